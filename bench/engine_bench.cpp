@@ -1,0 +1,71 @@
+// Engine operations at years near and far from 1996. Each iteration takes the
+// next date of the year in turn, so a figure is the mean over a year's dates.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "calendar_unit.h"
+
+using namespace velmaro;
+
+namespace {
+
+std::vector<Date> DatesOfYear(int32_t year) {
+    std::vector<Date> dates;
+    for (int16_t m = 1; m <= 12; ++m)
+        for (int16_t d = 1; d <= 28; d += 3) dates.push_back({year, m, d});
+    return dates;
+}
+
+void BM_SolarToLunar(benchmark::State& state) {
+    const auto dates = DatesOfYear(int32_t(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Date& d = dates[i++ % dates.size()];
+        LunarDate r;
+        SolarToLunar(d.Year, d.Month, d.Day, r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_LunationOfDate(benchmark::State& state) {
+    const auto dates = DatesOfYear(int32_t(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Date& d = dates[i++ % dates.size()];
+        Lunation l;
+        LunationOfDate(d.Year, d.Month, d.Day, l);
+        benchmark::DoNotOptimize(l);
+    }
+}
+
+void BM_SolarTermsOfMonth(benchmark::State& state) {
+    const auto dates = DatesOfYear(int32_t(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Date& d = dates[i++ % dates.size()];
+        TermGroup a, b, c;
+        SolarTermsOfMonth(d.Year, d.Month, 20, 1, 0, a, b, c);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void BM_DaysBetween(benchmark::State& state) {
+    const auto dates = DatesOfYear(int32_t(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Date& d = dates[i++ % dates.size()];
+        benchmark::DoNotOptimize(DaysBetween(d.Year, d.Month, d.Day, 1995, 12, 31));
+    }
+}
+
+void Years(benchmark::internal::Benchmark* b) {
+    for (int64_t y : {2024, 20000, -300000, 327400}) b->Arg(y);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SolarToLunar)->Apply(Years)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LunationOfDate)->Apply(Years)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolarTermsOfMonth)->Apply(Years)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DaysBetween)->Apply(Years)->Unit(benchmark::kNanosecond);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds Velmaro and runs every test: once in a normal
+# build, once more (engine, month sheet and command line) under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test"
+VELMARO_BUILD_DIR="$root/build" "$root/scripts/build.sh" -DVELMARO_SANITIZE=OFF -DVELMARO_BUILD_WINDOW=ON
+ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+
+echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+VELMARO_BUILD_DIR="$root/build-sanitize" "$root/scripts/build.sh" -DVELMARO_SANITIZE=ON -DVELMARO_BUILD_WINDOW=OFF \
+  -DVELMARO_BUILD_BENCH=OFF
+ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$(nproc)"
