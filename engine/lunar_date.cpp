@@ -8,6 +8,7 @@
 // Everything is decided by comparing civil dates, never times of day.
 #include "calendar_unit.h"
 #include "checked.h"
+#include "lunation.h"
 
 namespace velmaro {
 
@@ -33,9 +34,11 @@ void StepBackOneMonth(LunarDate& r) {
 
 }  // namespace
 
-void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
+namespace detail {
+
+void SolarToLunarWith(LunationFunction lunation, int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
     Lunation lun;
-    LunationOfDate(Year, Month, Day, lun);
+    lunation(Year, Month, Day, lun);
     const DateTime P{lun.PrevYear, lun.PrevMonth, lun.PrevDay, lun.PrevHour, lun.PrevMinute};
     const DateTime N{lun.NextYear, lun.NextMonth, lun.NextDay, lun.NextHour, lun.NextMinute};
 
@@ -87,7 +90,7 @@ void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
     if (!check) return;
     const DateTime Q = MinutesBefore(P, 2880);
     LunarDate preceding;
-    SolarToLunar(Q.Year, Q.Month, Q.Day, preceding);
+    SolarToLunarWith(lunation, Q.Year, Q.Month, Q.Day, preceding);
     const int16_t expected = Result.LunarMonth == 1 ? int16_t(12) : int16_t(Result.LunarMonth - 1);
     if (expected == preceding.LunarMonth) {
         Result.Leap = false;
@@ -103,6 +106,12 @@ void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
         else
             StepBackOneMonth(Result);
     }
+}
+
+}  // namespace detail
+
+void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
+    detail::SolarToLunarWith(LunationOfDate, Year, Month, Day, Result);
 }
 
 }  // namespace velmaro

@@ -6,6 +6,7 @@
 // moon found from these values depends on every rounding.
 #include "calendar_unit.h"
 #include "checked.h"
+#include "lunation.h"
 
 namespace velmaro {
 
@@ -68,22 +69,32 @@ Extended NormalizeDegrees(Extended Angle) {
     return Angle;
 }
 
-Extended MoonSunElongation(Extended Days) {
+namespace detail {
+
+Sample ElongationSample(Extended Days) {
     const Extended Ls = SunMeanLongitude(Days);
     const MoonTerms m = Moon(Days, Ls);
     const Extended TrueSun = NormalizeDegrees(Ls + (1.919L * X87Sine(m.Ms) + 0.02L * X87Sine(2 * m.Ms)));
-    return NormalizeDegrees(m.TrueMoon - TrueSun);
+    return {Days, NormalizeDegrees(m.TrueMoon - TrueSun), m.TrueMoon, m.N};
 }
 
-Extended MoonNodeDistance(Extended Days) {
-    const MoonTerms m = Moon(Days, SunMeanLongitude(Days));
+Extended NodeDistance(Extended trueMoon, Extended node) {
     // The true longitude counted from the ascending node, folded towards the
     // nearer node: above 90 it is measured from the descending node, above
     // 270 from the ascending node again.
-    Extended g = NormalizeDegrees(m.TrueMoon - m.N);
+    Extended g = NormalizeDegrees(trueMoon - node);
     if (g > 90) g = g - 180;
     if (g > 90) g = g - 180;
     return g;
+}
+
+}  // namespace detail
+
+Extended MoonSunElongation(Extended Days) { return detail::ElongationSample(Days).E; }
+
+Extended MoonNodeDistance(Extended Days) {
+    const MoonTerms m = Moon(Days, SunMeanLongitude(Days));
+    return detail::NodeDistance(m.TrueMoon, m.N);
 }
 
 }  // namespace velmaro
