@@ -1,0 +1,70 @@
+// The lunation searches stepped one step at a time, next to the engine's, in
+// the same run; and a throughput figure for converting many modern dates.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "calendar_unit.h"
+#include "plain_stepping.h"
+
+using namespace velmaro;
+
+namespace {
+
+std::vector<Date> DatesOfYear(int32_t year) {
+    std::vector<Date> dates;
+    for (int16_t m = 1; m <= 12; ++m)
+        for (int16_t d = 1; d <= 28; d += 3) dates.push_back({year, m, d});
+    return dates;
+}
+
+void BM_PlainLunationOfDate(benchmark::State& state) {
+    const auto dates = DatesOfYear(int32_t(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Date& d = dates[i++ % dates.size()];
+        Lunation l;
+        plain::LunationOfDate(d.Year, d.Month, d.Day, l);
+        benchmark::DoNotOptimize(l);
+    }
+}
+
+void BM_PlainSolarToLunar(benchmark::State& state) {
+    const auto dates = DatesOfYear(int32_t(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Date& d = dates[i++ % dates.size()];
+        LunarDate r;
+        plain::SolarToLunar(d.Year, d.Month, d.Day, r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+// 100,000 random dates of 1900 to 2050, converted one after another.
+void BM_SolarToLunar100000ModernDates(benchmark::State& state) {
+    std::mt19937 rng(1);
+    std::uniform_int_distribution<int32_t> year(1900, 2050);
+    std::uniform_int_distribution<int> month(1, 12), day(1, 28);
+    std::vector<Date> dates(100000);
+    for (Date& d : dates) d = {year(rng), int16_t(month(rng)), int16_t(day(rng))};
+    for (auto _ : state) {
+        for (const Date& d : dates) {
+            LunarDate r;
+            SolarToLunar(d.Year, d.Month, d.Day, r);
+            benchmark::DoNotOptimize(r);
+        }
+    }
+    state.counters["dates_per_second"] =
+        benchmark::Counter(double(dates.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void Years(benchmark::internal::Benchmark* b) {
+    for (int64_t y : {2024, 20000, -300000, 327400}) b->Arg(y);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainLunationOfDate)->Apply(Years)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainSolarToLunar)->Apply(Years)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolarToLunar100000ModernDates)->Unit(benchmark::kMillisecond)->Iterations(1);
