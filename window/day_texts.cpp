@@ -1,0 +1,134 @@
+// The two messages of the window: the details of a clicked day and the
+// information text of cell 42. Lines are joined by a bare carriage return.
+#include <cstdio>
+#include <locale.h>
+#include <string>
+
+#include "month_sheet.h"
+#include "node_values.h"
+
+#ifndef VELMARO_HOMEPAGE
+#error "VELMARO_HOMEPAGE must be defined by the build"
+#endif
+#ifndef VELMARO_EMAIL
+#error "VELMARO_EMAIL must be defined by the build"
+#endif
+
+namespace velmaro {
+
+namespace {
+
+constexpr const char* ProgramTitle = "Velmaro V0.93";
+constexpr char LineBreak = '\r';
+
+// "2000년 1월 1일": every number in plain decimal, with no leading zero and
+// "-" before a negative year.
+std::string DateText(int32_t Year, int16_t Month, int16_t Day) {
+    return std::to_string(Year) + "년 " + std::to_string(Month) + "월 " + std::to_string(Day) +
+           "일";
+}
+
+// "1999년 12월 7일 22시 35분": hours and minutes carry no leading zero either.
+std::string DateTimeText(const DateTime& When) {
+    return DateText(When.Year, When.Month, When.Day) + " " + std::to_string(When.Hour) + "시 " +
+           std::to_string(When.Minute) + "분";
+}
+
+// A line of the three solar terms framing the day's solar month; there is no
+// blank between "양력" and the year.
+std::string TermText(const char* Caption, const TermGroup& Term) {
+    return std::string(Caption) + TermNames[Term.Term] + " 양력" +
+           DateTimeText({Term.Year, Term.Month, Term.Day, Term.Hour, Term.Minute});
+}
+
+// A line of the lunation: the moon's date-time, its eclipse word and its node
+// value.
+std::string MoonText(const char* Caption, const DateTime& When, const std::string& EclipseWord,
+                     Extended Node) {
+    return std::string(Caption) + DateTimeText(When) + " " + EclipseWord + FormatNodeValue(Node);
+}
+
+}  // namespace
+
+std::string FormatNodeValue(Extended Node) {
+    // A window library may have switched the process to a locale that writes
+    // a decimal comma; the value is always written the C way.
+    static const locale_t NumericC = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    const locale_t Previous = uselocale(NumericC);
+    char Text[64];
+    const int Length = std::snprintf(Text, sizeof Text, "%7.2Lf", Node);
+    uselocale(Previous);
+    return Length < 0 ? std::string() : std::string(Text, static_cast<size_t>(Length));
+}
+
+std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day) {
+    // The names in force at 23:25: a term up to then already counts for the
+    // day, and the day's own sexagenary name holds until 23:30.
+    constexpr int16_t Hour = 23;
+    constexpr int16_t Minute = 25;
+
+    const int16_t Weekday = WeekdayOf(Year, Month, Day);
+    LunarDate Lunar;
+    SolarToLunar(Year, Month, Day, Lunar);
+    Ganzhi Names;
+    GanzhiOfDate(Year, Month, Day, Hour, Minute, Names);
+    TermGroup Opening;
+    TermGroup Middle;
+    TermGroup NextOpening;
+    SolarTermsOfMonth(Year, Month, Day, Hour, Minute, Opening, Middle, NextOpening);
+
+    std::string Text = ProgramTitle;
+    Text += LineBreak;
+    Text += LineBreak;
+    Text += "양력 " + DateText(Year, Month, Day) + " " + WeekdayNames[Weekday] + " " +
+            MansionNames[MansionOf(Year, Month, Day)];
+    Text += LineBreak;
+    Text += "음력 " + DateText(Lunar.LunarYear, Lunar.LunarMonth, Lunar.LunarDay) +
+            (Lunar.BigMonth ? " 대월" : " 소월") + (Lunar.Leap ? " 윤달" : " 평달");
+    Text += LineBreak;
+    Text += std::string(CycleNames[Names.YearIndex]) + "년 " + CycleNames[Names.MonthIndex] +
+            "월 " + CycleNames[Names.DayIndex] + "일";
+    Text += LineBreak;
+    Text += TermText("이번달 절입 : ", Opening);
+    Text += LineBreak;
+    Text += TermText("이번달 중기 : ", Middle);
+    Text += LineBreak;
+    Text += TermText("다음달 절입 : ", NextOpening);
+
+    Lunation Moon;
+    LunationOfDate(Year, Month, Day, Moon);
+    Text += LineBreak;
+    Text += MoonText("이번달 합삭일시 : 양력 ",
+                     {Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay, Moon.PrevHour, Moon.PrevMinute},
+                     SolarEclipseWord(Moon.PrevNode), Moon.PrevNode);
+    Text += LineBreak;
+    // Four blanks bring the colon near that of the line above.
+    Text += MoonText("이번달    망일시 : 양력 ",
+                     {Moon.FullYear, Moon.FullMonth, Moon.FullDay, Moon.FullHour, Moon.FullMinute},
+                     LunarEclipseWord(Moon.FullNode), Moon.FullNode);
+    Text += LineBreak;
+    Text += MoonText("다음달 합삭일시 : 양력 ",
+                     {Moon.NextYear, Moon.NextMonth, Moon.NextDay, Moon.NextHour, Moon.NextMinute},
+                     SolarEclipseWord(Moon.NextNode), Moon.NextNode);
+    return Text;
+}
+
+std::string InformationText() {
+    std::string Text = std::string(ProgramTitle) + " 안내";
+    Text += LineBreak;
+    Text += LineBreak;
+    Text += "유효기간 : -10,000년~10,000년(이만년)";
+    Text += LineBreak;
+    Text += "그레고리오력,태음태양력,일진,24절기,합삭시간,28수,일식,월식 표시";
+    Text += LineBreak;
+    Text += LineBreak;
+    Text += "팁 : 날짜칸의 빈곳을 누르면 그날의 자세한 사항이 나옵니다.";
+    Text += LineBreak;
+    Text += LineBreak;
+    Text += "만세력 홈페이지 : " VELMARO_HOMEPAGE;
+    Text += LineBreak;
+    Text += std::string(14, ' ') + "Email : " VELMARO_EMAIL;
+    return Text;
+}
+
+}  // namespace velmaro

@@ -1,0 +1,271 @@
+// The two ways the window fills its 42 cells with a Gregorian month: the
+// month sheet drawn on request, which counts the lunar day and the day name
+// on from cell to cell, and the first drawing made while the window is built,
+// which asks the engine about every day on its own.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "checked.h"
+#include "day_key_text.h"
+#include "month_sheet.h"
+#include "node_values.h"
+
+namespace velmaro {
+
+namespace {
+
+constexpr int SheetRows = 6;
+constexpr int SheetColumns = 7;
+constexpr int SundayColumn = 1;
+
+void CheckMonth(int16_t Month) {
+    if (Month < 1 || Month > 12) {
+        throw std::invalid_argument("month " + std::to_string(Month) +
+                                    " has no sheet: the month must be 1 to 12");
+    }
+}
+
+// The length of the month follows the engine's calendar: 200 minutes before
+// the first moment of the next month lies on the last day of this one.
+int LastDayOfMonth(int32_t Year, int16_t Month) {
+    DateTime FirstOfNext{Year, static_cast<int16_t>(Month + 1), 1, 0, 0};
+    if (FirstOfNext.Month == 13) {
+        FirstOfNext.Year = checked::Add<int32_t>(Year, 1, "year after the sheet's year");
+        FirstOfNext.Month = 1;
+    }
+    return MinutesBefore(FirstOfNext, 200).Day;
+}
+
+// Day and lunar day numbers are right-aligned to two places with a blank.
+std::string PaddedNumber(int Value) {
+    return Value < 10 ? " " + std::to_string(Value) : std::to_string(Value);
+}
+
+// Line 1: the day of the month, red on Sundays.
+CellLine DayNumberLine(int Day, int Column) {
+    return {PaddedNumber(Day), Column == SundayColumn ? CellColor::Red : CellColor::Default};
+}
+
+// What line 2 needs to know of a day's place in the lunisolar calendar and
+// of the new and full moon of its lunation.
+struct LunarState {
+    int LunarMonth = 0;
+    int LunarDay = 0;
+    bool Leap = false;
+    Extended PrevNode = 0;  // of the new moon that begins the lunation
+    int FullDay = 0;        // day of the month of the lunation's full moon
+    Extended FullNode = 0;
+};
+
+// Line 2: the lunar day, or "month.day" in blue on the 1st of the Gregorian
+// month and on each new moon ("윤" before the month of a leap month). A new
+// moon may carry a solar eclipse mark; the full moon gets " 망" in blue and
+// may carry a lunar eclipse mark.
+CellLine LunarDateLine(int Day, const LunarState& State) {
+    CellLine Line;
+    if (Day == 1 || State.LunarDay == 1) {
+        Line.Text = (State.Leap ? "윤" : "") + std::to_string(State.LunarMonth) + "." +
+                    std::to_string(State.LunarDay);
+        Line.Color = CellColor::Blue;
+    } else {
+        Line.Text = PaddedNumber(State.LunarDay);
+    }
+    if (State.LunarDay == 1) Line.Text += SolarEclipseMark(State.PrevNode);
+    if (State.FullDay == Day) {
+        Line.Text += " 망" + LunarEclipseMark(State.FullNode);
+        Line.Color = CellColor::Blue;
+    }
+    return Line;
+}
+
+// Line 3: the day's name in the sexagenary cycle; Index is advanced to the
+// next day's (after 癸亥, the 59th, comes 甲子 again).
+CellLine DayNameLine(int& Index) {
+    CellLine Line{CycleNames[Index], CellColor::Default};
+    Index = Index + 1 == 60 ? 0 : Index + 1;
+    return Line;
+}
+
+// Line 4: the solar term that falls on the day, in fuchsia, or nothing.
+CellLine TermLine(const char* Name) {
+    if (Name == nullptr) return {};
+    return {Name, CellColor::Fuchsia};
+}
+
+SheetCell InfoCell(int Index, int Day) {
+    SheetCell Cell;
+    Cell.Index = Index;
+    Cell.Day = Day;
+    Cell.Visible = true;
+    Cell.Key = InfoCellKey;
+    Cell.IsInfo = true;
+    return Cell;
+}
+
+SheetCell PlainCell(int Index, int Day, int32_t Year, int16_t Month) {
+    SheetCell Cell;
+    Cell.Index = Index;
+    Cell.Day = Day;
+    Cell.Visible = Day != 0;
+    Cell.Key = WriteDayKey(Year, Month, static_cast<int16_t>(Day));
+    return Cell;
+}
+
+// Walks the six weeks of the sheet, Sunday first. The 1st sits in its
+// weekday's column of the first row; after the last day every cell is blank
+// (day 0). Cell 42 is handed on like the others; it never holds a day.
+template <typename CellFunction>
+void WalkSheet(int FirstColumn, int LastDay, CellFunction&& OnCell) {
+    int Day = 0;
+    for (int Row = 1; Row <= SheetRows; ++Row) {
+        for (int Column = 1; Column <= SheetColumns; ++Column) {
+            if (Column == FirstColumn) {
+                Day = 1;
+                FirstColumn = SheetColumns + 1;
+            }
+            OnCell((Row - 1) * SheetColumns + Column, Column, Day);
+            if (Day != 0 && ++Day > LastDay) Day = 0;
+        }
+    }
+}
+
+template <typename Compute>
+std::vector<SheetCell> CollectCells(Compute&& ComputeInto) {
+    std::vector<SheetCell> Cells;
+    Cells.reserve(SheetCellCount);
+    ComputeInto([&Cells](const SheetCell& Cell) { Cells.push_back(Cell); });
+    return Cells;
+}
+
+}  // namespace
+
+void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    CheckMonth(Month);
+    const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
+
+    // The lunar date and lunation of the 1st; both are taken again only on
+    // the day whose number is that of the next new moon.
+    LunarDate Lunar;
+    Lunation Moon;
+    LunarState State;
+    int NextNewMoonDay = 0;
+    auto Resynchronise = [&](int Day) {
+        SolarToLunar(Year, Month, static_cast<int16_t>(Day), Lunar);
+        LunationOfDate(Year, Month, static_cast<int16_t>(Day), Moon);
+        State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.PrevNode, Moon.FullDay,
+                 Moon.FullNode};
+        NextNewMoonDay = Moon.NextDay;
+    };
+    Resynchronise(1);
+
+    Ganzhi Names;
+    GanzhiOfDate(Year, Month, 1, 1, 0, Names);
+    int DayIndex = Names.DayIndex;
+
+    // The solar month that holds the 20th at 01:00 is the one whose opening
+    // and middle terms fall in this Gregorian month; only their days are
+    // compared with the cells, not their months.
+    TermGroup Opening;
+    TermGroup Middle;
+    TermGroup NextOpening;
+    SolarTermsOfMonth(Year, Month, 20, 1, 0, Opening, Middle, NextOpening);
+
+    const int LastDay = LastDayOfMonth(Year, Month);
+
+    WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
+        if (Index == SheetCellCount) {
+            Sink(InfoCell(Index, Day));
+            return;
+        }
+        SheetCell Cell = PlainCell(Index, Day, Year, Month);
+        Cell.Lines[0] = DayNumberLine(Day, Column);
+        if (Day == 0) {
+            Sink(Cell);
+            return;
+        }
+
+        if (NextNewMoonDay == Day) Resynchronise(Day);
+        Cell.Lines[1] = LunarDateLine(Day, State);
+        ++State.LunarDay;
+
+        Cell.Lines[2] = DayNameLine(DayIndex);
+
+        const char* Term = nullptr;
+        if (Opening.Day == Day) Term = TermNames[Opening.Term];
+        if (Middle.Day == Day) Term = TermNames[Middle.Term];
+        Cell.Lines[3] = TermLine(Term);
+        Sink(Cell);
+    });
+}
+
+std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month) {
+    return CollectCells([&](const SheetCellSink& Sink) { ComputeMonthSheet(Year, Month, Sink); });
+}
+
+void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    CheckMonth(Month);
+    const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
+
+    // The full moon of the lunation running on the 1st, replaced by that of
+    // every lunation that begins within the month.
+    Lunation Moon;
+    LunationOfDate(Year, Month, 1, Moon);
+    int FullDay = Moon.FullDay;
+    Extended FullNode = Moon.FullNode;
+
+    int DayIndex = 0;
+    const int LastDay = LastDayOfMonth(Year, Month);
+
+    WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
+        if (Index == SheetCellCount) {
+            Sink(InfoCell(Index, Day));
+            return;
+        }
+        // Blank cells get no lines at all here.
+        SheetCell Cell = PlainCell(Index, Day, Year, Month);
+        if (Day == 0) {
+            Sink(Cell);
+            return;
+        }
+        const auto CellDay = static_cast<int16_t>(Day);
+        Cell.Lines[0] = DayNumberLine(Day, Column);
+
+        LunarDate Lunar;
+        SolarToLunar(Year, Month, CellDay, Lunar);
+        Extended PrevNode = 0;
+        if (Lunar.LunarDay == 1) {
+            LunationOfDate(Year, Month, CellDay, Moon);
+            PrevNode = Moon.PrevNode;
+            FullDay = Moon.FullDay;
+            FullNode = Moon.FullNode;
+        }
+        Cell.Lines[1] = LunarDateLine(
+            Day, {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, PrevNode, FullDay, FullNode});
+
+        if (Day == 1) {
+            Ganzhi Names;
+            GanzhiOfDate(Year, Month, 1, 1, 0, Names);
+            DayIndex = Names.DayIndex;
+        }
+        Cell.Lines[2] = DayNameLine(DayIndex);
+
+        // Every term that falls on the day is one of the three terms framing
+        // the solar month in force at 01:00 that day. A later group wins over
+        // an earlier one.
+        TermGroup Groups[3];
+        SolarTermsOfMonth(Year, Month, CellDay, 1, 0, Groups[0], Groups[1], Groups[2]);
+        const char* Term = nullptr;
+        for (const TermGroup& Group : Groups) {
+            if (Group.Month == Month && Group.Day == Day) Term = TermNames[Group.Term];
+        }
+        Cell.Lines[3] = TermLine(Term);
+        Sink(Cell);
+    });
+}
+
+std::vector<SheetCell> ComputeFirstDrawing(int32_t Year, int16_t Month) {
+    return CollectCells([&](const SheetCellSink& Sink) { ComputeFirstDrawing(Year, Month, Sink); });
+}
+
+}  // namespace velmaro

@@ -1,0 +1,70 @@
+// The content of the window's month sheet, day details and information text.
+// Computed from the calendar engine alone: no window library is involved, so
+// the command-line companion, the tests and the benchmarks use it directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar_unit.h"
+
+namespace velmaro {
+
+// Text colours of a cell line; Default is the window font's colour.
+enum class CellColor { Default, Red, Blue, Fuchsia };
+
+struct CellLine {
+    std::string Text;
+    CellColor Color = CellColor::Default;
+    friend bool operator==(const CellLine&, const CellLine&) = default;
+};
+
+// One of the 42 cells of a month sheet: six weeks of seven days, Sunday first.
+struct SheetCell {
+    int Index = 0;         // 1..42, left to right, then top to bottom
+    int Day = 0;           // day of the month, 0 for a blank cell
+    bool Visible = false;  // false for a blank cell
+    std::string Key;       // the cell's DayKey, "42" for the information cell
+    bool IsInfo = false;   // cell 42: caption InfoCaption, no lines
+    std::array<CellLine, 4> Lines;  // day, lunisolar date, day name, solar term
+    friend bool operator==(const SheetCell&, const SheetCell&) = default;
+};
+
+using SheetCellSink = std::function<void(const SheetCell&)>;
+
+inline constexpr int SheetCellCount = 42;
+inline constexpr const char* InfoCellKey = "42";
+inline constexpr const char* InfoCaption = "안내";
+
+// The month sheet of an accepted year and a month 1..12, handed to Sink cell
+// by cell as soon as each is complete (so a window can show progress). The
+// lunar day and the day name are counted on from cell to cell; the lunisolar
+// date is computed again only on the day of the next new moon. A month
+// outside 1..12 throws std::invalid_argument (both sheets).
+void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink);
+std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month);
+
+// The sheet the window draws once when it is built: every day is computed on
+// its own (its lunisolar date, its own three solar terms).
+void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink);
+std::vector<SheetCell> ComputeFirstDrawing(int32_t Year, int16_t Month);
+
+// The key a cell keeps to find its date again: "+2024y0305", "-0044y0315",
+// "+12345y0101"; day 0 for a blank cell ("+2024y0300"). A month outside 1..12
+// or a day outside 0..the month's last day throws std::invalid_argument.
+std::string DayKey(int32_t Year, int16_t Month, int16_t Day);
+
+// Reads a key written by DayKey back into its date. Anything that is not of
+// the key's form throws std::invalid_argument.
+Date ReadDayKey(std::string_view Key);
+
+// The eleven-line details of a day and the nine-line information text, lines
+// joined by a bare carriage return.
+std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day);
+std::string InformationText();
+
+}  // namespace velmaro

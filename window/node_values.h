@@ -1,0 +1,56 @@
+// How the window reads the node value of a new or full moon: the moon's
+// distance in longitude from the nearer node of its orbit at that instant.
+// Close to a node the shadow can reach the earth (new moon: solar eclipse) or
+// the moon can pass through the earth's shadow (full moon: lunar eclipse).
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "calendar_unit.h"
+
+namespace velmaro {
+
+// Limits on the absolute node value, all compared strictly. 15.3 and 12.2 are
+// the extended values nearest those decimals; 18.5 and 9.5 are exact.
+inline constexpr Extended SolarEclipseLimit = 15.3L;
+inline constexpr Extended PossibleSolarEclipseLimit = 18.5L;
+inline constexpr Extended LunarEclipseLimit = 9.5L;
+inline constexpr Extended PossibleLunarEclipseLimit = 12.2L;
+
+// The mark the month sheet appends to a new moon's lunar date: " 일식",
+// " 일식가능" or nothing.
+inline std::string SolarEclipseMark(Extended Node) {
+    const Extended Distance = std::fabs(Node);
+    if (Distance < SolarEclipseLimit) return " 일식";
+    if (Distance < PossibleSolarEclipseLimit) return " 일식가능";
+    return {};
+}
+
+// The mark the month sheet appends after a full moon's " 망": " 월식",
+// " 월식가능" or nothing.
+inline std::string LunarEclipseMark(Extended Node) {
+    const Extended Distance = std::fabs(Node);
+    if (Distance < LunarEclipseLimit) return " 월식";
+    if (Distance < PossibleLunarEclipseLimit) return " 월식가능";
+    return {};
+}
+
+// The day details print the same words with a blank on both sides, since
+// the node value follows them on the line.
+inline std::string SolarEclipseWord(Extended Node) {
+    std::string Mark = SolarEclipseMark(Node);
+    return Mark.empty() ? Mark : Mark + " ";
+}
+
+inline std::string LunarEclipseWord(Extended Node) {
+    std::string Mark = LunarEclipseMark(Node);
+    return Mark.empty() ? Mark : Mark + " ";
+}
+
+// The node value as C's printf writes it with "%7.2Lf": two decimals, padded
+// with blanks on the left to seven characters, always with a decimal point
+// whatever the process locale ("   3.76", "  -3.20").
+std::string FormatNodeValue(Extended Node);
+
+}  // namespace velmaro
