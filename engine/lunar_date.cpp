@@ -36,9 +36,10 @@ void StepBackOneMonth(LunarDate& r) {
 
 namespace detail {
 
-void SolarToLunarWith(LunationFunction lunation, int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
+void SolarToLunarWith(NewMoonsFunction newMoons, int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
+    // Only the new moons of the lunation matter here, not its full moon.
     Lunation lun;
-    lunation(Year, Month, Day, lun);
+    newMoons(Year, Month, Day, lun);
     const DateTime P{lun.PrevYear, lun.PrevMonth, lun.PrevDay, lun.PrevHour, lun.PrevMinute};
     const DateTime N{lun.NextYear, lun.NextMonth, lun.NextDay, lun.NextHour, lun.NextMinute};
 
@@ -90,7 +91,7 @@ void SolarToLunarWith(LunationFunction lunation, int32_t Year, int16_t Month, in
     if (!check) return;
     const DateTime Q = MinutesBefore(P, 2880);
     LunarDate preceding;
-    SolarToLunarWith(lunation, Q.Year, Q.Month, Q.Day, preceding);
+    SolarToLunarWith(newMoons, Q.Year, Q.Month, Q.Day, preceding);
     const int16_t expected = Result.LunarMonth == 1 ? int16_t(12) : int16_t(Result.LunarMonth - 1);
     if (expected == preceding.LunarMonth) {
         Result.Leap = false;
@@ -111,7 +112,7 @@ void SolarToLunarWith(LunationFunction lunation, int32_t Year, int16_t Month, in
 }  // namespace detail
 
 void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
-    detail::SolarToLunarWith(LunationOfDate, Year, Month, Day, Result);
+    detail::SolarToLunarWith(detail::NewMoonsOfDate, Year, Month, Day, Result);
 }
 
 }  // namespace velmaro

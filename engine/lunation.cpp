@@ -47,7 +47,7 @@ void SetNext(Lunation& r, const DateTime& at, Extended node) {
 
 namespace detail {
 
-void LunationOfDateWith(const Searches& searches, int32_t Year, int16_t Month, int16_t Day, Lunation& Result) {
+void NewMoonsOfDateWith(const Searches& searches, int32_t Year, int16_t Month, int16_t Day, Lunation& Result) {
     const Extended t0 = DayCountOf(Year, Month, Day);
     const Sample start = searches.Evaluate(t0);
 
@@ -66,6 +66,10 @@ void LunationOfDateWith(const Searches& searches, int32_t Year, int16_t Month, i
         const Sample following = searches.NextNewMoon(next, FollowingNewMoonDayLimit);
         SetNext(Result, LocalTimeOfDayCount(following.t), searches.NodeDistanceAt(following));
     }
+}
+
+void LunationOfDateWith(const Searches& searches, int32_t Year, int16_t Month, int16_t Day, Lunation& Result) {
+    NewMoonsOfDateWith(searches, Year, Month, Day, Result);
 
     // The full moon is searched from 09:00 twelve days after the new moon's date.
     const Extended tf = static_cast<Extended>(
@@ -79,6 +83,10 @@ void LunationOfDateWith(const Searches& searches, int32_t Year, int16_t Month, i
 
 void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) {
     detail::LunationOfDateWith(detail::FastSearches, Year, Month, Day, Result);
+}
+
+void detail::NewMoonsOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) {
+    detail::NewMoonsOfDateWith(detail::FastSearches, Year, Month, Day, Result);
 }
 
 }  // namespace velmaro

@@ -60,7 +60,13 @@ DateTime LocalTimeOfDayCount(Extended t);
 
 void LunationOfDateWith(const Searches& searches, int32_t Year, int16_t Month, int16_t Day, Lunation& Result);
 
-using LunationFunction = void (*)(int32_t Year, int16_t Month, int16_t Day, Lunation& Result);
-void SolarToLunarWith(LunationFunction lunation, int32_t Year, int16_t Month, int16_t Day, LunarDate& Result);
+// The two new moons of LunationOfDate alone (outputs Prev... and Next...),
+// without the full-moon search, which the lunisolar date does not need.
+void NewMoonsOfDateWith(const Searches& searches, int32_t Year, int16_t Month, int16_t Day, Lunation& Result);
+void NewMoonsOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result);
+
+// SolarToLunar on a given way of finding the new moons of a date.
+using NewMoonsFunction = void (*)(int32_t Year, int16_t Month, int16_t Day, Lunation& Result);
+void SolarToLunarWith(NewMoonsFunction newMoons, int32_t Year, int16_t Month, int16_t Day, LunarDate& Result);
 
 }  // namespace velmaro::detail

@@ -56,7 +56,9 @@ void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) 
 }
 
 void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
-    SolarToLunarWith(plain::LunationOfDate, Year, Month, Day, Result);
+    SolarToLunarWith(
+        [](int32_t Y, int16_t M, int16_t D, Lunation& R) { NewMoonsOfDateWith(Stepping, Y, M, D, R); }, Year, Month,
+        Day, Result);
 }
 
 }  // namespace plain
