@@ -1,0 +1,17 @@
+// The commands of velmaro-cli: reading the command line, running the chosen
+// command and writing its result. main() only wires this to the process.
+#pragma once
+
+#include <ostream>
+
+namespace velmaro::cli {
+
+// Runs one command line (argv[0] is the program's name) and gives the exit
+// status: 0 on success, UsageExitStatus for a mistake in the input, 1 if the
+// calendar fails. Out receives the result and nothing else; Err receives one
+// line for a failure and nothing on success. ColorsByDefault says whether the
+// month calendar is coloured when no --color option is given (true for a
+// terminal that takes colours).
+int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool ColorsByDefault);
+
+}  // namespace velmaro::cli

@@ -1,0 +1,123 @@
+#include "date_argument.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "usage_error.h"
+
+namespace velmaro::cli {
+namespace {
+
+constexpr const char* DateForm = "expected YEAR-MONTH-DAY such as 2024-02-10 or -44-3-15";
+
+std::string Quoted(std::string_view Text) {
+    return "\"" + std::string(Text) + "\"";
+}
+
+bool AllDigits(std::string_view Text) {
+    if (Text.empty()) return false;
+    for (char c : Text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A decimal integer with an optional sign when Signed. Numbers too long for
+// 64 bits keep their sign and saturate: they are out of every range checked
+// below, and the messages quote the text, not the value.
+std::optional<int64_t> ReadInteger(std::string_view Text, bool Signed) {
+    bool negative = false;
+    if (Signed && !Text.empty() && (Text.front() == '+' || Text.front() == '-')) {
+        negative = Text.front() == '-';
+        Text.remove_prefix(1);
+    }
+    if (!AllDigits(Text)) return std::nullopt;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+    if (error == std::errc::result_out_of_range) value = std::numeric_limits<int64_t>::max();
+    (void)end;
+    return negative ? -value : value;
+}
+
+int32_t CheckYear(int64_t Year, std::string_view Text) {
+    if (Year < FirstAcceptedYear || Year > LastAcceptedYear)
+        throw UsageError("year " + std::string(Text) + " is outside the accepted years " +
+                         std::to_string(FirstAcceptedYear) + " to " + std::to_string(LastAcceptedYear));
+    return static_cast<int32_t>(Year);
+}
+
+int16_t CheckMonth(int64_t Month, std::string_view Text) {
+    if (Month < 1 || Month > 12)
+        throw UsageError("month " + std::string(Text) + " is not between 1 and 12");
+    return static_cast<int16_t>(Month);
+}
+
+struct DateFields {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    int64_t Day = 0;
+    std::string_view DayText;
+};
+
+// Splits YEAR-MONTH-DAY and checks year and month; the day's range depends
+// on the calendar and is checked by the caller.
+DateFields ReadDate(std::string_view Text) {
+    std::string_view rest = Text;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) rest.remove_prefix(1);
+    std::vector<std::string_view> parts;
+    for (size_t from = 0;;) {
+        const size_t dash = rest.find('-', from);
+        parts.push_back(rest.substr(from, dash == std::string_view::npos ? rest.npos : dash - from));
+        if (dash == std::string_view::npos) break;
+        from = dash + 1;
+    }
+    if (parts.size() != 3 || !AllDigits(parts[0]) || !AllDigits(parts[1]) || !AllDigits(parts[2]))
+        throw UsageError("invalid date " + Quoted(Text) + ": " + DateForm);
+
+    const std::string_view yearText = Text.substr(0, Text.size() - rest.size() + parts[0].size());
+    DateFields fields;
+    fields.Year = CheckYear(*ReadInteger(yearText, true), yearText);
+    fields.Month = CheckMonth(*ReadInteger(parts[1], false), parts[1]);
+    fields.Day = *ReadInteger(parts[2], false);
+    fields.DayText = parts[2];
+    return fields;
+}
+
+}  // namespace
+
+int32_t ParseYear(std::string_view Text) {
+    const auto year = ReadInteger(Text, true);
+    if (!year) throw UsageError("invalid year " + Quoted(Text) + ": expected a whole number such as 2024 or -44");
+    return CheckYear(*year, Text);
+}
+
+int16_t ParseMonth(std::string_view Text) {
+    const auto month = ReadInteger(Text, true);
+    if (!month) throw UsageError("invalid month " + Quoted(Text) + ": expected a number from 1 to 12");
+    return CheckMonth(*month, Text);
+}
+
+int16_t DaysInMonth(int32_t Year, int16_t Month) {
+    // Month 13 is counted on by the engine as January of the next year.
+    return static_cast<int16_t>(DaysBetween(Year, static_cast<int16_t>(Month + 1), 1, Year, Month, 1));
+}
+
+Date ParseCivilDate(std::string_view Text) {
+    const DateFields fields = ReadDate(Text);
+    const int16_t length = DaysInMonth(fields.Year, fields.Month);
+    if (fields.Day < 1 || fields.Day > length)
+        throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
+                         " in " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
+    return Date{fields.Year, fields.Month, static_cast<int16_t>(fields.Day)};
+}
+
+LunarQuery ParseLunarDate(std::string_view Text, bool Leap) {
+    const DateFields fields = ReadDate(Text);
+    if (fields.Day < 1 || fields.Day > 30)
+        throw UsageError("lunar day " + std::string(fields.DayText) + " is not between 1 and 30");
+    return LunarQuery{fields.Year, fields.Month, static_cast<int16_t>(fields.Day), Leap};
+}
+
+}  // namespace velmaro::cli

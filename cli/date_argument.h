@@ -1,0 +1,41 @@
+// Reading years, months and dates typed on the command line.
+//
+// A date is YEAR-MONTH-DAY, the year in the calendar's astronomical numbering
+// with an optional sign: 2024-02-10, -44-3-15, +327400-12-31. Every mistake
+// throws UsageError with a message naming the text and what is wrong with it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calendar_unit.h"
+
+namespace velmaro::cli {
+
+// A lunisolar date as typed: month 1-12 and day 1-30, with the leap flag.
+struct LunarQuery {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    int16_t Day = 0;
+    bool Leap = false;
+    friend bool operator==(const LunarQuery&, const LunarQuery&) = default;
+};
+
+// A year between FirstAcceptedYear and LastAcceptedYear, optionally signed.
+int32_t ParseYear(std::string_view Text);
+
+// A month 1-12.
+int16_t ParseMonth(std::string_view Text);
+
+// A Gregorian date of an accepted year whose day exists in its month.
+Date ParseCivilDate(std::string_view Text);
+
+// A lunisolar date of an accepted lunar year with month 1-12 and day 1-30;
+// whether that month has the day (or the year that leap month) is left to
+// the search.
+LunarQuery ParseLunarDate(std::string_view Text, bool Leap);
+
+// The length of a Gregorian month by the engine's calendar.
+int16_t DaysInMonth(int32_t Year, int16_t Month);
+
+}  // namespace velmaro::cli

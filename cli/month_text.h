@@ -1,0 +1,21 @@
+// The month sheet as a text calendar for the terminal: a title, the weekday
+// initials and, for every week, the four lines of its day cells side by side,
+// Sunday first. Each column is as wide as the widest line of its weekday in
+// the month, counted in terminal columns.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "month_sheet.h"
+
+namespace velmaro::cli {
+
+// Cells as ComputeMonthSheet gives them for Year and Month. With Colors the
+// lines carry ANSI colour codes for their colours (red, blue, fuchsia);
+// the information cell is a window control and is left out. Each line ends
+// with "\n" and has no trailing blanks.
+std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells, bool Colors);
+
+}  // namespace velmaro::cli

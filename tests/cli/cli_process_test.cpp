@@ -1,0 +1,171 @@
+// velmaro-cli run as a process: exit statuses, what goes to which stream,
+// and the outputs of the commands against the libraries they are built on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "json_output.h"
+#include "month_sheet.h"
+#include "month_text.h"
+#include "process_runner.h"
+
+namespace velmaro::cli {
+namespace {
+
+using testing::ProcessResult;
+using testing::RunCli;
+
+std::string DetailsAsLines(int32_t Year, int16_t Month, int16_t Day) {
+    std::string text = DayDetailsText(Year, Month, Day);
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text + "\n";
+}
+
+void ExpectSuccess(const ProcessResult& Result) {
+    EXPECT_EQ(Result.ExitStatus, 0);
+    EXPECT_EQ(Result.Err, "");
+}
+
+TEST(CliProcess, VersionAndHelpGoToStandardOutput) {
+    const ProcessResult version = RunCli({"--version"});
+    ExpectSuccess(version);
+    EXPECT_EQ(version.Out, VELMARO_VERSION_LINE "\n");
+
+    const ProcessResult help = RunCli({"--help"});
+    ExpectSuccess(help);
+    for (const char* word : {"month", "day", "solar", "--version"})
+        EXPECT_NE(help.Out.find(word), std::string::npos) << word;
+
+    const ProcessResult solarHelp = RunCli({"solar", "--help"});
+    ExpectSuccess(solarHelp);
+    EXPECT_NE(solarHelp.Out.find("--leap"), std::string::npos);
+}
+
+TEST(CliProcess, MonthPrintsTheTextCalendarOfTheSheet) {
+    const ProcessResult result = RunCli({"month", "2024", "3"});
+    ExpectSuccess(result);
+    EXPECT_EQ(result.Out, RenderMonthText(2024, 3, ComputeMonthSheet(2024, 3), false));
+}
+
+TEST(CliProcess, NegativeYearsAreArgumentsNotOptions) {
+    const ProcessResult month = RunCli({"month", "-44", "3"});
+    ExpectSuccess(month);
+    EXPECT_EQ(month.Out, RenderMonthText(-44, 3, ComputeMonthSheet(-44, 3), false));
+
+    const ProcessResult day = RunCli({"day", "-44-3-15"});
+    ExpectSuccess(day);
+    EXPECT_EQ(day.Out, DetailsAsLines(-44, 3, 15));
+    EXPECT_NE(day.Out.find("양력 -44년 3월 15일"), std::string::npos);
+}
+
+// Without a command, or without year or month, it is today's month. The
+// date is read before and after the run in case midnight passes between.
+TEST(CliProcess, DefaultsToTheCurrentMonth) {
+    const auto title = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return std::to_string(local.tm_year + 1900) + "년 " + std::to_string(local.tm_mon + 1) + "월";
+    };
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"month"}}) {
+        const std::string before = title();
+        const ProcessResult result = RunCli(args);
+        const std::string after = title();
+        ExpectSuccess(result);
+        const std::string firstLine = result.Out.substr(0, result.Out.find('\n'));
+        EXPECT_TRUE(firstLine.find(before) != std::string::npos || firstLine.find(after) != std::string::npos)
+            << firstLine;
+    }
+}
+
+TEST(CliProcess, DayPrintsTheDetailsOneLinePerLine) {
+    const ProcessResult result = RunCli({"day", "2000-01-01"});
+    ExpectSuccess(result);
+    EXPECT_EQ(result.Out, DetailsAsLines(2000, 1, 1));
+    EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), 11);
+    EXPECT_EQ(result.Out.find('\r'), std::string::npos);
+}
+
+TEST(CliProcess, JsonOutputsAreOneObjectEach) {
+    const ProcessResult day = RunCli({"day", "+2024-2-10", "--json"});
+    ExpectSuccess(day);
+    EXPECT_EQ(nlohmann::json::parse(day.Out), nlohmann::json::parse(DayJson({2024, 2, 10}).dump()));
+
+    const ProcessResult month = RunCli({"month", "--json", "2024", "2"});
+    ExpectSuccess(month);
+    EXPECT_EQ(nlohmann::json::parse(month.Out),
+              nlohmann::json::parse(MonthJson(2024, 2, ComputeMonthSheet(2024, 2)).dump()));
+
+    const ProcessResult solar = RunCli({"solar", "2023-2-1", "--leap", "--json"});
+    ExpectSuccess(solar);
+    EXPECT_EQ(nlohmann::json::parse(solar.Out).at("dates"), nlohmann::json::parse("[[2023,3,22]]"));
+}
+
+TEST(CliProcess, SolarPrintsTheGregorianDates) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Out;
+    };
+    const Case cases[] = {
+        {{"solar", "2024-1-1"}, "2024-02-10\n"},
+        {{"solar", "2023-2-1"}, "2023-02-20\n"},
+        {{"solar", "2023-2-1", "--leap"}, "2023-03-22\n"},
+        {{"solar", "--leap", "2023-02-29"}, "2023-04-19\n"},
+        {{"solar", "1984-12-8"}, "1985-01-28\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunCli(c.Args);
+        ExpectSuccess(result);
+        EXPECT_EQ(result.Out, c.Out) << c.Args[1];
+    }
+}
+
+struct BadInput {
+    std::vector<std::string> Args;
+    const char* MessagePart;
+};
+
+class CliBadInput : public ::testing::TestWithParam<BadInput> {};
+
+// One line on standard error, status 2, nothing on standard output, and
+// never a crash.
+TEST_P(CliBadInput, FailsWithOneLineAndStatusTwo) {
+    const ProcessResult result = RunCli(GetParam().Args);
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << result.Err;
+    EXPECT_EQ(result.Err.back(), '\n');
+    EXPECT_EQ(result.Err.rfind("velmaro-cli: ", 0), 0u) << result.Err;
+    EXPECT_NE(result.Err.find(GetParam().MessagePart), std::string::npos) << result.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliBadInput,
+    ::testing::Values(BadInput{{"day", "2024-02-30"}, "day 30"}, BadInput{{"day", "2023-2-29"}, "day 29"},
+                      BadInput{{"day", "2024-13-01"}, "month 13"}, BadInput{{"day", "2024-0-1"}, "month 0"},
+                      BadInput{{"day", "10.2.2024"}, "invalid date"}, BadInput{{"day", "yesterday"}, "invalid date"},
+                      BadInput{{"day", "327401-1-1"}, "accepted years"},
+                      BadInput{{"day", "-327291-12-31"}, "accepted years"},
+                      BadInput{{"day", "99999999999999999999-1-1"}, "accepted years"},
+                      BadInput{{"day"}, "DATE"}, BadInput{{"day", "2024-1-1", "2024-1-2"}, "2024-1-2"},
+                      BadInput{{"day", "2024-1-1", "--leap"}, "--leap"},
+                      BadInput{{"month", "2024", "13"}, "month 13"}, BadInput{{"month", "2024", "0"}, "month 0"},
+                      BadInput{{"month", "2024", "-1"}, "month -1"}, BadInput{{"month", "twenty"}, "invalid year"},
+                      BadInput{{"month", ""}, "invalid year"}, BadInput{{"month", "2024", ""}, "invalid month"},
+                      BadInput{{"month", "327401"}, "accepted years"},
+                      BadInput{{"month", "-327291", "1"}, "accepted years"},
+                      BadInput{{"month", "2024", "2", "3"}, "3"},
+                      BadInput{{"month", "--color", "sometimes"}, "sometimes"},
+                      BadInput{{"solar", "2024-1-30"}, "does not exist"},
+                      BadInput{{"solar", "2024-3-1", "--leap"}, "no leap month 3"},
+                      BadInput{{"solar", "2024-1-31"}, "lunar day 31"}, BadInput{{"solar", "2024-13-1"}, "month 13"},
+                      BadInput{{"solar", "327401-1-1"}, "accepted years"}, BadInput{{"solar"}, "LUNAR-DATE"},
+                      BadInput{{"--frobnicate"}, "--frobnicate"}, BadInput{{"month", "-x"}, "-x"},
+                      BadInput{{"frobnicate"}, "frobnicate"}, BadInput{{"--json"}, "--json"}));
+
+}  // namespace
+}  // namespace velmaro::cli

@@ -1,0 +1,117 @@
+#include "date_argument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "usage_error.h"
+
+namespace velmaro::cli {
+namespace {
+
+// The message of the UsageError that Parse throws, or "" when none is thrown.
+template <typename Parse>
+std::string UsageMessage(Parse&& parse) {
+    try {
+        parse();
+    } catch (const UsageError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+struct GoodDate {
+    const char* Text;
+    Date Expected;
+};
+
+class CivilDateAccepted : public ::testing::TestWithParam<GoodDate> {};
+
+TEST_P(CivilDateAccepted, GivesTheDate) {
+    EXPECT_EQ(ParseCivilDate(GetParam().Text), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, CivilDateAccepted,
+                         ::testing::Values(GoodDate{"2024-02-10", {2024, 2, 10}},
+                                           GoodDate{"2024-2-9", {2024, 2, 9}},
+                                           GoodDate{"-44-3-15", {-44, 3, 15}},
+                                           GoodDate{"-0044-03-15", {-44, 3, 15}},
+                                           GoodDate{"+327400-12-31", {327400, 12, 31}},
+                                           GoodDate{"-327290-1-1", {-327290, 1, 1}},
+                                           GoodDate{"0-1-1", {0, 1, 1}},
+                                           GoodDate{"-0-1-1", {0, 1, 1}},
+                                           GoodDate{"2000-02-29", {2000, 2, 29}},
+                                           GoodDate{"-4-2-29", {-4, 2, 29}},
+                                           GoodDate{"2023-12-31", {2023, 12, 31}}));
+
+struct BadText {
+    const char* Text;
+    const char* MessagePart;  // the message names what is wrong
+};
+
+class CivilDateRejected : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(CivilDateRejected, ThrowsUsageErrorNamingTheFault) {
+    const std::string message = UsageMessage([] { ParseCivilDate(GetParam().Text); });
+    EXPECT_NE(message.find(GetParam().MessagePart), std::string::npos) << GetParam().Text << ": " << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, CivilDateRejected,
+    ::testing::Values(BadText{"", "invalid date"}, BadText{"2024", "invalid date"},
+                      BadText{"2024-02", "invalid date"}, BadText{"2024-2-10-1", "invalid date"},
+                      BadText{"2024/02/10", "invalid date"}, BadText{"x-1-1", "invalid date"},
+                      BadText{"2024-+2-10", "invalid date"}, BadText{"2024--2-10", "invalid date"},
+                      BadText{"--2024-2-10", "invalid date"}, BadText{" 2024-2-10", "invalid date"},
+                      BadText{"2024-2-10 ", "invalid date"}, BadText{"2024-2-1O", "invalid date"},
+                      BadText{"2024-13-1", "month 13"}, BadText{"2024-0-1", "month 0"},
+                      BadText{"2024-1-0", "day 0"}, BadText{"2024-4-31", "day 31"},
+                      BadText{"2023-2-29", "day 29"}, BadText{"1900-2-29", "day 29"},
+                      BadText{"0-2-29", "day 29"}, BadText{"4000-2-29", "day 29"},  // 4000 is a common year
+                      BadText{"327401-1-1", "year 327401"}, BadText{"-327291-12-31", "year -327291"},
+                      BadText{"99999999999999999999-1-1", "outside the accepted years"},
+                      BadText{"-99999999999999999999-1-1", "outside the accepted years"}));
+
+TEST(YearAndMonthArguments, AcceptSignedNumbersInRange) {
+    EXPECT_EQ(ParseYear("2024"), 2024);
+    EXPECT_EQ(ParseYear("-44"), -44);
+    EXPECT_EQ(ParseYear("+327400"), 327400);
+    EXPECT_EQ(ParseYear("-327290"), -327290);
+    EXPECT_EQ(ParseMonth("1"), 1);
+    EXPECT_EQ(ParseMonth("012"), 12);
+}
+
+TEST(YearAndMonthArguments, RejectOthersWithAClearMessage) {
+    const BadText years[] = {{"", "invalid year"}, {"abc", "invalid year"}, {"20x4", "invalid year"},
+                             {"2024-1", "invalid year"}, {"327401", "outside"}, {"-327291", "outside"},
+                             {"99999999999", "outside"}};
+    for (const BadText& bad : years)
+        EXPECT_NE(UsageMessage([&] { ParseYear(bad.Text); }).find(bad.MessagePart), std::string::npos) << bad.Text;
+    const BadText months[] = {{"", "invalid month"}, {"may", "invalid month"}, {"0", "month 0"},
+                              {"13", "month 13"}, {"-1", "month -1"}};
+    for (const BadText& bad : months)
+        EXPECT_NE(UsageMessage([&] { ParseMonth(bad.Text); }).find(bad.MessagePart), std::string::npos) << bad.Text;
+}
+
+TEST(LunarDateArgument, AcceptsDaysUpToThirtyAndKeepsTheLeapFlag) {
+    EXPECT_EQ(ParseLunarDate("2023-2-30", true), (LunarQuery{2023, 2, 30, true}));
+    EXPECT_EQ(ParseLunarDate("-44-12-1", false), (LunarQuery{-44, 12, 1, false}));
+    EXPECT_NE(UsageMessage([] { ParseLunarDate("2024-1-31", false); }).find("lunar day 31"), std::string::npos);
+    EXPECT_NE(UsageMessage([] { ParseLunarDate("2024-13-1", false); }).find("month 13"), std::string::npos);
+    EXPECT_NE(UsageMessage([] { ParseLunarDate("327401-1-1", false); }).find("outside"), std::string::npos);
+}
+
+TEST(DaysInMonth, FollowsTheCalendarsLeapRule) {
+    EXPECT_EQ(DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(DaysInMonth(2000, 2), 29);
+    EXPECT_EQ(DaysInMonth(1900, 2), 28);
+    EXPECT_EQ(DaysInMonth(4000, 2), 28);
+    EXPECT_EQ(DaysInMonth(-4, 2), 29);
+    EXPECT_EQ(DaysInMonth(2024, 12), 31);
+    EXPECT_EQ(DaysInMonth(327400, 12), 31);
+    EXPECT_EQ(DaysInMonth(2024, 4), 30);
+}
+
+}  // namespace
+}  // namespace velmaro::cli
