@@ -128,6 +128,10 @@ struct BadInput {
     std::vector<std::string> Args;
     const char* MessagePart;
 };
+void PrintTo(const BadInput& b, std::ostream* os) {
+    for (const std::string& a : b.Args) *os << a << ' ';
+}
+
 
 class CliBadInput : public ::testing::TestWithParam<BadInput> {};
 

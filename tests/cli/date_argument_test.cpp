@@ -24,6 +24,8 @@ struct GoodDate {
     const char* Text;
     Date Expected;
 };
+void PrintTo(const GoodDate& d, std::ostream* os) { *os << '"' << d.Text << '"'; }
+
 
 class CivilDateAccepted : public ::testing::TestWithParam<GoodDate> {};
 
@@ -48,6 +50,8 @@ struct BadText {
     const char* Text;
     const char* MessagePart;  // the message names what is wrong
 };
+void PrintTo(const BadText& b, std::ostream* os) { *os << '"' << b.Text << '"'; }
+
 
 class CivilDateRejected : public ::testing::TestWithParam<BadText> {};
 

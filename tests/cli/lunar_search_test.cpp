@@ -63,6 +63,10 @@ struct KnownDate {
     LunarQuery Lunar;
     Date Solar;
 };
+void PrintTo(const KnownDate& k, std::ostream* os) {
+    *os << k.Solar.Year << '-' << k.Solar.Month << '-' << k.Solar.Day;
+}
+
 
 class KnownLunarDates : public ::testing::TestWithParam<KnownDate> {};
 
@@ -149,6 +153,8 @@ struct MissingDate {
     LunarQuery Lunar;
     const char* MessagePart;
 };
+void PrintTo(const MissingDate& m, std::ostream* os) { *os << m.MessagePart; }
+
 
 class MissingLunarDates : public ::testing::TestWithParam<MissingDate> {};
 
