@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev nlohmann-json3-dev libcli11-dev
-  fonts-nanum
+  fonts-nanum desktop-file-utils dpkg-dev
   xvfb xauth imagemagick
 )
 

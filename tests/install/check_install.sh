@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Installs a finished Velmaro build into a temporary prefix and checks what
+# arrived there: the files in their places, the installed programs, and a
+# small project that finds the engine's CMake package and links it.
+#
+# check_install.sh BUILD_DIR CONSUMER_DIR LIBDIR WINDOW(ON|OFF) VERSION CXX GENERATOR
+set -euo pipefail
+build=$1 consumer=$2 libdir=$3 window=$4 version=$5 cxx=$6 generator=$7
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmaro-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+expect_file() {
+  [ -f "$prefix/$1" ] || fail "$1 is not installed"
+}
+
+expect_program() {
+  [ -x "$prefix/$1" ] || fail "$1 is not installed as a program"
+}
+
+# Width and height of a PNG, from its header chunk.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
+  cat "$work/install.log" >&2
+  echo "FAIL: cmake --install" >&2
+  exit 1
+}
+
+echo "== installed files"
+expect_program bin/velmaro-cli
+expect_file include/velmaro/calendar_unit.h
+expect_file "$libdir/libvelmaro_engine.a"
+for f in VelmaroConfig.cmake VelmaroConfigVersion.cmake VelmaroTargets.cmake; do
+  expect_file "$libdir/cmake/Velmaro/$f"
+done
+# Only the one public header of the engine is installed.
+headers=$(find "$prefix/include" -type f | wc -l)
+[ "$headers" -eq 1 ] || fail "$headers headers installed, expected calendar_unit.h alone"
+# The package must not point back into the source or build tree.
+source=$(cd "$consumer/../../.." && pwd)
+if grep -rqF -e "$build" -e "$source" "$prefix/$libdir/cmake/Velmaro"; then
+  fail "the installed CMake package refers to the source or build tree"
+fi
+
+desktop=share/applications/velmaro.desktop
+if [ "$window" = ON ]; then
+  expect_program bin/velmaro
+  expect_file "$desktop"
+  expect_file share/icons/hicolor/scalable/apps/velmaro.svg
+  for size in 16 32 48 64 128 256; do
+    png=share/icons/hicolor/${size}x${size}/apps/velmaro.png
+    expect_file "$png"
+    if [ -f "$prefix/$png" ] && [ "$(png_size "$prefix/$png")" != "${size}x${size}" ]; then
+      fail "$png is $(png_size "$prefix/$png") pixels"
+    fi
+  done
+  if [ -f "$prefix/$desktop" ]; then
+    grep -qx 'Exec=velmaro' "$prefix/$desktop" || fail "the desktop entry does not start velmaro"
+    grep -qx 'Icon=velmaro' "$prefix/$desktop" || fail "the desktop entry does not name the velmaro icon"
+    if command -v desktop-file-validate >/dev/null; then
+      desktop-file-validate --no-hints "$prefix/$desktop" || fail "desktop-file-validate rejects $desktop"
+    else
+      echo "note: desktop-file-validate is not installed; the desktop entry was not validated"
+    fi
+  fi
+  # The window program starts from the prefix and keeps running until stopped.
+  status=0
+  QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/velmaro" >"$work/window.log" 2>&1 || status=$?
+  [ "$status" -eq 124 ] || { cat "$work/window.log" >&2; fail "installed velmaro ended with status $status"; }
+else
+  [ ! -e "$prefix/bin/velmaro" ] || fail "bin/velmaro installed though the window is not built"
+  [ ! -e "$prefix/$desktop" ] || fail "desktop entry installed though the window is not built"
+fi
+
+echo "== installed velmaro-cli"
+cli=$prefix/bin/velmaro-cli
+if [ -x "$cli" ]; then
+  out=$("$cli" --version) || fail "velmaro-cli --version failed"
+  [ "$out" = "velmaro-cli $version" ] || fail "velmaro-cli --version printed '$out'"
+  # 2024-02-10 is the Korean New Year's Day of 2024, a Saturday.
+  out=$("$cli" day 2024-02-10) || fail "velmaro-cli day failed"
+  grep -q '^양력 2024년 2월 10일 토요일' <<<"$out" || fail "velmaro-cli day: no Gregorian line in: $out"
+  grep -q '^음력 2024년 1월 1일 소월 평달' <<<"$out" || fail "velmaro-cli day: wrong lunisolar line in: $out"
+fi
+
+echo "== consumer project"
+if cmake -S "$consumer" -B "$work/consumer" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
+     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$work/consumer.log" 2>&1 &&
+   cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1; then
+  out=$("$work/consumer/consumer") || fail "the consumer failed"
+  expected=$'토요일 2024-1-1 small 甲辰\nrange error'
+  [ "$out" = "$expected" ] || fail "the consumer printed '$out', expected '$expected'"
+else
+  cat "$work/consumer.log" >&2
+  fail "the consumer project does not configure or build against the installed package"
+fi
+
+if ((failures)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "installed tree is complete"
