@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev nlohmann-json3-dev libcli11-dev
   fonts-nanum desktop-file-utils dpkg-dev
   xvfb xauth imagemagick

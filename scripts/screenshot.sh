@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Shows the window on a virtual X display with February 2024 on its sheet
+# and saves a picture of it.
+#
+#   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png] [YEAR MONTH]
+#
+# BUILD_DIR defaults to build/, OUTPUT.png to docs/february-2024.png. Needs
+# xvfb-run (package xvfb) and the fonts-nanum package for Hangul and Hanja.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build"}
+output=${2:-"$root/docs/february-2024.png"}
+year=${3:-2024}
+month=${4:-2}
+
+cmake --build "$build" --target velmaro_screenshot
+mkdir -p "$(dirname "$output")"
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+  env QT_QPA_PLATFORM=xcb "$build/tests/window/velmaro_screenshot" "$output" "$year" "$month"
+echo "saved $output"

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+
+#include "calendar_unit.h"
+#include "window_fixture.h"
+
+namespace velmaro::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A month-sheet source that hands on ten cells of the real sheet and then
+// fails as the engine does when a value overflows.
+void FailingSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    int handed = 0;
+    ComputeMonthSheet(Year, Month, [&](const SheetCell& Cell) {
+        if (++handed > 10) throw CalendarRangeError("calendar value out of range: test");
+        Sink(Cell);
+    });
+}
+
+TEST_F(WindowTest, AnEngineErrorEndsTheDrawingAndTheWindowGoesOn) {
+    Form1->SheetSource = &FailingSheet;
+    const std::vector<SheetCell> before = ComputeFirstDrawing(2024, 2);
+    const std::vector<SheetCell> wanted = ComputeMonthSheet(2030, 2);
+    Type(YearEdit, "2030");
+    QTest::keyClick(Native(*YearEdit), Qt::Key_Tab);
+
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
+    EXPECT_EQ(dialogs.Records()[0].Text, "calendar value out of range: test");
+    EXPECT_EQ(ShownYear, 2024) << "the month on display is still the old one";
+    EXPECT_EQ(ShownMonth, 2);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(Cell(n)->Hint(), wanted[n - 1].Key) << "cell " << n << " was drawn";
+    for (int n = 11; n <= 42; ++n) EXPECT_EQ(Cell(n)->Hint(), before[n - 1].Key) << "cell " << n << " was not";
+    EXPECT_TRUE(Native(*Form1)->findChildren<QProgressBar*>().isEmpty()) << "the progress bar goes all the same";
+
+    Form1->SheetSource = &ComputeMonthSheet;
+    dialogs.Clear();
+    Type(YearEdit, "2031");
+    QTest::keyClick(Native(*YearEdit), Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.Records().empty());
+    EXPECT_EQ(ShownYear, 2031);
+    ExpectSheet(ComputeMonthSheet(2031, 2), false);
+}
+
+TEST_F(WindowTest, AKeyThatIsNoDateIsReportedAsAnError) {
+    Cell(20)->SetHint("2024-02-16");
+    ClickCell(20);
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
+    ClickCell(21);
+    ASSERT_EQ(dialogs.Records().size(), 2u);
+    EXPECT_EQ(dialogs.Records()[1].Kind, toolkit::mtInformation);
+}
+
+}  // namespace
+}  // namespace velmaro::testing

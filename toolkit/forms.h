@@ -1,0 +1,59 @@
+// The form: a top-level window with a caption, a client area that the
+// window's code lays out itself, and the construction and resize events.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "control.h"
+
+namespace velmaro::toolkit {
+
+struct FormPrivate;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* Owner);
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Caption);
+
+    // Outer bounds, frame included; the client area is smaller by the frame.
+    void SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height);
+    int32_t Width() const;
+    int32_t Height() const;
+
+    int32_t ClientWidth() const;
+    int32_t ClientHeight() const;
+    // Resizing a shown form raises OnResize before these return.
+    void SetClientWidth(int32_t Width);
+    void SetClientHeight(int32_t Height);
+
+    // The windowed control that holds, or last held, the focus in this form.
+    TWinControl* ActiveControl() const;
+
+    void Show();
+    void Close();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnResize;
+
+    // Runs OnCreate: the last step of constructing the form. A failure
+    // passes on to whoever constructs the form.
+    void DoCreate();
+
+    // The frame that the outer bounds add to the client area: a sizeable
+    // border of 4 pixels and a caption bar of 26.
+    static constexpr int32_t FrameWidth = 8;
+    static constexpr int32_t FrameHeight = 34;
+
+private:
+    friend class FormWidget;
+    void FocusMoved(QWidget* Now);
+
+    std::unique_ptr<FormPrivate> d_;
+};
+
+}  // namespace velmaro::toolkit

@@ -1,0 +1,107 @@
+#include "std_ctrls.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "application.h"
+#include "com_ctrls.h"
+#include "qt_convert.h"
+#include "widget_link.h"
+
+namespace velmaro::toolkit {
+
+class EditWidget : public Linked<QLineEdit> {
+public:
+    using Linked::Linked;
+
+protected:
+    // The Up and Down keys step the associated up-down, as its arrows do.
+    void keyPressEvent(QKeyEvent* Event) override {
+        auto* edit = ControlAs<TEdit>();
+        if (edit != nullptr && edit->upDown_ != nullptr &&
+            (Event->key() == Qt::Key_Up || Event->key() == Qt::Key_Down)) {
+            TUpDown* upDown = edit->upDown_;
+            Guarded([&] { upDown->Step(Event->key() == Qt::Key_Up ? 1 : -1); }, upDown);
+            Event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(Event);
+    }
+};
+
+TEdit::TEdit(TComponent* Owner) : TWinControl(Owner, new EditWidget(this)) {
+    auto* widget = static_cast<EditWidget*>(Widget());
+    widget->setGeometry(0, 0, 121, 24);
+    QObject::connect(widget, &QLineEdit::textChanged, widget, [widget](const QString& Text) {
+        if (auto* edit = widget->ControlAs<TEdit>()) Guarded([&] { edit->TextChanged(FromQString(Text)); }, edit);
+    });
+}
+
+TEdit::~TEdit() {
+    if (upDown_ != nullptr) upDown_->associate_ = nullptr;
+}
+
+std::string TEdit::Text() const { return Widget() != nullptr ? FromQString(static_cast<QLineEdit*>(Widget())->text()) : text_; }
+
+void TEdit::SetText(const std::string& Text) {
+    if (Text == this->Text()) return;
+    if (Widget() == nullptr) {
+        text_ = Text;
+        return;
+    }
+    static_cast<QLineEdit*>(Widget())->setText(ToQString(Text));
+}
+
+void TEdit::SelectAll() {
+    if (Widget() != nullptr) static_cast<QLineEdit*>(Widget())->selectAll();
+}
+
+std::string TEdit::SelText() const {
+    return Widget() != nullptr ? FromQString(static_cast<QLineEdit*>(Widget())->selectedText()) : std::string();
+}
+
+void TEdit::TextChanged(const std::string& Text) {
+    if (Text == text_) return;
+    text_ = Text;
+    // The up-down reads its number from the new text before anyone reacts to it.
+    if (upDown_ != nullptr) upDown_->AssociateTextChanged(Text);
+    RunHandler(OnChange, this);
+}
+
+void TEdit::DoExit() { RunHandler(OnExit, this); }
+
+class LabelWidget : public Linked<QLabel> {
+public:
+    using Linked::Linked;
+
+protected:
+    void changeEvent(QEvent* Event) override {
+        QLabel::changeEvent(Event);
+        if (Event->type() == QEvent::FontChange) adjustSize();
+    }
+    // The clicks on a label's text are the label's: they never reach the
+    // control below it.
+    void mousePressEvent(QMouseEvent* Event) override { Event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* Event) override { Event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* Event) override { Event->accept(); }
+};
+
+TLabel::TLabel(TComponent* Owner) : TControl(Owner, new LabelWidget(this)) {
+    static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+    Widget()->adjustSize();
+}
+
+std::string TLabel::Caption() const {
+    return Widget() != nullptr ? FromQString(static_cast<QLabel*>(Widget())->text()) : std::string();
+}
+
+void TLabel::SetCaption(const std::string& Caption) {
+    if (Widget() == nullptr) return;
+    static_cast<QLabel*>(Widget())->setText(ToQString(Caption));
+    Widget()->adjustSize();
+}
+
+}  // namespace velmaro::toolkit

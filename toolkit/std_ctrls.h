@@ -1,0 +1,53 @@
+// The edit and the label.
+#pragma once
+
+#include <string>
+
+#include "control.h"
+
+namespace velmaro::toolkit {
+
+class TUpDown;
+
+// A one-line text input.
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* Owner);
+    ~TEdit() override;
+
+    std::string Text() const;
+    // Raises OnChange before it returns when the text really changes.
+    void SetText(const std::string& Text);
+
+    void SelectAll();
+    std::string SelText() const;
+
+    // Raised at once on every real change of the text, typed or set; never
+    // when the text is set to what it already is.
+    TNotifyEvent OnChange;
+    // Raised when the focus moves from this edit to another control of its
+    // form; not when the window loses the activation or a dialog opens.
+    TNotifyEvent OnExit;
+
+protected:
+    void DoExit() override;
+
+private:
+    friend class TUpDown;
+    friend class EditWidget;
+    void TextChanged(const std::string& Text);
+
+    std::string text_;           // the text OnChange was last raised for
+    TUpDown* upDown_ = nullptr;  // the up-down associated with this edit
+};
+
+// A line of text that sizes itself to its text and takes the clicks on it.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* Owner);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Caption);
+};
+
+}  // namespace velmaro::toolkit
