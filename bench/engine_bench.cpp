@@ -4,18 +4,14 @@
 
 #include <vector>
 
+#include "bench_dates.h"
 #include "calendar_unit.h"
 
 using namespace velmaro;
+using bench::DatesOfYear;
+using bench::Years;
 
 namespace {
-
-std::vector<Date> DatesOfYear(int32_t year) {
-    std::vector<Date> dates;
-    for (int16_t m = 1; m <= 12; ++m)
-        for (int16_t d = 1; d <= 28; d += 3) dates.push_back({year, m, d});
-    return dates;
-}
 
 void BM_SolarToLunar(benchmark::State& state) {
     const auto dates = DatesOfYear(int32_t(state.range(0)));
@@ -57,10 +53,6 @@ void BM_DaysBetween(benchmark::State& state) {
         const Date& d = dates[i++ % dates.size()];
         benchmark::DoNotOptimize(DaysBetween(d.Year, d.Month, d.Day, 1995, 12, 31));
     }
-}
-
-void Years(benchmark::internal::Benchmark* b) {
-    for (int64_t y : {2024, 20000, -300000, 327400}) b->Arg(y);
 }
 
 }  // namespace

@@ -5,19 +5,15 @@
 #include <random>
 #include <vector>
 
+#include "bench_dates.h"
 #include "calendar_unit.h"
 #include "plain_stepping.h"
 
 using namespace velmaro;
+using bench::DatesOfYear;
+using bench::Years;
 
 namespace {
-
-std::vector<Date> DatesOfYear(int32_t year) {
-    std::vector<Date> dates;
-    for (int16_t m = 1; m <= 12; ++m)
-        for (int16_t d = 1; d <= 28; d += 3) dates.push_back({year, m, d});
-    return dates;
-}
 
 void BM_PlainLunationOfDate(benchmark::State& state) {
     const auto dates = DatesOfYear(int32_t(state.range(0)));
@@ -57,10 +53,6 @@ void BM_SolarToLunar100000ModernDates(benchmark::State& state) {
     }
     state.counters["dates_per_second"] =
         benchmark::Counter(double(dates.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
-}
-
-void Years(benchmark::internal::Benchmark* b) {
-    for (int64_t y : {2024, 20000, -300000, 327400}) b->Arg(y);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench_dates.h"
 #include "month_sheet.h"
 
 namespace {
@@ -32,10 +33,6 @@ void BM_MonthSheetOfMonth(benchmark::State& State) {
     for (auto _ : State) DrawSheet(Year, Month);
 }
 
-void Years(benchmark::internal::Benchmark* B) {
-    for (int64_t Year : {2024, 20000, -300000, 327400}) B->Arg(Year);
-}
-
 void YearsAndMonths(benchmark::internal::Benchmark* B) {
     for (int64_t Year : {2024, 20000, -300000, 327400})
         for (int64_t Month = 1; Month <= 12; ++Month) B->Args({Year, Month});
@@ -43,5 +40,5 @@ void YearsAndMonths(benchmark::internal::Benchmark* B) {
 
 }  // namespace
 
-BENCHMARK(BM_MonthSheet)->Apply(Years)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonthSheet)->Apply(bench::Years)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthSheetOfMonth)->Apply(YearsAndMonths)->Unit(benchmark::kMicrosecond);
