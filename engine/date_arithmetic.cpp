@@ -78,12 +78,15 @@ constexpr int64_t kFarDays = 1'000'000'000'000;  // beyond any 32-bit year; keep
 void MinutesBefore(int32_t Year, int16_t Month, int16_t Day, int64_t Count, int16_t Hour,
                    int16_t Minute, int32_t& OutYear, int16_t& OutMonth, int16_t& OutDay,
                    int16_t& OutHour, int16_t& OutMinute) {
-    // The search form begins its year search next to a first guess of the
-    // year. When the target's year is on the side of that guess from which
-    // the search walks towards it, every field the search finds is simply
-    // the target's own: compute them directly. Otherwise (only for starts far
-    // outside a normal date-time or at the ends of the 32-bit range) run the
-    // search itself.
+    // The target's fields are computed directly. The field search that
+    // defines this operation finds the same fields wherever its year search,
+    // which begins next to a first guess of the year and walks one way, can
+    // reach the target's year: for every start whose fields lie in or near
+    // their ranges. For a start far outside them (hour 8808, month 25) it
+    // would stop at an edge that is no date-time; the target's own fields are
+    // the sound answer there. Only at distances where the day counts leave
+    // 32 bits does the search itself run, and then any result that is not a
+    // real date-time is refused.
     const int32_t guess = detail::FirstYearGuess(Year, Count);
     const int32_t searchStart = Count >= 0 ? checked::Add<int32_t>(guess, 1, "year")
                                            : checked::Sub<int32_t>(guess, 1, "year");
@@ -92,10 +95,9 @@ void MinutesBefore(int32_t Year, int16_t Month, int16_t Day, int64_t Count, int1
     if (!__builtin_sub_overflow(start, Count, &target)) {
         const int64_t day = detail::FloorDiv(target, 1440);
         const int64_t y = (day > -kFarDays && day < kFarDays) ? detail::YearOfAbsoluteDay(day) : INT64_MAX;
-        const bool walksTowardsTarget = Count >= 0 ? searchStart >= y : searchStart <= y;
         const bool near = y - Year <= kFarYears && Year - y <= kFarYears &&
                           searchStart - int64_t(Year) <= kFarYears && int64_t(Year) - searchStart <= kFarYears;
-        if (y != INT64_MAX && walksTowardsTarget && near && y > INT32_MIN && y < INT32_MAX) {
+        if (y != INT64_MAX && near && y > INT32_MIN && y < INT32_MAX) {
             const int64_t dayOfYear = day - DaysBeforeYear(y);  // 0-based
             const bool leap = IsLeapYear(int32_t(y));
             int month = 12;
@@ -112,6 +114,10 @@ void MinutesBefore(int32_t Year, int16_t Month, int16_t Day, int64_t Count, int1
     }
     detail::MinutesBeforeBySearch(Year, Month, Day, Count, Hour, Minute, OutYear, OutMonth, OutDay, OutHour,
                                   OutMinute);
+    const bool real = OutMonth >= 1 && OutMonth <= 12 && OutDay >= 1 &&
+                      OutDay <= DayOfYear(OutYear, int16_t(OutMonth + 1), 1) - DayOfYear(OutYear, OutMonth, 1) &&
+                      OutHour >= 0 && OutHour <= 23 && OutMinute >= 0 && OutMinute <= 59;
+    if (!real) checked::Fail("start of MinutesBefore far outside its fields' ranges");
 }
 
 DateTime MinutesBefore(const DateTime& Start, int64_t Count) {

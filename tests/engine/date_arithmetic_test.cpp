@@ -77,6 +77,9 @@ TEST(MinutesBefore, KnownInstants) {
         {{2024, 13, 1, 0, 0}, 200, {2024, 12, 31, 20, 40}},  // a start in month 13 is counted on
         {{1, 1, 1, 0, 0}, 1, {0, 12, 31, 23, 59}},
         {{0, 3, 1, 0, 0}, 1440, {0, 2, 28, 0, 0}},  // year 0 has no 29 February
+        // starts far outside their fields' ranges are counted on like any other
+        {{2000, 12, 31, 8808, 0}, 0, {2002, 1, 2, 0, 0}},
+        {{72, 25, 0, 0, 0}, 0, {74, 1, 7, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(MinutesBefore(c.start, c.count), c.expected) << c.start << " - " << c.count;
 }
