@@ -1,0 +1,316 @@
+#include "sheet_consistency.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "node_values.h"
+#include "reference_calendar.h"
+
+namespace velmaro::fuzz {
+
+namespace {
+constexpr size_t MostRemarkable = 20;
+}  // namespace
+
+void SheetTally::Add(const SheetTally& Other) {
+    Months += Other.Months;
+    Days += Other.Days;
+    NewMoons += Other.NewMoons;
+    LeapMonthStarts += Other.LeapMonthStarts;
+    FullMoons += Other.FullMoons;
+    SolarEclipses += Other.SolarEclipses;
+    PossibleSolarEclipses += Other.PossibleSolarEclipses;
+    LunarEclipses += Other.LunarEclipses;
+    PossibleLunarEclipses += Other.PossibleLunarEclipses;
+    Terms += Other.Terms;
+    MonthsWithoutTwoTerms += Other.MonthsWithoutTwoTerms;
+    UnusualMonthNumbers += Other.UnusualMonthNumbers;
+    FullMoonLunarDayLow = std::min(FullMoonLunarDayLow, Other.FullMoonLunarDayLow);
+    FullMoonLunarDayHigh = std::max(FullMoonLunarDayHigh, Other.FullMoonLunarDayHigh);
+    for (const std::string& Month : Other.Remarkable) {
+        if (Remarkable.size() < MostRemarkable) Remarkable.push_back(Month);
+    }
+}
+
+namespace {
+
+// Within these years every solar term lies in its own Gregorian month, so a
+// sheet shows each term on its own day; further out the terms drift.
+constexpr int32_t TermsOnTheirOwnDays = 20000;
+
+std::string Padded(int Value) { return (Value < 10 ? " " : "") + std::to_string(Value); }
+
+// Line 2 read back: "윤" for a leap month, "month.day" or the padded day,
+// then the marks of a new moon's eclipse and of the full moon.
+struct LunarLine {
+    bool Leap = false;
+    bool MonthShown = false;
+    int Month = 0;
+    int Day = 0;
+    std::string SolarMark;  // "", " 일식" or " 일식가능"
+    bool FullMoon = false;
+    std::string LunarMark;  // "", " 월식" or " 월식가능"
+
+    std::string Text() const {
+        std::string Line = Leap ? "윤" : "";
+        Line += MonthShown ? std::to_string(Month) + "." + std::to_string(Day) : Padded(Day);
+        Line += SolarMark;
+        if (FullMoon) Line += " 망" + LunarMark;
+        return Line;
+    }
+};
+
+bool TakeSuffix(std::string_view& Text, std::string_view Suffix) {
+    if (Text.size() < Suffix.size() || Text.substr(Text.size() - Suffix.size()) != Suffix) return false;
+    Text.remove_suffix(Suffix.size());
+    return true;
+}
+
+std::optional<int> TakeNumber(std::string_view& Text) {
+    size_t Length = 0;
+    while (Length < Text.size() && Length < 3 && Text[Length] >= '0' && Text[Length] <= '9') ++Length;
+    if (Length == 0) return std::nullopt;
+    const int Value = std::atoi(std::string(Text.substr(0, Length)).c_str());
+    Text.remove_prefix(Length);
+    return Value;
+}
+
+// Reads line 2; nothing unless the text is exactly as the sheet writes it.
+std::optional<LunarLine> ReadLunarLine(std::string_view Text) {
+    const std::string Original(Text);
+    LunarLine Line;
+    for (const char* Mark : {" 월식가능", " 월식"}) {
+        if (TakeSuffix(Text, Mark)) {
+            Line.LunarMark = Mark;
+            break;
+        }
+    }
+    Line.FullMoon = TakeSuffix(Text, " 망");
+    for (const char* Mark : {" 일식가능", " 일식"}) {
+        if (TakeSuffix(Text, Mark)) {
+            Line.SolarMark = Mark;
+            break;
+        }
+    }
+    Line.Leap = Text.substr(0, 3) == "윤";
+    if (Line.Leap) Text.remove_prefix(3);
+    if (!Text.empty() && Text.front() == ' ') Text.remove_prefix(1);
+    const std::optional<int> First = TakeNumber(Text);
+    if (!First) return std::nullopt;
+    if (!Text.empty() && Text.front() == '.') {
+        Text.remove_prefix(1);
+        const std::optional<int> Second = TakeNumber(Text);
+        if (!Second) return std::nullopt;
+        Line.MonthShown = true;
+        Line.Month = *First;
+        Line.Day = *Second;
+    } else {
+        Line.Day = *First;
+    }
+    if (!Text.empty() || Line.Text() != Original) return std::nullopt;
+    return Line;
+}
+
+int CycleIndexOf(const std::string& Name) {
+    for (int Index = 0; Index < 60; ++Index) {
+        if (Name == CycleNames[Index]) return Index;
+    }
+    return -1;
+}
+
+int TermIndexOf(const std::string& Name) {
+    for (int Index = 0; Index < 25; ++Index) {
+        if (Name == TermNames[Index]) return Index;
+    }
+    return -1;
+}
+
+class SheetChecker {
+public:
+    SheetChecker(int32_t Year, int16_t Month, SheetCheckOptions Options)
+        : year_(Year), month_(Month), options_(Options) {}
+
+    std::string Check(const std::vector<SheetCell>& Cells) {
+        if (Cells.size() != SheetCellCount) return "the sheet has " + std::to_string(Cells.size()) + " cells";
+        Ganzhi Names;
+        GanzhiOfDate(year_, month_, 1, 1, 0, Names);
+        nextDayName_ = Names.DayIndex;
+        const int FirstColumn = static_cast<int>(FloorMod(CalendarDay(year_, month_, 1) - CalendarDay(1996, 2, 4), 7)) + 1;
+        const auto LastDay = static_cast<int>(MonthLength(year_, month_));
+        for (int Index = 1; Index <= SheetCellCount; ++Index) {
+            const int Day = Index >= FirstColumn && Index - FirstColumn < LastDay ? Index - FirstColumn + 1 : 0;
+            std::string Problem = CheckCell(Cells[Index - 1], Index, Day);
+            if (!Problem.empty()) return "cell " + std::to_string(Index) + ": " + Problem;
+        }
+        ++tally_.Months;
+        if (termsShown_ != 2) {
+            ++tally_.MonthsWithoutTwoTerms;
+            Remark(std::to_string(termsShown_) + " solar terms");
+        }
+        return {};
+    }
+
+    const SheetTally& Tally() const { return tally_; }
+
+private:
+    void Remark(const std::string& What) {
+        if (tally_.Remarkable.size() < MostRemarkable) {
+            tally_.Remarkable.push_back(std::to_string(year_) + "-" + std::to_string(month_) + ": " + What);
+        }
+    }
+
+    std::string CheckCell(const SheetCell& Cell, int Index, int Day) {
+        if (Cell.Index != Index) return "index " + std::to_string(Cell.Index);
+        if (Cell.Day != Day) return "day " + std::to_string(Cell.Day) + " where " + std::to_string(Day) + " belongs";
+        if (Index == SheetCellCount) {
+            const bool Empty = std::all_of(Cell.Lines.begin(), Cell.Lines.end(),
+                                           [](const CellLine& Line) { return Line == CellLine{}; });
+            if (!Cell.IsInfo || !Cell.Visible || Cell.Key != InfoCellKey || !Empty) return "not the information cell";
+            return {};
+        }
+        if (Cell.IsInfo) return "an information cell before the last";
+        if (Cell.Visible != (Day != 0)) return Day != 0 ? "a day is hidden" : "a blank cell is shown";
+        if (Cell.Key != DayKey(year_, month_, static_cast<int16_t>(Day))) return "key " + Cell.Key;
+        if (Day == 0) {
+            for (int Line = 1; Line < 4; ++Line) {
+                if (!(Cell.Lines[Line] == CellLine{})) return "a blank cell with text " + Cell.Lines[Line].Text;
+            }
+            return {};
+        }
+        const Date Back = ReadDayKey(Cell.Key);
+        if (Back != Date{year_, month_, static_cast<int16_t>(Day)}) return "key " + Cell.Key + " reads another day";
+        ++tally_.Days;
+
+        const int Column = (Index - 1) % 7 + 1;
+        const CellLine& DayLine = Cell.Lines[0];
+        if (DayLine.Text != Padded(Day) || DayLine.Color != (Column == 1 ? CellColor::Red : CellColor::Default)) {
+            return "day line \"" + DayLine.Text + "\"";
+        }
+        std::string Problem = CheckLunarLine(Cell.Lines[1], Day);
+        if (Problem.empty()) Problem = CheckDayName(Cell.Lines[2]);
+        if (Problem.empty()) Problem = CheckTermLine(Cell.Lines[3], Day);
+        return Problem;
+    }
+
+    std::string CheckLunarLine(const CellLine& Line, int Day) {
+        const std::optional<LunarLine> Read = ReadLunarLine(Line.Text);
+        if (!Read) return "lunar line \"" + Line.Text + "\" is not of the sheet's form";
+        const LunarLine& Lunar = *Read;
+        const std::string Quoted = "lunar line \"" + Line.Text + "\"";
+        if (Lunar.Day < 1 || Lunar.Day > 30) return Quoted + ": no such lunar day";
+        if (Lunar.MonthShown != (Day == 1 || Lunar.Day == 1)) return Quoted + ": the month is shown on the wrong day";
+        if (Lunar.MonthShown && (Lunar.Month < 1 || Lunar.Month > 12)) return Quoted + ": no such lunar month";
+        if (Lunar.Leap && !Lunar.MonthShown) return Quoted + ": a leap mark without a month";
+        if (!Lunar.SolarMark.empty() && Lunar.Day != 1) return Quoted + ": a solar eclipse away from the new moon";
+        const CellColor Expected = Lunar.MonthShown || Lunar.FullMoon ? CellColor::Blue : CellColor::Default;
+        if (Line.Color != Expected) return Quoted + ": wrong colour";
+
+        if (Day > 1) {
+            if (Lunar.Day == 1) {
+                if (lunarDay_ != 29 && lunarDay_ != 30) {
+                    return Quoted + ": a lunar month of " + std::to_string(lunarDay_) + " days ends";
+                }
+                const bool Next = Lunar.Month == lunarMonth_ % 12 + 1 && !Lunar.Leap;
+                const bool Repeat = Lunar.Month == lunarMonth_ && Lunar.Leap && !lunarLeap_;
+                if (!Next && !Repeat) {
+                    ++tally_.UnusualMonthNumbers;
+                    Remark("lunar month " + Line.Text + " after month " + std::string(lunarLeap_ ? "leap " : "") +
+                           std::to_string(lunarMonth_));
+                }
+            } else if (Lunar.Day != lunarDay_ + 1) {
+                return Quoted + ": lunar day " + std::to_string(Lunar.Day) + " after " + std::to_string(lunarDay_);
+            }
+        }
+        lunarDay_ = Lunar.Day;
+        if (Lunar.MonthShown) {
+            lunarMonth_ = Lunar.Month;
+            lunarLeap_ = Lunar.Leap;
+        }
+
+        if (Lunar.Day == 1) ++tally_.NewMoons;
+        if (Lunar.Day == 1 && Lunar.Leap) ++tally_.LeapMonthStarts;
+        if (Lunar.SolarMark == " 일식") ++tally_.SolarEclipses;
+        if (Lunar.SolarMark == " 일식가능") ++tally_.PossibleSolarEclipses;
+        if (Lunar.LunarMark == " 월식") ++tally_.LunarEclipses;
+        if (Lunar.LunarMark == " 월식가능") ++tally_.PossibleLunarEclipses;
+        if (Lunar.FullMoon) {
+            ++tally_.FullMoons;
+            tally_.FullMoonLunarDayLow = std::min(tally_.FullMoonLunarDayLow, Lunar.Day);
+            tally_.FullMoonLunarDayHigh = std::max(tally_.FullMoonLunarDayHigh, Lunar.Day);
+        }
+        return options_.EveryDayFromEngine ? CompareWithEngine(Lunar, Day) : std::string();
+    }
+
+    // The day asked about on its own: its lunisolar date and its lunation.
+    std::string CompareWithEngine(const LunarLine& Lunar, int Day) const {
+        const auto CellDay = static_cast<int16_t>(Day);
+        LunarDate Expected;
+        SolarToLunar(year_, month_, CellDay, Expected);
+        Lunation Moon;
+        LunationOfDate(year_, month_, CellDay, Moon);
+        const std::string Engine = " where the engine gives " + std::string(Expected.Leap ? "leap " : "") +
+                                   std::to_string(Expected.LunarMonth) + "." + std::to_string(Expected.LunarDay);
+        if (Lunar.Day != Expected.LunarDay) return "lunar day " + std::to_string(Lunar.Day) + Engine;
+        if (Lunar.MonthShown && (Lunar.Month != Expected.LunarMonth || Lunar.Leap != Expected.Leap)) {
+            return "lunar month " + std::string(Lunar.Leap ? "leap " : "") + std::to_string(Lunar.Month) + Engine;
+        }
+        const bool FullMoonToday = Moon.FullYear == year_ && Moon.FullMonth == month_ && Moon.FullDay == Day;
+        if (Lunar.FullMoon != FullMoonToday) return "the full-moon mark" + Engine;
+        if (Lunar.FullMoon && Lunar.LunarMark != LunarEclipseMark(Moon.FullNode)) return "the lunar eclipse mark";
+        if (Lunar.Day == 1 && Lunar.SolarMark != SolarEclipseMark(Moon.PrevNode)) return "the solar eclipse mark";
+        return {};
+    }
+
+    std::string CheckDayName(const CellLine& Line) {
+        const int Index = CycleIndexOf(Line.Text);
+        if (Index < 0 || Line.Color != CellColor::Default) return "day name \"" + Line.Text + "\"";
+        if (Index != nextDayName_) {
+            return "day name \"" + Line.Text + "\" where " + CycleNames[nextDayName_] + " follows";
+        }
+        nextDayName_ = (nextDayName_ + 1) % 60;
+        return {};
+    }
+
+    std::string CheckTermLine(const CellLine& Line, int Day) {
+        if (Line == CellLine{}) return {};
+        const int Term = TermIndexOf(Line.Text);
+        if (Term < 0 || Line.Color != CellColor::Fuchsia) return "term line \"" + Line.Text + "\"";
+        ++termsShown_;
+        ++tally_.Terms;
+        if (year_ < -TermsOnTheirOwnDays || year_ > TermsOnTheirOwnDays) return {};
+        // A term that falls on the day is one of the three that frame the
+        // solar month in force at the day's last minute.
+        TermGroup Groups[3];
+        SolarTermsOfMonth(year_, month_, static_cast<int16_t>(Day), 23, 59, Groups[0], Groups[1], Groups[2]);
+        for (const TermGroup& Group : Groups) {
+            if (Group.Term == Term && Group.Year == year_ && Group.Month == month_ && Group.Day == Day) return {};
+        }
+        return "term " + Line.Text + " is not on this day";
+    }
+
+    int32_t year_;
+    int16_t month_;
+    SheetCheckOptions options_;
+    int nextDayName_ = 0;
+    int lunarDay_ = 0;
+    int lunarMonth_ = 0;
+    bool lunarLeap_ = false;
+    int termsShown_ = 0;
+    SheetTally tally_;
+};
+
+}  // namespace
+
+std::string CheckMonthSheet(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells, SheetTally* Tally,
+                            SheetCheckOptions Options) {
+    SheetChecker Checker(Year, Month, Options);
+    std::string Problem = Checker.Check(Cells);
+    if (Problem.empty() && Tally != nullptr) Tally->Add(Checker.Tally());
+    if (!Problem.empty()) Problem = std::to_string(Year) + "-" + std::to_string(Month) + " " + Problem;
+    return Problem;
+}
+
+}  // namespace velmaro::fuzz
