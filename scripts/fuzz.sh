@@ -21,23 +21,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMARO_FUZZ_BUILD_DIR:-$root/build-fuzz}
 corpus_cap=40
 
-# clang and its runtime libraries (libFuzzer and the sanitizers) from Debian.
-install_clang() {
-  local missing=()
-  for p in clang libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    echo "fuzz: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-}
-
 build_targets() {
-  "$root/scripts/setup.sh"
-  install_clang
+  # clang and its runtime libraries (libFuzzer and the sanitizers) from Debian.
+  "$root/scripts/setup.sh" clang libclang-rt-14-dev
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELMARO_FUZZ=ON -DVELMARO_SANITIZE=ON -DVELMARO_BUILD_WINDOW=OFF -DVELMARO_BUILD_TESTS=OFF \
     -DVELMARO_BUILD_BENCH=OFF \

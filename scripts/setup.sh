@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what Velmaro needs to build, test and run on Debian 12 (as root).
-# Does nothing when everything is already there.
+# Installs what Velmaro needs to build, test and run on Debian 12 (as root),
+# and any further Debian packages named as arguments. Does nothing when
+# everything is already there.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   qt6-base-dev nlohmann-json3-dev libcli11-dev
   fonts-nanum desktop-file-utils dpkg-dev
   xvfb xauth imagemagick
+  "$@"
 )
 
 missing=()
