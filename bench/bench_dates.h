@@ -17,6 +17,15 @@ inline std::vector<velmaro::Date> DatesOfYear(int32_t year) {
     return dates;
 }
 
+// Runs 'call' once an iteration on the next of the year's dates in turn (the
+// year is the benchmark's argument), so a figure is the mean over the year.
+template <typename Call>
+void OverDatesOfYear(benchmark::State& state, Call&& call) {
+    const auto dates = DatesOfYear(static_cast<int32_t>(state.range(0)));
+    size_t i = 0;
+    for (auto _ : state) call(dates[i++ % dates.size()]);
+}
+
 // The benchmark years: near the reference year, far from it, and the end of
 // the accepted years.
 inline void Years(benchmark::internal::Benchmark* b) {

@@ -2,57 +2,44 @@
 // next date of the year in turn, so a figure is the mean over a year's dates.
 #include <benchmark/benchmark.h>
 
-#include <vector>
 
 #include "bench_dates.h"
 #include "calendar_unit.h"
 
 using namespace velmaro;
-using bench::DatesOfYear;
+using bench::OverDatesOfYear;
 using bench::Years;
 
 namespace {
 
 void BM_SolarToLunar(benchmark::State& state) {
-    const auto dates = DatesOfYear(int32_t(state.range(0)));
-    size_t i = 0;
-    for (auto _ : state) {
-        const Date& d = dates[i++ % dates.size()];
+    OverDatesOfYear(state, [](const Date& d) {
         LunarDate r;
         SolarToLunar(d.Year, d.Month, d.Day, r);
         benchmark::DoNotOptimize(r);
-    }
+    });
 }
 
 void BM_LunationOfDate(benchmark::State& state) {
-    const auto dates = DatesOfYear(int32_t(state.range(0)));
-    size_t i = 0;
-    for (auto _ : state) {
-        const Date& d = dates[i++ % dates.size()];
+    OverDatesOfYear(state, [](const Date& d) {
         Lunation l;
         LunationOfDate(d.Year, d.Month, d.Day, l);
         benchmark::DoNotOptimize(l);
-    }
+    });
 }
 
 void BM_SolarTermsOfMonth(benchmark::State& state) {
-    const auto dates = DatesOfYear(int32_t(state.range(0)));
-    size_t i = 0;
-    for (auto _ : state) {
-        const Date& d = dates[i++ % dates.size()];
+    OverDatesOfYear(state, [](const Date& d) {
         TermGroup a, b, c;
         SolarTermsOfMonth(d.Year, d.Month, 20, 1, 0, a, b, c);
         benchmark::DoNotOptimize(c);
-    }
+    });
 }
 
 void BM_DaysBetween(benchmark::State& state) {
-    const auto dates = DatesOfYear(int32_t(state.range(0)));
-    size_t i = 0;
-    for (auto _ : state) {
-        const Date& d = dates[i++ % dates.size()];
+    OverDatesOfYear(state, [](const Date& d) {
         benchmark::DoNotOptimize(DaysBetween(d.Year, d.Month, d.Day, 1995, 12, 31));
-    }
+    });
 }
 
 }  // namespace

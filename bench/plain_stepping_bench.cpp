@@ -10,31 +10,25 @@
 #include "plain_stepping.h"
 
 using namespace velmaro;
-using bench::DatesOfYear;
+using bench::OverDatesOfYear;
 using bench::Years;
 
 namespace {
 
 void BM_PlainLunationOfDate(benchmark::State& state) {
-    const auto dates = DatesOfYear(int32_t(state.range(0)));
-    size_t i = 0;
-    for (auto _ : state) {
-        const Date& d = dates[i++ % dates.size()];
+    OverDatesOfYear(state, [](const Date& d) {
         Lunation l;
         plain::LunationOfDate(d.Year, d.Month, d.Day, l);
         benchmark::DoNotOptimize(l);
-    }
+    });
 }
 
 void BM_PlainSolarToLunar(benchmark::State& state) {
-    const auto dates = DatesOfYear(int32_t(state.range(0)));
-    size_t i = 0;
-    for (auto _ : state) {
-        const Date& d = dates[i++ % dates.size()];
+    OverDatesOfYear(state, [](const Date& d) {
         LunarDate r;
         plain::SolarToLunar(d.Year, d.Month, d.Day, r);
         benchmark::DoNotOptimize(r);
-    }
+    });
 }
 
 // 100,000 random dates of 1900 to 2050, converted one after another.
