@@ -1,7 +1,6 @@
 #include "commands.h"
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,7 +12,9 @@
 #include "lunar_search.h"
 #include "month_sheet.h"
 #include "month_text.h"
+#include "today.h"
 #include "usage_error.h"
+#include "velmaro_version.h"
 
 namespace velmaro::cli {
 namespace {
@@ -37,13 +38,6 @@ struct SolarCommand {
     bool Leap = false;
     bool Json = false;
 };
-
-Date Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) throw std::runtime_error("the current date is not available");
-    return Date{local.tm_year + 1900, static_cast<int16_t>(local.tm_mon + 1), static_cast<int16_t>(local.tm_mday)};
-}
 
 std::string RunMonth(const MonthCommand& Command, bool ColorsByDefault) {
     // An omitted year or month is today's.
@@ -97,7 +91,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::os
     CLI::App app{"Korean perpetual calendar in the terminal: lunisolar dates, solar terms, sexagenary names "
                  "and new and full moons.",
                  ProgramName};
-    app.set_version_flag("--version", std::string(ProgramName) + " " + VELMARO_VERSION);
+    app.set_version_flag("--version", std::string(ProgramName) + " " + VersionNumber);
     app.require_subcommand(0, 1);
     // Subcommands take the footer over when they are added: each help text
     // explains the dates, the program's own adds examples below.

@@ -99,11 +99,6 @@ int16_t ParseMonth(std::string_view Text) {
     return CheckMonth(*month, Text);
 }
 
-int16_t DaysInMonth(int32_t Year, int16_t Month) {
-    // Month 13 is counted on by the engine as January of the next year.
-    return static_cast<int16_t>(DaysBetween(Year, static_cast<int16_t>(Month + 1), 1, Year, Month, 1));
-}
-
 Date ParseCivilDate(std::string_view Text) {
     const DateFields fields = ReadDate(Text);
     const int16_t length = DaysInMonth(fields.Year, fields.Month);

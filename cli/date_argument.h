@@ -35,7 +35,4 @@ Date ParseCivilDate(std::string_view Text);
 // the search.
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap);
 
-// The length of a Gregorian month by the engine's calendar.
-int16_t DaysInMonth(int32_t Year, int16_t Month);
-
 }  // namespace velmaro::cli

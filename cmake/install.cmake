@@ -42,7 +42,7 @@ endif()
 install(TARGETS velmaro_engine EXPORT VelmaroTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
         INCLUDES DESTINATION ${VELMARO_INCLUDE_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/engine/calendar_unit.h
+install(FILES ${PROJECT_SOURCE_DIR}/engine/include/calendar_unit.h
         DESTINATION ${VELMARO_INCLUDE_DIR} COMPONENT Development)
 install(EXPORT VelmaroTargets NAMESPACE Velmaro:: FILE VelmaroTargets.cmake
         DESTINATION ${VELMARO_CMAKE_DIR} COMPONENT Development)

@@ -18,6 +18,13 @@ bool IsLeapYear(int32_t Year) noexcept {
     return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0) && Year % 4000 != 0;
 }
 
+int16_t DaysInMonth(int32_t Year, int16_t Month) {
+    if (Month < 1 || Month > 12) checked::Fail("month of DaysInMonth");
+    const int Index = Month - 1;
+    const int Length = detail::CumulativeDays[Index + 1] - detail::CumulativeDays[Index];
+    return static_cast<int16_t>(Index == 1 && IsLeapYear(Year) ? Length + 1 : Length);
+}
+
 int16_t DayOfYear(int32_t Year, int16_t Month, int16_t Day) {
     // Months 1..Month-1 are added; every month past December counts 31 days,
     // so month 13 day 1 is the first day after the year.

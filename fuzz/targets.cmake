@@ -2,7 +2,6 @@
 # libFuzzer build (fuzz/CMakeLists.txt) and the corpus replay of the normal
 # test run (tests/robust/) build the targets from this list.
 set(VELMARO_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-get_filename_component(VELMARO_FUZZ_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
 set(VELMARO_FUZZ_TARGETS
   engine_dates engine_terms engine_moon
@@ -16,22 +15,19 @@ if(NOT Qt6Core_FOUND)
   list(REMOVE_ITEM VELMARO_FUZZ_TARGETS edit_text)
 endif()
 
-# Gives Target the sources and libraries of the fuzz target Name.
+# Gives Target the sources and libraries of the fuzz target Name. Every
+# target may check against the independent reference calendar.
 function(velmaro_add_fuzz_target Target Name)
   target_sources(${Target} PRIVATE ${VELMARO_FUZZ_DIR}/${Name}_fuzz.cpp)
   target_include_directories(${Target} PRIVATE ${VELMARO_FUZZ_DIR})
+  target_link_libraries(${Target} PRIVATE velmaro_sheet_consistency)
   if(Name MATCHES "^engine_")
     target_link_libraries(${Target} PRIVATE velmaro_engine)
-  elseif(Name STREQUAL "month_sheet")
-    target_sources(${Target} PRIVATE ${VELMARO_FUZZ_DIR}/sheet_consistency.cpp)
-    target_link_libraries(${Target} PRIVATE velmaro_sheet)
-  elseif(Name STREQUAL "day_key")
+  elseif(Name STREQUAL "month_sheet" OR Name STREQUAL "day_key")
     target_link_libraries(${Target} PRIVATE velmaro_sheet)
   elseif(Name STREQUAL "edit_text")
     # The run-time library's reading alone, without the widgets.
-    target_sources(${Target} PRIVATE ${VELMARO_FUZZ_ROOT}/toolkit/rtl.cpp)
-    target_include_directories(${Target} PRIVATE ${VELMARO_FUZZ_ROOT}/toolkit)
-    target_link_libraries(${Target} PRIVATE velmaro_engine Qt6::Core)
+    target_link_libraries(${Target} PRIVATE velmaro_rtl velmaro_engine Qt6::Core)
   elseif(Name MATCHES "^cli_")
     target_link_libraries(${Target} PRIVATE velmaro_cli_lib velmaro_sheet)
   else()

@@ -1,10 +1,6 @@
 #include "rtl.h"
 
-#include <ctime>
 #include <limits>
-#include <optional>
-
-#include "clock_seam.h"
 
 namespace velmaro::toolkit {
 namespace {
@@ -14,11 +10,6 @@ int DigitValue(char Character, int Base) {
     if (Base == 16 && Character >= 'a' && Character <= 'f') return Character - 'a' + 10;
     if (Base == 16 && Character >= 'A' && Character <= 'F') return Character - 'A' + 10;
     return -1;
-}
-
-std::optional<TDateParts>& PinnedDate() {
-    static std::optional<TDateParts> date;
-    return date;
 }
 
 }  // namespace
@@ -58,15 +49,5 @@ int32_t StrToIntDef(std::string_view Text, int32_t Default) {
     int32_t value = Default;
     return TryStrToInt(Text, value) ? value : Default;
 }
-
-TDateParts CurrentDate() {
-    if (PinnedDate()) return *PinnedDate();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return TDateParts{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-void SetCurrentDateForTesting(std::optional<TDateParts> Date) { PinnedDate() = Date; }
 
 }  // namespace velmaro::toolkit

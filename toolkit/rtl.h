@@ -1,5 +1,4 @@
-// The run-time library's conversions between integers and decimal text, and
-// the current local date.
+// The run-time library's conversions between integers and decimal text.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +15,5 @@ std::string IntToStr(int64_t Value);
 // beyond the 32-bit range.
 bool TryStrToInt(std::string_view Text, int32_t& Value);
 int32_t StrToIntDef(std::string_view Text, int32_t Default);
-
-struct TDateParts {
-    int32_t Year = 0;
-    int32_t Month = 0;
-    int32_t Day = 0;
-};
-
-// Today's date on the local clock.
-TDateParts CurrentDate();
 
 }  // namespace velmaro::toolkit

@@ -8,6 +8,8 @@
 #include "checked.h"
 #include "dialogs.h"
 #include "rtl.h"
+#include "today.h"
+#include "velmaro_version.h"
 
 namespace velmaro {
 
@@ -75,7 +77,7 @@ int64_t ReadMonth() { return toolkit::StrToIntDef(MonthEdit->Text(), DefaultMont
 
 TForm1::TForm1(toolkit::TComponent* Owner) : TForm(Owner) {
     SetBounds(373, 235, 630, 501);
-    SetCaption("Velmaro V0.93");
+    SetCaption(ProgramTitle);
     SetColor(toolkit::clBtnFace);
     Font().SetName("굴림체");
     Font().SetHeight(-16);
@@ -93,7 +95,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     EditEventCount = 1;
     IgnoreEditEvents = true;
 
-    const toolkit::TDateParts today = toolkit::CurrentDate();
+    const Date today = Today();
     const int64_t Year = today.Year;
     const int64_t Month = today.Month;
 

@@ -106,16 +106,5 @@ TEST(LunarDateArgument, AcceptsDaysUpToThirtyAndKeepsTheLeapFlag) {
     EXPECT_NE(UsageMessage([] { ParseLunarDate("327401-1-1", false); }).find("outside"), std::string::npos);
 }
 
-TEST(DaysInMonth, FollowsTheCalendarsLeapRule) {
-    EXPECT_EQ(DaysInMonth(2024, 2), 29);
-    EXPECT_EQ(DaysInMonth(2000, 2), 29);
-    EXPECT_EQ(DaysInMonth(1900, 2), 28);
-    EXPECT_EQ(DaysInMonth(4000, 2), 28);
-    EXPECT_EQ(DaysInMonth(-4, 2), 29);
-    EXPECT_EQ(DaysInMonth(2024, 12), 31);
-    EXPECT_EQ(DaysInMonth(327400, 12), 31);
-    EXPECT_EQ(DaysInMonth(2024, 4), 30);
-}
-
 }  // namespace
 }  // namespace velmaro::cli

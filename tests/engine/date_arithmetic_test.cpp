@@ -21,6 +21,32 @@ TEST(DayOfYear, CountsMonthsOnPastTheirEnds) {
     for (const auto& c : cases) EXPECT_EQ(DayOfYear(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
 }
 
+TEST(DaysInMonth, FollowsTheCalendarsLeapRule) {
+    EXPECT_EQ(DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(DaysInMonth(2000, 2), 29);
+    EXPECT_EQ(DaysInMonth(1900, 2), 28);
+    EXPECT_EQ(DaysInMonth(4000, 2), 28);
+    EXPECT_EQ(DaysInMonth(0, 2), 28);
+    EXPECT_EQ(DaysInMonth(-4, 2), 29);
+    EXPECT_EQ(DaysInMonth(2024, 12), 31);
+    EXPECT_EQ(DaysInMonth(327400, 12), 31);
+    EXPECT_EQ(DaysInMonth(2024, 4), 30);
+    EXPECT_THROW(DaysInMonth(2024, 0), CalendarRangeError);
+    EXPECT_THROW(DaysInMonth(2024, 13), CalendarRangeError);
+}
+
+// The length of a month is the day of the instant 200 minutes before the
+// first moment of the next month.
+TEST(DaysInMonth, IsTheLastDayBeforeTheNextMonth) {
+    for (const int32_t Year : {-327291, -4000, -401, -1, 0, 1, 1900, 1996, 2000, 2024, 4000, 327401}) {
+        for (int16_t Month = 1; Month <= 12; ++Month) {
+            const DateTime FirstOfNext = Month == 12 ? DateTime{Year + 1, 1, 1, 0, 0}
+                                                     : DateTime{Year, static_cast<int16_t>(Month + 1), 1, 0, 0};
+            EXPECT_EQ(DaysInMonth(Year, Month), MinutesBefore(FirstOfNext, 200).Day) << Year << "-" << Month;
+        }
+    }
+}
+
 TEST(DaysBetween, KnownSpans) {
     struct Case { int32_t y1; int16_t m1, d1; int32_t y2; int16_t m2, d2; int32_t expected; } cases[] = {
         {1996, 2, 5, 1996, 2, 4, 1},

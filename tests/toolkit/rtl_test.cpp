@@ -45,14 +45,5 @@ TEST(IntToStrTest, PlainDecimalWithASignOnlyWhenNegative) {
     EXPECT_EQ(toolkit::IntToStr(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
 }
 
-TEST(CurrentDateTest, AMonthAndDayOfTheCalendar) {
-    const toolkit::TDateParts today = toolkit::CurrentDate();
-    EXPECT_GE(today.Month, 1);
-    EXPECT_LE(today.Month, 12);
-    EXPECT_GE(today.Day, 1);
-    EXPECT_LE(today.Day, 31);
-    EXPECT_GE(today.Year, 2024);
-}
-
 }  // namespace
 }  // namespace velmaro::testing

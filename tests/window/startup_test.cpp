@@ -10,11 +10,11 @@ namespace {
 // form's construction with FormCreate, its native windows, then showing it.
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { toolkit::SetCurrentDateForTesting(toolkit::TDateParts{2024, 2, 15}); }
+    void SetUp() override { SetTodayForTesting(Date{2024, 2, 15}); }
     void TearDown() override {
         delete Form1;
         Form1 = nullptr;
-        toolkit::SetCurrentDateForTesting(std::nullopt);
+        SetTodayForTesting(std::nullopt);
     }
 
     std::vector<toolkit::TLabel*> Labels() const {
@@ -107,7 +107,7 @@ TEST_F(WindowSettingsTest, TheInputRowAfterTheFirstLayout) {
 }
 
 struct FirstMonth {
-    toolkit::TDateParts today;
+    Date today;
     int firstCell;  // the cell of the 1st
     int lastCell;   // the cell of the last day
 };
@@ -115,7 +115,7 @@ struct FirstMonth {
 class FirstDrawingTest : public WindowTest, public ::testing::WithParamInterface<FirstMonth> {
 protected:
     void SetUp() override {
-        toolkit::SetCurrentDateForTesting(GetParam().today);
+        SetTodayForTesting(GetParam().today);
         toolkit::Application.CreateForm(Form1);
         ShowActive(*Form1);
     }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "application.h"
-#include "clock_seam.h"
+#include "today_seam.h"
 #include "month_sheet.h"
 #include "pirella_f.h"
 #include "toolkit_testing.h"
@@ -23,10 +23,10 @@ namespace velmaro::testing {
 class WindowTest : public ::testing::Test {
 protected:
     // February 2024: the 1st is a Thursday (cell 5), 29 days.
-    static constexpr toolkit::TDateParts Today{2024, 2, 15};
+    static constexpr Date Today{2024, 2, 15};
 
     void SetUp() override {
-        toolkit::SetCurrentDateForTesting(Today);
+        SetTodayForTesting(Today);
         toolkit::Application.CreateForm(Form1);
         ShowActive(*Form1);
     }
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         delete Form1;
         Form1 = nullptr;
-        toolkit::SetCurrentDateForTesting(std::nullopt);
+        SetTodayForTesting(std::nullopt);
     }
 
     // A person acts on the window once it is active again after a dialog.

@@ -14,13 +14,6 @@ namespace velmaro {
 
 namespace {
 
-// Length of a month of the engine's calendar (4000-year rule included): the
-// day numbers of the 1st of the month and of the 1st of the next one differ by
-// it, month 13 standing for the January after.
-int DaysInMonth(int32_t Year, int16_t Month) {
-    return DayOfYear(Year, static_cast<int16_t>(Month + 1), 1) - DayOfYear(Year, Month, 1);
-}
-
 // A key names a month 1..12 and a day of that month, or day 0 for a blank
 // cell; anything else would be read back as some other date.
 bool IsKeyDate(int32_t Year, int16_t Month, int16_t Day) {

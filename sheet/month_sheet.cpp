@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "checked.h"
 #include "day_key_text.h"
 #include "month_sheet.h"
 #include "node_values.h"
@@ -24,17 +23,6 @@ void CheckMonth(int16_t Month) {
         throw std::invalid_argument("month " + std::to_string(Month) +
                                     " has no sheet: the month must be 1 to 12");
     }
-}
-
-// The length of the month follows the engine's calendar: 200 minutes before
-// the first moment of the next month lies on the last day of this one.
-int LastDayOfMonth(int32_t Year, int16_t Month) {
-    DateTime FirstOfNext{Year, static_cast<int16_t>(Month + 1), 1, 0, 0};
-    if (FirstOfNext.Month == 13) {
-        FirstOfNext.Year = checked::Add<int32_t>(Year, 1, "year after the sheet's year");
-        FirstOfNext.Month = 1;
-    }
-    return MinutesBefore(FirstOfNext, 200).Day;
 }
 
 // Day and lunar day numbers are right-aligned to two places with a blank.
@@ -171,7 +159,7 @@ void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     TermGroup NextOpening;
     SolarTermsOfMonth(Year, Month, 20, 1, 0, Opening, Middle, NextOpening);
 
-    const int LastDay = LastDayOfMonth(Year, Month);
+    const int LastDay = DaysInMonth(Year, Month);
 
     WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
         if (Index == SheetCellCount) {
@@ -215,7 +203,7 @@ void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink)
     Extended FullNode = Moon.FullNode;
 
     int DayIndex = 0;
-    const int LastDay = LastDayOfMonth(Year, Month);
+    const int LastDay = DaysInMonth(Year, Month);
 
     WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
         if (Index == SheetCellCount) {

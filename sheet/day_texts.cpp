@@ -1,11 +1,10 @@
 // The two messages of the window: the details of a clicked day and the
 // information text of cell 42. Lines are joined by a bare carriage return.
-#include <cstdio>
-#include <locale.h>
 #include <string>
 
 #include "month_sheet.h"
 #include "node_values.h"
+#include "velmaro_version.h"
 
 #ifndef VELMARO_HOMEPAGE
 #error "VELMARO_HOMEPAGE must be defined by the build"
@@ -18,7 +17,6 @@ namespace velmaro {
 
 namespace {
 
-constexpr const char* ProgramTitle = "Velmaro V0.93";
 constexpr char LineBreak = '\r';
 
 // "2000년 1월 1일": every number in plain decimal, with no leading zero and
@@ -49,17 +47,6 @@ std::string MoonText(const char* Caption, const DateTime& When, const std::strin
 }
 
 }  // namespace
-
-std::string FormatNodeValue(Extended Node) {
-    // A window library may have switched the process to a locale that writes
-    // a decimal comma; the value is always written the C way.
-    static const locale_t NumericC = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-    const locale_t Previous = uselocale(NumericC);
-    char Text[64];
-    const int Length = std::snprintf(Text, sizeof Text, "%7.2Lf", Node);
-    uselocale(Previous);
-    return Length < 0 ? std::string() : std::string(Text, static_cast<size_t>(Length));
-}
 
 std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day) {
     // The names in force at 23:25: a term up to then already counts for the

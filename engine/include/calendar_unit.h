@@ -79,6 +79,12 @@ inline constexpr int32_t LastAcceptedYear = 327400;
 // True when Year is a leap year of the engine's calendar.
 bool IsLeapYear(int32_t Year) noexcept;
 
+// Number of days of month Month of Year: 28 to 31, February by the leap rule
+// above. The one measure of a month's length for the whole program; it equals
+// the day of MinutesBefore(first of the next month 00:00, 200). A Month
+// outside 1-12 names no month and throws CalendarRangeError.
+int16_t DaysInMonth(int32_t Year, int16_t Month);
+
 // Day number within the year, 1 for 1 January: the lengths of months 1 to
 // Month-1 plus Day. A Month of 1 or less gives Day itself; every month past
 // 12 adds 31 days (month 13 day 1 is the year's length plus 1).
