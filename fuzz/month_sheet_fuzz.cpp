@@ -49,6 +49,7 @@ void FuzzSheet(FuzzInput& In, Shape Form, SheetFunction Compute, const std::stri
     Check(RealMonth, What + " drew a month that does not exist");
     SheetCheckOptions Options;
     Options.EveryDayFromEngine = EveryDay;
+    Options.AgainstFirstDrawing = EveryDay && Name == "ComputeMonthSheet";
     // Checking asks the engine about single days too, which far beyond the
     // accepted years may end with the range error where the sheet did not.
     std::string Problem;

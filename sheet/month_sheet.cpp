@@ -118,6 +118,48 @@ void WalkSheet(int FirstColumn, int LastDay, CellFunction&& OnCell) {
     }
 }
 
+bool InMonth(const TermGroup& Term, int32_t Year, int16_t Month) {
+    return Term.Year == Year && Term.Month == Month;
+}
+
+bool AfterMonth(const TermGroup& Term, int32_t Year, int16_t Month) {
+    return Term.Year > Year || (Term.Year == Year && Term.Month > Month);
+}
+
+// The solar terms whose dates lie in the Gregorian month, earliest first: the
+// terms of every solar month that overlaps it, found by walking from the
+// solar month in force at the 1st to the one that begins after the month.
+// Near the present these are the opening and the middle term of the solar
+// month that holds the 20th. Far from the present the solar year has drifted
+// against the calendar by weeks, and a Gregorian month holds the terms of
+// other solar months, sometimes three of them.
+std::vector<TermGroup> TermsInMonth(int32_t Year, int16_t Month) {
+    std::vector<TermGroup> Terms;
+    TermGroup Opening;
+    TermGroup Middle;
+    TermGroup NextOpening;
+    SolarTermsOfMonth(Year, Month, 1, 0, 0, Opening, Middle, NextOpening);
+    if (InMonth(Opening, Year, Month)) Terms.push_back(Opening);
+    for (;;) {
+        if (InMonth(Middle, Year, Month)) Terms.push_back(Middle);
+        if (AfterMonth(NextOpening, Year, Month)) break;
+        Terms.push_back(NextOpening);
+        // The instant of an opening term belongs to the solar month it opens.
+        const TermGroup Next = NextOpening;
+        SolarTermsOfMonth(Next.Year, Next.Month, Next.Day, Next.Hour, Next.Minute, Opening, Middle, NextOpening);
+    }
+    return Terms;
+}
+
+// The name of the term that falls on the day, or none.
+const char* TermOnDay(const std::vector<TermGroup>& Terms, int Day) {
+    const char* Name = nullptr;
+    for (const TermGroup& Term : Terms) {
+        if (Term.Day == Day) Name = TermNames[Term.Term];
+    }
+    return Name;
+}
+
 template <typename Compute>
 std::vector<SheetCell> CollectCells(Compute&& ComputeInto) {
     std::vector<SheetCell> Cells;
@@ -151,13 +193,8 @@ void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     GanzhiOfDate(Year, Month, 1, 1, 0, Names);
     int DayIndex = Names.DayIndex;
 
-    // The solar month that holds the 20th at 01:00 is the one whose opening
-    // and middle terms fall in this Gregorian month; only their days are
-    // compared with the cells, not their months.
-    TermGroup Opening;
-    TermGroup Middle;
-    TermGroup NextOpening;
-    SolarTermsOfMonth(Year, Month, 20, 1, 0, Opening, Middle, NextOpening);
+    // A term is named on the day it falls on: year, month and day.
+    const std::vector<TermGroup> Terms = TermsInMonth(Year, Month);
 
     const int LastDay = DaysInMonth(Year, Month);
 
@@ -179,10 +216,7 @@ void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
 
         Cell.Lines[2] = DayNameLine(DayIndex);
 
-        const char* Term = nullptr;
-        if (Opening.Day == Day) Term = TermNames[Opening.Term];
-        if (Middle.Day == Day) Term = TermNames[Middle.Term];
-        Cell.Lines[3] = TermLine(Term);
+        Cell.Lines[3] = TermLine(TermOnDay(Terms, Day));
         Sink(Cell);
     });
 }

@@ -37,10 +37,6 @@ void SheetTally::Add(const SheetTally& Other) {
 
 namespace {
 
-// Within these years every solar term lies in its own Gregorian month, so a
-// sheet shows each term on its own day; further out the terms drift.
-constexpr int32_t TermsOnTheirOwnDays = 20000;
-
 std::string Padded(int Value) { return (Value < 10 ? " " : "") + std::to_string(Value); }
 
 // Line 2 read back: "윤" for a leap month, "month.day" or the padded day,
@@ -274,21 +270,30 @@ private:
         return {};
     }
 
+    // Line 4 names exactly the term that falls on the day, if one does, at
+    // every distance from the present: the solar terms drift against the
+    // calendar by a day in about 9000 years, so far out a Gregorian month
+    // holds terms of other solar months than near the present.
     std::string CheckTermLine(const CellLine& Line, int Day) {
-        if (Line == CellLine{}) return {};
-        const int Term = TermIndexOf(Line.Text);
-        if (Term < 0 || Line.Color != CellColor::Fuchsia) return "term line \"" + Line.Text + "\"";
-        ++termsShown_;
-        ++tally_.Terms;
-        if (year_ < -TermsOnTheirOwnDays || year_ > TermsOnTheirOwnDays) return {};
         // A term that falls on the day is one of the three that frame the
         // solar month in force at the day's last minute.
         TermGroup Groups[3];
         SolarTermsOfMonth(year_, month_, static_cast<int16_t>(Day), 23, 59, Groups[0], Groups[1], Groups[2]);
+        int OnTheDay = -1;
         for (const TermGroup& Group : Groups) {
-            if (Group.Term == Term && Group.Year == year_ && Group.Month == month_ && Group.Day == Day) return {};
+            if (Group.Year == year_ && Group.Month == month_ && Group.Day == Day) OnTheDay = Group.Term;
         }
-        return "term " + Line.Text + " is not on this day";
+        if (Line == CellLine{}) {
+            if (OnTheDay < 0) return {};
+            return std::string("term ") + TermNames[OnTheDay] + " falls on this day and is not shown";
+        }
+        const int Term = TermIndexOf(Line.Text);
+        if (Term < 0 || Line.Color != CellColor::Fuchsia) return "term line \"" + Line.Text + "\"";
+        ++termsShown_;
+        ++tally_.Terms;
+        // Entries 0 and 24 of the names are the same Ipchun.
+        if (OnTheDay < 0 || Line.Text != TermNames[OnTheDay]) return "term " + Line.Text + " is not on this day";
+        return {};
     }
 
     int32_t year_;
@@ -304,10 +309,32 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The first drawing asks the engine about every day on its own; its day
+// cells must be the sheet's. (Its blank cells carry no lines at all.)
+std::string CompareWithFirstDrawing(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
+    const std::vector<SheetCell> First = ComputeFirstDrawing(Year, Month);
+    for (size_t Index = 0; Index < Cells.size() && Index < First.size(); ++Index) {
+        if (!Cells[Index].Visible || Cells[Index] == First[Index]) continue;
+        std::string Lines;
+        for (size_t Line = 0; Line < 4; ++Line) {
+            if (Cells[Index].Lines[Line] == First[Index].Lines[Line]) continue;
+            Lines += " line " + std::to_string(Line + 1) + " \"" + Cells[Index].Lines[Line].Text + "\" where the first "
+                     "drawing shows \"" + First[Index].Lines[Line].Text + "\"";
+        }
+        return "cell " + std::to_string(Index + 1) + " differs from the first drawing:" + Lines;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string CheckMonthSheet(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells, SheetTally* Tally,
                             SheetCheckOptions Options) {
     SheetChecker Checker(Year, Month, Options);
     std::string Problem = Checker.Check(Cells);
+    if (Problem.empty() && Options.AgainstFirstDrawing) Problem = CompareWithFirstDrawing(Year, Month, Cells);
     if (Problem.empty() && Tally != nullptr) Tally->Add(Checker.Tally());
     if (!Problem.empty()) Problem = std::to_string(Year) + "-" + std::to_string(Month) + " " + Problem;
     return Problem;

@@ -45,6 +45,9 @@ struct SheetCheckOptions {
     // LunationOfDate) and compare with what the sheet counted on: thirty
     // times the cost of the sheet.
     bool EveryDayFromEngine = false;
+    // Also draw the month as the window's first drawing does, every day on
+    // its own, and compare the day cells: thirty times the cost again.
+    bool AgainstFirstDrawing = false;
 };
 
 // Checks the 42 cells of ComputeMonthSheet(Year, Month). Gives an empty text

@@ -51,16 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MonthCase{2000, 1}, MonthCase{2015, 2}, MonthCase{2022, 10},
                       MonthCase{2023, 1}, MonthCase{2023, 3}, MonthCase{2023, 4},
                       MonthCase{2024, 2}, MonthCase{2024, 4}, MonthCase{2024, 12},
-                      MonthCase{1996, 2}, MonthCase{1900, 2}));
+                      MonthCase{1996, 2}, MonthCase{1900, 2},
+                      // Far from the present the solar terms have drifted by
+                      // weeks against the calendar: a month holds terms of
+                      // other solar months, and both drawings name each on
+                      // its own day.
+                      MonthCase{-16307, 1}, MonthCase{-100000, 6}, MonthCase{100000, 2},
+                      MonthCase{100000, 12}, MonthCase{-327290, 1}, MonthCase{327400, 3},
+                      MonthCase{327400, 12}));
 
-// In -16307 Ipchun falls on 31 January, after 소한 and 대한 of that month.
-// Testing each day's own three terms shows all three; the month sheet reads
-// only the solar month of the 20th and leaves the 31st without a term.
+// In -16307 Ipchun falls on 31 January, after 소한 and 대한 of that month:
+// the month holds three solar terms, and both drawings name all three.
 TEST(FirstDrawing, ShowsAThirdTermOfTheMonth) {
     const std::vector<SheetCell> First = ComputeFirstDrawing(-16307, 1);
     const std::vector<SheetCell> Sheet = ComputeMonthSheet(-16307, 1);
     EXPECT_EQ(CellOfDay(First, 31).Lines[3], (CellLine{"입춘", CellColor::Fuchsia}));
-    EXPECT_EQ(CellOfDay(Sheet, 31).Lines[3], CellLine{});
+    EXPECT_EQ(CellOfDay(Sheet, 31).Lines[3], (CellLine{"입춘", CellColor::Fuchsia}));
     int FirstTerms = 0;
     int SheetTerms = 0;
     for (size_t I = 0; I < 41; ++I) {
@@ -68,7 +74,7 @@ TEST(FirstDrawing, ShowsAThirdTermOfTheMonth) {
         SheetTerms += Sheet[I].Lines[3].Text.empty() ? 0 : 1;
     }
     EXPECT_EQ(FirstTerms, 3);
-    EXPECT_EQ(SheetTerms, 2);
+    EXPECT_EQ(SheetTerms, 3);
 }
 
 TEST(FirstDrawing, InfoCellAndRefusedMonths) {

@@ -184,16 +184,47 @@ TEST(SheetLines, MonthWithTwoNewMoons) {
     EXPECT_EQ(CellOfDay(Cells, 21).Lines[3], (CellLine{"동지", Fuchsia}));
 }
 
-// The terms are matched to the cells by their day of the month alone. At the
-// lower end of the accepted years the solar month of 20 January -327290 opens
-// with the Ipchun of 30 December -327291: the sheet shows it on 30 January,
-// next to its middle term 우수 on the 14th.
-TEST(SheetLines, TermsAreMatchedByDayOfMonthOnly) {
-    const std::vector<SheetCell> Cells = ComputeMonthSheet(-327290, 1);
-    EXPECT_EQ(CellOfDay(Cells, 14).Lines[3], (CellLine{"우수", Fuchsia}));
-    EXPECT_EQ(CellOfDay(Cells, 30).Lines[3], (CellLine{"입춘", Fuchsia}));
-    EXPECT_EQ(CellOfDay(Cells, 29).Lines[3], CellLine{});
+struct TermsCase {
+    int32_t Year;
+    int16_t Month;
+    std::vector<std::pair<int, const char*>> Terms;  // day of the month, term
+};
+
+void PrintTo(const TermsCase& Case, std::ostream* Out) { *Out << Case.Year << "-" << Case.Month; }
+
+class TermsOnTheirOwnDays : public ::testing::TestWithParam<TermsCase> {};
+
+// Each solar term is named on the date it falls on, year, month and day, and
+// every term of the month is named. Far from the present the solar year has
+// drifted by weeks against the calendar: the solar month of the 20th then
+// begins or ends in another Gregorian month, and a month holds one, two or
+// three terms of other solar months.
+TEST_P(TermsOnTheirOwnDays, EveryTermOfTheMonthOnItsDay) {
+    const TermsCase& Case = GetParam();
+    std::vector<std::pair<int, std::string>> Shown;
+    for (const SheetCell& Cell : ComputeMonthSheet(Case.Year, Case.Month)) {
+        if (!Cell.Visible || Cell.IsInfo || Cell.Lines[3].Text.empty()) continue;
+        EXPECT_EQ(Cell.Lines[3].Color, Fuchsia);
+        Shown.emplace_back(Cell.Day, Cell.Lines[3].Text);
+    }
+    std::vector<std::pair<int, std::string>> Expected;
+    for (const auto& [Day, Term] : Case.Terms) Expected.emplace_back(Day, Term);
+    EXPECT_EQ(Shown, Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, TermsOnTheirOwnDays,
+    ::testing::Values(
+        TermsCase{2024, 2, {{4, "입춘"}, {19, "우수"}}}, TermsCase{2000, 1, {{6, "소한"}, {21, "대한"}}},
+        // 동지 on 2, 소한 on 16 and 대한 on 31 January, 입춘 on 15 February
+        // and 우수 on 2 March 100000: February holds Ipchun alone.
+        TermsCase{100000, 1, {{2, "동지"}, {16, "소한"}, {31, "대한"}}}, TermsCase{100000, 2, {{15, "입춘"}}},
+        TermsCase{100000, 3, {{2, "우수"}, {17, "경칩"}}},
+        // The solar month of 20 January -327290 opens with the Ipchun of
+        // 30 December -327291; January holds its 우수 and the next 경칩.
+        TermsCase{-327290, 1, {{14, "우수"}, {29, "경칩"}}},
+        // Ipchun on 31 January -16307, after 소한 and 대한.
+        TermsCase{-16307, 1, {{2, "소한"}, {17, "대한"}, {31, "입춘"}}}));
 
 // Only the Sunday column is red; the lunar line is blue only for a lunar
 // month or a full moon; the day name never changes colour; a month shows

@@ -1,7 +1,9 @@
 // velmaro_sweep: draws month sheets across the accepted years and checks each
 // one (days in their weekday columns, one lunar day a day except at a new
-// moon, day names one step a day, names from the tables, keys that lead back
-// to their days), then reports what the sheets showed.
+// moon, day names one step a day, every solar term on the day it falls on and
+// no other, names from the tables, keys that lead back to their days), then
+// reports what the sheets showed. The months checked day by day against the
+// engine are also compared with the window's first drawing.
 //
 // By default it covers one whole 4000-year cycle of the leap rule (the years
 // -2000 to 1999, every residue of the cycle), every 97th year across all the
@@ -42,7 +44,8 @@ struct Settings {
                  "  --cycle-start YEAR  first of the 4000 consecutive years drawn in full (default -2000)\n"
                  "  --stride N          also every Nth accepted year (default 97; 0 for none)\n"
                  "  --all               every accepted year instead (hours)\n"
-                 "  --every-day N       check every Nth month day by day against the engine (default 50; 0: none)\n"
+                 "  --every-day N       check every Nth month day by day against the engine and the first\n"
+                 "                      drawing (default 50; 0: none)\n"
                  "  --threads N         worker threads (default 2)\n");
     std::exit(2);
 }
@@ -108,6 +111,7 @@ void Sweep(const std::vector<int32_t>& Years, const Settings& Chosen, size_t Fir
         const auto Month = static_cast<int16_t>(Index % 12 + 1);
         velmaro::fuzz::SheetCheckOptions Options;
         Options.EveryDayFromEngine = Chosen.EveryDayStride > 0 && Index % Chosen.EveryDayStride == 0;
+        Options.AgainstFirstDrawing = Options.EveryDayFromEngine;
         try {
             const std::vector<velmaro::SheetCell> Cells = velmaro::ComputeMonthSheet(Year, Month);
             const std::string Problem = velmaro::fuzz::CheckMonthSheet(Year, Month, Cells, &Result.Tally, Options);
