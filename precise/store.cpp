@@ -17,13 +17,14 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
-// Capacities: some 300 years of moon phases and terms, 64 years of months.
+// Capacities: some 300 years of moon phases and terms, 256 years of months
+// (about 200 kB in all).
 struct Caches {
     LruCache<int64_t, Syzygy> NewMoons{4096};
     LruCache<int64_t, Syzygy> FullMoons{4096};
     LruCache<int64_t, double> Terms{8192};
     LruCache<uint64_t, double> NodeDistances{2048};
-    LruCache<int32_t, std::shared_ptr<const Span>> Spans{64};
+    LruCache<int32_t, std::shared_ptr<const Span>> Spans{256};
     LruCache<int64_t, std::optional<Eclipse>> Eclipses{8192};
     LruCache<int64_t, bool> Visibility{1024};
     uint64_t PathGeneration = 0;  // of the directory the values come from

@@ -25,12 +25,14 @@
 // civil year in which its month 1 begins.
 //
 // Range. Every function accepts civil years FirstYear to LastYear and throws
-// RangeError outside. The bounds keep every instant a date needs (the winter
-// solstices around it, the new moons, terms and eclipses) inside the span
-// where the Moshier theory is valid, Julian days 625000.5 to 2818000.5 of
-// Terrestrial Time (in this calendar -3001-02-04 to 3003-05-04): a date in
-// January of FirstYear reaches back to the winter solstice of the year before,
-// a date in December of LastYear forward to January of the year after next.
+// RangeError outside. The bounds keep every instant a date needs inside the
+// span where the Moshier theory is valid, Julian days 625000.5 to 2818000.5
+// of Terrestrial Time (in this calendar -3001-02-02 to 3003-04-29). A date in
+// January of FirstYear lies in a lunar year whose months go back to the
+// winter solstice of FirstYear - 2 (November -3001, nine months inside); a
+// date in December of LastYear needs the new moons up to January of
+// LastYear + 2 (two years inside). -2999..2999 is the symmetric round range
+// that fits.
 //
 // Errors. std::invalid_argument for a value that is no valid date or minute,
 // RangeError for a date outside the range, EphemerisError when the ephemeris
