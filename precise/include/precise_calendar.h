@@ -14,8 +14,7 @@
 // Time, with the library's Delta T. Between 1800-01-01 and 2400-01-01 (UT) the
 // Swiss Ephemeris files are required; outside that span the library's
 // analytical Moshier theory is used, whatever files are installed, so results
-// do not depend on the installation. Results agree with the official tables'
-// minutes to well within a minute.
+// do not depend on the installation.
 //
 // Lunisolar rules. A month begins on the civil day of its new moon. The month
 // that contains the winter solstice (its civil date) is month 11. When 13

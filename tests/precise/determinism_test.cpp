@@ -96,27 +96,23 @@ TEST(Determinism, ConsecutiveDaysAgreeWithTheirMonths) {
     // Walking day by day through three years, every lunar date is the day
     // after the one before or the first of the next month, and the lunation
     // changes exactly when the month does.
+    const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     LunarDate previous = SolarToLunar({2032, 12, 31});
     Lunation previousLunation = LunationOfDate({2032, 12, 31});
     for (int32_t y = 2033; y <= 2035; ++y) {
         for (int16_t m = 1; m <= 12; ++m) {
-            for (int16_t d = 1; d <= 31; ++d) {
-                if (d > 28 && SolarToLunar({y, m, 1}).Year < 0) break;
+            for (int16_t d = 1; d <= lengths[m - 1]; ++d) {
                 const CivilDate date{y, m, d};
-                LunarDate now;
-                try {
-                    now = SolarToLunar(date);
-                } catch (const std::invalid_argument&) {
-                    break;
-                }
+                const LunarDate now = SolarToLunar(date);
                 const Lunation lunation = LunationOfDate(date);
                 if (now.Day == 1) {
-                    EXPECT_EQ(previous.Day, previous.BigMonth ? 30 : 29);
+                    EXPECT_EQ(previous.Day, previous.BigMonth ? 30 : 29) << y << "-" << m << "-" << d;
                     EXPECT_EQ(lunation.New, previousLunation.Next);
                 } else {
                     EXPECT_EQ(now.Day, previous.Day + 1);
                     EXPECT_EQ(now.Month, previous.Month);
                     EXPECT_EQ(now.Leap, previous.Leap);
+                    EXPECT_EQ(now.BigMonth, previous.BigMonth);
                     EXPECT_EQ(lunation, previousLunation);
                 }
                 previous = now;

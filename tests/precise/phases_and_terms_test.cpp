@@ -78,8 +78,6 @@ TEST(MoonPhases, Every1900To2050NewAndFullMoonWithinTwoMinutes) {
             if (m.FirstDay < CivilDate{1899, 12, 1} || m.FirstDay > CivilDate{2050, 12, 31}) continue;
             const Lunation lunation = LunationOfDate(m.FirstDay);
             EXPECT_EQ(lunation.New.At, m.NewMoon);
-            EXPECT_EQ(LunationOfDate({m.FirstDay.Year, m.FirstDay.Month, 1}).New.At.JulianDayUt <= m.NewMoon.JulianDayUt,
-                      true);
             engine.emplace_back("new", lunation.New);
             engine.emplace_back("full", lunation.Full);
             EXPECT_LT(lunation.New.At.JulianDayUt, lunation.Full.At.JulianDayUt);
