@@ -142,15 +142,18 @@ std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& La
     const int64_t last = CheckedDay(Last);
     std::vector<Eclipse> eclipses;
     if (last < first) return eclipses;
-    // Greatest eclipse comes within hours of its syzygy, and the syzygy within
-    // a day of its estimate: syzygies estimated two days or more outside the
-    // dates cannot count.
-    const double from = JulianDayOfCivilMidnight(first) - 2;
-    const double to = JulianDayOfCivilMidnight(last + 1) + 2;
-    for (int64_t k = LunationNear(from) - 1; NewMoonEstimateTt(k) < to + 2; ++k) {
+    // The syzygies whose eclipse could fall on the dates: within
+    // MaxEclipseOffsetDays of them. Estimates (Terrestrial Time, off by up to
+    // a day of Delta T in antiquity) choose the lunations broadly, the
+    // computed syzygies exactly; only those close to a node are computed.
+    const double from = JulianDayOfCivilMidnight(first) - MaxEclipseOffsetDays;
+    const double to = JulianDayOfCivilMidnight(last + 1) + MaxEclipseOffsetDays;
+    for (int64_t k = LunationNear(from - 2) - 1; NewMoonEstimateTt(k) < to + 2; ++k) {
         for (const bool full : {false, true}) {
             const double estimate = full ? FullMoonEstimateTt(k) : NewMoonEstimateTt(k);
-            if (estimate < from || estimate > to + 1) continue;
+            if (estimate < from - 2 || estimate > to + 2 || !EclipsePossible(k, full)) continue;
+            const double syzygy = (full ? FullMoonOf(k) : NewMoonOf(k)).Ut;
+            if (syzygy < from || syzygy >= to) continue;
             const std::optional<Eclipse> eclipse = EclipseAtSyzygy(k, full);
             if (!eclipse) continue;
             const int64_t day = CivilDayOf(eclipse->Greatest.JulianDayUt);

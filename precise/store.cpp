@@ -199,7 +199,7 @@ std::optional<Eclipse> EclipseLocked(int64_t lunation, bool full) {
             // day before the syzygy, its own eclipse comes first if it has one.
             const int32_t flag = EphemerisFlag(s.Ut);
             const FoundEclipse found = full ? NextLunarEclipse(s.Ut - 1, flag) : NextSolarEclipse(s.Ut - 1, flag);
-            if (std::fabs(found.GreatestUt - s.Ut) < 0.5) {
+            if (std::fabs(found.GreatestUt - s.Ut) < MaxEclipseOffsetDays) {
                 result = Eclipse{full ? EclipseBody::Moon : EclipseBody::Sun,
                                  full ? LunarKind(found.Type) : SolarKind(found.Type),
                                  MakeInstant(found.GreatestUt)};

@@ -39,6 +39,11 @@ double SolarTermAt(int64_t termNumber);
 // Term numbers whose civil day is known: the first term on or after a day.
 int64_t FirstTermOnOrAfter(int64_t day);
 
+// Greatest eclipse comes within 18 minutes of the syzygy (the Moon's path
+// crosses the shadow at about 5 degrees); an eclipse the library finds
+// further than this from the syzygy is not the syzygy's.
+inline constexpr double MaxEclipseOffsetDays = 0.125;
+
 // The eclipse at a syzygy (new moon: solar, full moon: lunar), if any.
 std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full);
 bool SeenFromSeoul(int64_t lunation, bool full);
