@@ -126,6 +126,36 @@ TEST(Eclipses, The1900To2100EclipsesAreTheReferenceOnes) {
     for (const auto& [what, count] : kindDifferences) std::printf("[ measure  ]   kind %s: %d\n", what.c_str(), count);
 }
 
+// Asked day by day, each eclipse of the reference shows on its own civil
+// date and not on the days around it (the dates cut the syzygies exactly).
+TEST(Eclipses, EachDayShowsExactlyItsOwnEclipses) {
+    int checked = 0;
+    for (const testing::Row& row : testing::ReadTable("eclipses_1900_2100.tsv")) {
+        const CivilSecond civil = testing::ParseSecond(row.at("greatest_civil"));
+        if (civil.Year < 2000 || civil.Year > 2040) continue;
+        const CivilDate day{civil.Year, civil.Month, civil.Day};
+        const double jd = testing::JulianDay(day);
+        const int offset = UtcOffsetMinutes(day);
+        const CivilDate before = testing::DateOfJulianDay(jd - 1, offset);
+        const CivilDate after = testing::DateOfJulianDay(jd + 1, offset);
+        auto shows = [&](const CivilDate& first, const CivilDate& last) {
+            for (const Eclipse& e : EclipsesBetween(first, last)) {
+                if (BodyName(e.Body) == row.at("body") &&
+                    std::fabs(e.Greatest.JulianDayUt - testing::JulianDay(testing::ParseSecond(row.at("greatest_ut")))) < 0.25) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(shows(day, day)) << row.at("greatest_civil");
+        EXPECT_FALSE(shows(before, before)) << row.at("greatest_civil");
+        EXPECT_FALSE(shows(after, after)) << row.at("greatest_civil");
+        EXPECT_TRUE(shows(before, after)) << row.at("greatest_civil");
+        ++checked;
+    }
+    EXPECT_GT(checked, 170);
+}
+
 TEST(Eclipses, VisibilityFromSeoul) {
     struct Case {
         CivilDate Date;
