@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "precise_calendar.h"
 
@@ -93,6 +94,31 @@ TEST_F(EphemerisDirectory, DamagedFiles) {
                     f.write("garbage garbage garbage", 23);
                 }),
                 "damaged");
+}
+
+// Within 1800-2399 the files are required at every calculation: when they
+// disappear after the directory was accepted, a thread that opens them
+// afresh gets an error, never the Moshier theory in their place; outside
+// that span the Moshier theory is used anyway.
+TEST_F(EphemerisDirectory, NoSilentFallbackWhenFilesDisappear) {
+    const fs::path copy = Copy("vanishing", [](const fs::path&) {});
+    SetEphemerisPath(copy.string());
+    fs::remove(copy / "sepl_18.se1");
+    ClearCacheForTesting();
+    std::string message;
+    LunarDate far;
+    std::thread fresh([&] {
+        try {
+            SolarToLunar({2016, 2, 8});
+        } catch (const EphemerisError& e) {
+            message = e.what();
+        }
+        far = SolarToLunar({1500, 6, 1});
+    });
+    fresh.join();
+    EXPECT_NE(message.find("ephemeris file missing"), std::string::npos) << message;
+    EXPECT_NE(message.find(copy.string()), std::string::npos) << message;
+    EXPECT_GE(far.Day, 1);
 }
 
 TEST_F(EphemerisDirectory, AGoodCopyGivesTheSameResults) {
