@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev nlohmann-json3-dev libcli11-dev
   fonts-nanum desktop-file-utils dpkg-dev
+  libswe-dev swe-basic-data
   xvfb xauth imagemagick
   "$@"
 )

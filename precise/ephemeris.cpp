@@ -1,0 +1,261 @@
+#include "ephemeris.h"
+
+#include <swephexp.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "precise_calendar.h"
+#include "store.h"
+
+namespace velmaro::precise {
+namespace detail {
+namespace {
+
+constexpr const char* PlanetFile = "sepl_18.se1";
+constexpr const char* MoonFile = "semo_18.se1";
+// The library keeps file names in buffers of AS_MAXCH characters and appends
+// the file name (13 characters at most) to the directory.
+constexpr size_t LongestDirectory = AS_MAXCH - 1 - 13;
+
+std::mutex LibraryMutex;
+std::string CurrentPath;               // guarded by LibraryMutex
+bool PathInstalled = false;            // guarded by LibraryMutex
+std::atomic<uint64_t> Generation{0};   // written under LibraryMutex
+
+// The generation of the directory this thread's library state was given; 0
+// for none. On leaving, a thread closes the files its state opened.
+struct ThreadLibraryState {
+    uint64_t Generation = 0;
+    ~ThreadLibraryState() {
+        if (Generation != 0) {
+            std::lock_guard<std::mutex> lock(LibraryMutex);
+            swe_close();
+        }
+    }
+};
+thread_local ThreadLibraryState ThisThread;
+
+std::string Trimmed(const char* text) {
+    std::string s(text);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+std::string WithoutTrailingSlashes(std::string directory) {
+    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    return directory;
+}
+
+void CheckFileReadable(const std::string& directory, const char* name) {
+    namespace fs = std::filesystem;
+    const std::string path = directory + "/" + name;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        throw EphemerisError("ephemeris file missing: " + path);
+    }
+    if (!fs::is_regular_file(status)) {
+        throw EphemerisError("ephemeris file unreadable (not a regular file): " + path);
+    }
+    std::ifstream in(path, std::ios::binary);
+    char head[16];
+    if (!in || !in.read(head, sizeof head)) {
+        throw EphemerisError("ephemeris file unreadable: " + path);
+    }
+}
+
+// Calculates the Sun and the Moon at an instant from the files, makes sure
+// the library read them from the directory, and compares them with the
+// Moshier theory, which agrees with the files to some arcseconds: a damaged
+// file gives an error or nonsense.
+void ProbeFiles(const std::string& directory, double jdUt) {
+    double fromFiles[2][6] = {};
+    for (const int body : {SE_SUN, SE_MOON}) {
+        char error[AS_MAXCH] = "";
+        const int32_t got = swe_calc_ut(jdUt, body, SEFLG_SWIEPH | SEFLG_SPEED, fromFiles[body], error);
+        if (got < 0) {
+            throw EphemerisError("ephemeris files in " + directory + " fail: " + Trimmed(error));
+        }
+        if ((got & SEFLG_SWIEPH) == 0) {
+            throw EphemerisError("ephemeris file missing in " + directory + ": " + Trimmed(error));
+        }
+    }
+    // The library opens the files it needs itself, searching a path list and
+    // preferring the environment variable SE_EPHE_PATH: make sure the files
+    // it used are ours and cover the whole span. (It forgets them when it
+    // changes to the Moshier theory, so this comes first.)
+    const char* names[2] = {PlanetFile, MoonFile};
+    for (int file = 0; file < 2; ++file) {
+        double start = 0;
+        double end = 0;
+        int denum = 0;
+        const char* used = swe_get_current_file_data(file, &start, &end, &denum);
+        const std::string expected = directory + "/" + names[file];
+        if (used == nullptr || std::string(used) != expected) {
+            throw EphemerisError("the library read " + std::string(used ? used : "no file") +
+                                 " instead of " + expected +
+                                 " (is the environment variable SE_EPHE_PATH set?)");
+        }
+        if (!(start <= FilesFirstUt && end >= FilesEndUt + 1)) {
+            throw EphemerisError("ephemeris file " + expected + " does not cover 1800-2399");
+        }
+    }
+    for (const int body : {SE_SUN, SE_MOON}) {
+        double analytical[6] = {};
+        char error[AS_MAXCH] = "";
+        if (swe_calc_ut(jdUt, body, SEFLG_MOSEPH | SEFLG_SPEED, analytical, error) < 0) {
+            throw EphemerisError("Swiss Ephemeris: " + Trimmed(error));
+        }
+        double difference = std::fabs(fromFiles[body][0] - analytical[0]);
+        if (difference > 180) difference = 360 - difference;
+        if (!(difference < 0.01) || !(std::fabs(fromFiles[body][1] - analytical[1]) < 0.01)) {
+            throw EphemerisError("ephemeris file in " + directory +
+                                 " gives implausible positions (damaged?)");
+        }
+    }
+}
+
+void InstallPathLocked(const std::string& requested) {
+    namespace fs = std::filesystem;
+    const std::string directory = WithoutTrailingSlashes(requested);
+    if (directory.empty()) throw EphemerisError("empty ephemeris directory name");
+    if (directory.size() > LongestDirectory) {
+        throw EphemerisError("ephemeris directory name too long for the library: " + directory);
+    }
+    if (directory.find_first_of(":;") != std::string::npos) {
+        throw EphemerisError("ephemeris directory name contains a path separator (: or ;): " + directory);
+    }
+    std::error_code ec;
+    if (!fs::is_directory(directory, ec)) {
+        throw EphemerisError("ephemeris directory missing: " + directory);
+    }
+    CheckFileReadable(directory, PlanetFile);
+    CheckFileReadable(directory, MoonFile);
+
+    // Whatever happens below, this thread's state is no longer the current
+    // directory's until the probe has passed.
+    ThisThread.Generation = 0;
+    swe_set_ephe_path(directory.c_str());
+    ProbeFiles(directory, 2451545.0);
+    ProbeFiles(directory, FilesFirstUt + 1);
+    ProbeFiles(directory, FilesEndUt - 1);
+
+    CurrentPath = directory;
+    PathInstalled = true;
+    const uint64_t next = Generation.load() + 1;
+    Generation.store(next);
+    ThisThread.Generation = next;
+}
+
+void FailOn(int32_t result, const char* error) {
+    if (result < 0) throw EphemerisError("Swiss Ephemeris: " + Trimmed(error));
+}
+
+Position Calculate(int body, double jdUt, int32_t extraFlags) {
+    const int32_t ephemeris = EphemerisFlag(jdUt);
+    double values[6] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t got = swe_calc_ut(jdUt, body, ephemeris | extraFlags, values, error);
+    FailOn(got, error);
+    if (ephemeris == SEFLG_SWIEPH && (got & SEFLG_SWIEPH) == 0) {
+        throw EphemerisError("ephemeris file missing in " + CurrentPath + ": " + Trimmed(error));
+    }
+    return {values[0], values[1], values[2], values[3], values[4]};
+}
+
+}  // namespace
+
+std::unique_lock<std::mutex> AcquireLibrary() {
+    std::unique_lock<std::mutex> lock(LibraryMutex);
+    if (!PathInstalled) InstallPathLocked(DefaultEphemerisPath);
+    const uint64_t current = Generation.load();
+    if (ThisThread.Generation != current) {
+        swe_set_ephe_path(CurrentPath.c_str());
+        ThisThread.Generation = current;
+    }
+    return lock;
+}
+
+uint64_t PathGeneration() { return Generation.load(); }
+
+int32_t EphemerisFlag(double jdUt) {
+    return jdUt >= FilesFirstUt && jdUt < FilesEndUt ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+}
+
+Position SunAt(double jdUt) { return Calculate(SE_SUN, jdUt, SEFLG_SPEED); }
+Position MoonAt(double jdUt) { return Calculate(SE_MOON, jdUt, SEFLG_SPEED); }
+double MoonLongitudeAt(double jdUt) { return Calculate(SE_MOON, jdUt, 0).Longitude; }
+double MeanNodeLongitudeAt(double jdUt) { return Calculate(SE_MEAN_NODE, jdUt, 0).Longitude; }
+
+double DeltaTDays(double jdUt) {
+    char error[AS_MAXCH] = "";
+    return swe_deltat_ex(jdUt, EphemerisFlag(jdUt), error);
+}
+
+FoundEclipse NextSolarEclipse(double startUt, int32_t ephemerisFlag) {
+    double times[10] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t type = swe_sol_eclipse_when_glob(startUt, ephemerisFlag, 0, times, 0, error);
+    FailOn(type, error);
+    return {type, times[0]};
+}
+
+FoundEclipse NextLunarEclipse(double startUt, int32_t ephemerisFlag) {
+    double times[10] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t type = swe_lun_eclipse_when(startUt, ephemerisFlag, 0, times, 0, error);
+    FailOn(type, error);
+    return {type, times[0]};
+}
+
+FoundEclipse NextSolarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
+                                      double latitude, double height) {
+    double place[3] = {longitude, latitude, height};
+    double times[10] = {};
+    double attributes[20] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t type = swe_sol_eclipse_when_loc(startUt, ephemerisFlag, place, times, attributes, 0, error);
+    FailOn(type, error);
+    return {type, times[0]};
+}
+
+FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
+                                      double latitude, double height) {
+    double place[3] = {longitude, latitude, height};
+    double times[10] = {};
+    double attributes[20] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t type = swe_lun_eclipse_when_loc(startUt, ephemerisFlag, place, times, attributes, 0, error);
+    FailOn(type, error);
+    return {type, times[0]};
+}
+
+}  // namespace detail
+
+void SetEphemerisPath(const std::string& Directory) {
+    std::lock_guard<std::mutex> lock(detail::LibraryMutex);
+    detail::InstallPathLocked(Directory);
+    detail::ClearCachesLocked();
+}
+
+std::string EphemerisPath() {
+    std::lock_guard<std::mutex> lock(detail::LibraryMutex);
+    return detail::PathInstalled ? detail::CurrentPath : std::string(DefaultEphemerisPath);
+}
+
+std::string LibraryVersion() {
+    char text[AS_MAXCH] = "";
+    std::lock_guard<std::mutex> lock(detail::LibraryMutex);
+    swe_version(text);
+    std::string version(text);
+    // Debian marks its build ("2.10.03-deb1"); the library's own version is the part before.
+    const size_t mark = version.find('-');
+    return mark == std::string::npos ? version : version.substr(0, mark);
+}
+
+}  // namespace velmaro::precise

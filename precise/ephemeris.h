@@ -1,0 +1,65 @@
+// Access to the Swiss Ephemeris: one lock for every library call, the
+// ephemeris directory handed to each thread, and the choice between the
+// ephemeris files and the analytical Moshier theory by instant.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+namespace velmaro::precise::detail {
+
+// The files sepl_18/semo_18 cover 1800-01-01 to 2400-01-11 of Terrestrial
+// Time; instants from 1800-01-01 00:00 to 2400-01-01 00:00 of Universal Time
+// use them, all others the Moshier theory.
+inline constexpr double FilesFirstUt = 2378496.5;
+inline constexpr double FilesEndUt = 2597641.5;
+
+// The span of the Moshier theory, checked by the library in Terrestrial Time.
+inline constexpr double MoshierFirstTt = 625000.5;
+inline constexpr double MoshierLastTt = 2818000.5;
+
+// Takes the library lock and makes sure this thread's library state uses the
+// current ephemeris directory (the library keeps its state per thread).
+// Installs DefaultEphemerisPath first when no directory was set.
+[[nodiscard]] std::unique_lock<std::mutex> AcquireLibrary();
+
+// Bumped whenever the directory changes; caches compare it to know when to
+// forget what they hold.
+uint64_t PathGeneration();
+
+int32_t EphemerisFlag(double jdUt);
+
+// Apparent geocentric ecliptic coordinates of date: degrees, degrees per day,
+// distance in astronomical units.
+struct Position {
+    double Longitude = 0;
+    double Latitude = 0;
+    double Distance = 0;
+    double LongitudeSpeed = 0;
+    double LatitudeSpeed = 0;
+};
+
+// Each of these needs the library lock held.
+Position SunAt(double jdUt);
+Position MoonAt(double jdUt);
+double MoonLongitudeAt(double jdUt);
+double MeanNodeLongitudeAt(double jdUt);
+double DeltaTDays(double jdUt);
+
+// The library's next global eclipse from a start instant: its type bits
+// (SE_ECL_*) and the instant of greatest eclipse.
+struct FoundEclipse {
+    int32_t Type = 0;
+    double GreatestUt = 0;
+};
+FoundEclipse NextSolarEclipse(double startUt, int32_t ephemerisFlag);
+FoundEclipse NextLunarEclipse(double startUt, int32_t ephemerisFlag);
+// The next eclipse of which some phase is visible at a place (east longitude,
+// latitude in degrees, height in metres): the type and visibility bits and the
+// instant of the local maximum.
+FoundEclipse NextSolarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
+                                      double latitude, double height);
+FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
+                                      double latitude, double height);
+
+}  // namespace velmaro::precise::detail

@@ -1,0 +1,257 @@
+// Velmaro precise calendar engine: the Korean lunisolar calendar by the rules
+// of the official Korean tables, computed on the Swiss Ephemeris.
+//
+// Calendar. Civil dates are in the Gregorian calendar extended without limit,
+// with astronomical year numbers (a year 0) and one extra rule: years
+// divisible by 4000 are common years. Civil time is Universal Time plus 9
+// hours from 1912-01-01 on and plus 8 hours before (UtcOffsetMinutes); the
+// day 1911-12-31 is therefore 23 hours long.
+//
+// Astronomy. New and full moons are the instants when the apparent geocentric
+// ecliptic longitudes of the Sun and the Moon (of date) are equal or 180
+// degrees apart; solar terms are the instants when the Sun's apparent
+// longitude is a multiple of 15 degrees. Instants are Julian days of Universal
+// Time, with the library's Delta T. Between 1800-01-01 and 2400-01-01 (UT) the
+// Swiss Ephemeris files are required; outside that span the library's
+// analytical Moshier theory is used, whatever files are installed, so results
+// do not depend on the installation.
+//
+// Lunisolar rules. A month begins on the civil day of its new moon. The month
+// that contains the winter solstice (its civil date) is month 11. When 13
+// months lie between one month 11 and the next, the first of them that
+// contains no principal term (a term at a multiple of 30 degrees) is a leap
+// month and repeats the number of the month before it. The lunar year is the
+// civil year in which its month 1 begins.
+//
+// Range. Every function accepts civil years FirstYear to LastYear and throws
+// RangeError outside. The bounds keep every instant a date needs inside the
+// span where the Moshier theory is valid, Julian days 625000.5 to 2818000.5
+// of Terrestrial Time (in this calendar -3001-02-02 to 3003-04-29). A date in
+// January of FirstYear lies in a lunar year whose months go back to the
+// winter solstice of FirstYear - 2 (November -3001, nine months inside); a
+// date in December of LastYear needs the new moons up to January of
+// LastYear + 2 (two years inside). -2999..2999 is the symmetric round range
+// that fits.
+//
+// Errors. std::invalid_argument for a value that is no valid date or minute,
+// RangeError for a date outside the range, EphemerisError when the ephemeris
+// files are missing, unreadable or damaged or the library reports an error.
+//
+// Threads. Every function may be called from any thread at any time. All
+// library calls are serialised by one lock, and each thread hands the library
+// the ephemeris path itself (the library keeps its state per thread).
+//
+// Caching. Computed months, terms and moon phases are kept in bounded caches
+// (some dozens of years); every value is computed from its own canonical
+// start (the lunation number, the term's solar year and index), so results
+// never depend on the order or history of queries.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmaro::precise {
+
+// The lowest and highest civil years accepted.
+inline constexpr int32_t FirstYear = -2999;
+inline constexpr int32_t LastYear = 2999;
+
+// A date or year outside FirstYear..LastYear.
+class RangeError : public std::out_of_range {
+public:
+    explicit RangeError(const std::string& what) : std::out_of_range(what) {}
+};
+
+// The ephemeris files are missing, unreadable or damaged, or the library
+// failed; the message names the directory or file and the library's words.
+class EphemerisError : public std::runtime_error {
+public:
+    explicit EphemerisError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// ---------------------------------------------------------------------------
+// Ephemeris
+
+inline constexpr const char* DefaultEphemerisPath = "/usr/share/libswe/ephe";
+
+// Uses the Swiss Ephemeris files sepl_18.se1 and semo_18.se1 (1800-2399) of
+// Directory from now on and empties the caches. Checks that both files are
+// there and readable and that a probe calculation on each succeeds from them
+// with plausible positions; throws EphemerisError otherwise and keeps the
+// previous directory. Without a call, the first computation sets
+// DefaultEphemerisPath the same way. The environment variable SE_EPHE_PATH,
+// which the library would prefer, makes the check fail.
+void SetEphemerisPath(const std::string& Directory);
+
+// The directory in use (DefaultEphemerisPath before the first computation).
+std::string EphemerisPath();
+
+// The Swiss Ephemeris version, e.g. "2.10.03".
+std::string LibraryVersion();
+
+// ---------------------------------------------------------------------------
+// Civil dates and instants
+
+struct CivilDate {
+    int32_t Year = 0;
+    int16_t Month = 0;  // 1-12
+    int16_t Day = 0;    // 1-31
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
+};
+
+struct CivilMinute {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    int16_t Day = 0;
+    int16_t Hour = 0;    // 0-23
+    int16_t Minute = 0;  // 0-59
+    friend bool operator==(const CivilMinute&, const CivilMinute&) = default;
+    friend auto operator<=>(const CivilMinute&, const CivilMinute&) = default;
+};
+
+struct CivilSecond {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    int16_t Day = 0;
+    int16_t Hour = 0;
+    int16_t Minute = 0;
+    int16_t Second = 0;  // 0-59
+    friend bool operator==(const CivilSecond&, const CivilSecond&) = default;
+    friend auto operator<=>(const CivilSecond&, const CivilSecond&) = default;
+};
+
+// An astronomical instant (new or full moon, solar term, greatest eclipse).
+struct Instant {
+    double JulianDayUt = 0;  // exact, Universal Time
+    // Civil time truncated to the second; its date is the instant's civil date.
+    CivilSecond Exact;
+    // The minute shown: the nearest minute, except that the last 30 seconds of
+    // a day show 23:59, so the shown date is always Exact's date.
+    CivilMinute Shown;
+    friend bool operator==(const Instant&, const Instant&) = default;
+};
+
+// Minutes from Universal Time to civil time on a date: 480 before 1912-01-01,
+// 540 from then on.
+int UtcOffsetMinutes(const CivilDate& Date);
+
+// ---------------------------------------------------------------------------
+// Lunisolar dates
+
+struct LunarDate {
+    int32_t Year = 0;     // lunar year, numbered like the civil year of its month 1
+    int16_t Month = 0;    // 1-12
+    int16_t Day = 0;      // 1-30, 1 on the civil date of the new moon
+    bool Leap = false;    // a leap month repeats the number of the month before it
+    bool BigMonth = false;  // 30 days (true) or 29
+    friend bool operator==(const LunarDate&, const LunarDate&) = default;
+};
+
+LunarDate SolarToLunar(const CivilDate& Date);
+
+struct LunarMonth {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    bool Leap = false;
+    CivilDate FirstDay;   // the civil date of its new moon
+    int16_t Length = 0;   // 29 or 30 days
+    Instant NewMoon;
+    friend bool operator==(const LunarMonth&, const LunarMonth&) = default;
+};
+
+// The lunar month that holds a civil date.
+LunarMonth LunarMonthOf(const CivilDate& Date);
+
+// Every month of a lunar year in order, leap month included (for lunar to
+// civil conversion). Accepts the lunar years FirstYear-1 to LastYear, all
+// those an accepted date can have.
+std::vector<LunarMonth> LunarMonthsOfYear(int32_t LunarYear);
+
+// ---------------------------------------------------------------------------
+// Moon phases
+
+struct MoonPhase {
+    Instant At;
+    // The Moon's apparent longitude minus the longitude of its mean ascending
+    // node, folded towards the nearer node into (-90, 90] degrees: negative
+    // while the Moon has not yet reached that node. Eclipses need it small.
+    double NodeDistance = 0;
+    friend bool operator==(const MoonPhase&, const MoonPhase&) = default;
+};
+
+// The lunation that holds a civil date: its new moon (the latest whose civil
+// date is on or before the date), its full moon and the next new moon.
+struct Lunation {
+    MoonPhase New;
+    MoonPhase Full;
+    MoonPhase Next;
+    friend bool operator==(const Lunation&, const Lunation&) = default;
+};
+
+Lunation LunationOfDate(const CivilDate& Date);
+
+// ---------------------------------------------------------------------------
+// Solar terms and solar months
+//
+// Term index i (0-23) is apparent solar longitude (315 + 15 i) mod 360:
+// 0 = Ipchun (315), 3 = Chunbun (0), 21 = Dongji (270, winter solstice),
+// 23 = Daehan (300); 24 stands for the next solar year's Ipchun. Even indices
+// open a solar month, odd ones are the principal terms. A solar year begins
+// at its Ipchun and is numbered by that Ipchun's civil year. A term is in
+// force from its shown minute on.
+
+struct SolarTerm {
+    int16_t Index = 0;  // 0-24
+    Instant At;
+    friend bool operator==(const SolarTerm&, const SolarTerm&) = default;
+};
+
+// The terms whose civil dates lie in First..Last (inclusive), in time order;
+// empty when Last is before First.
+std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate& Last);
+
+struct SolarMonth {
+    int32_t SolarYear = 0;
+    int16_t Month = 0;       // 0-11; month i is opened by term 2i
+    SolarTerm Opening;       // the latest even term in force
+    SolarTerm Middle;        // the principal term within the month
+    SolarTerm NextOpening;   // index 24 after month 11
+    friend bool operator==(const SolarMonth&, const SolarMonth&) = default;
+};
+
+// The solar month in force at a civil minute.
+SolarMonth SolarMonthAt(const CivilMinute& Minute);
+
+// ---------------------------------------------------------------------------
+// Eclipses (from the library's eclipse searches)
+
+enum class EclipseBody { Sun, Moon };
+// Solar: Partial, Annular, Total, Hybrid. Lunar: Penumbral, Partial, Total.
+// A non-central total or annular solar eclipse counts as Total or Annular.
+enum class EclipseKind { Partial, Annular, Total, Hybrid, Penumbral };
+
+struct Eclipse {
+    EclipseBody Body = EclipseBody::Sun;
+    EclipseKind Kind = EclipseKind::Partial;
+    Instant Greatest;  // the instant of greatest eclipse
+    friend bool operator==(const Eclipse&, const Eclipse&) = default;
+};
+
+// The eclipses whose greatest eclipse falls on a civil date in First..Last
+// (inclusive), in time order; empty when Last is before First.
+std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& Last);
+
+// Whether some phase of the eclipse (penumbral phases included) can be seen
+// from Seoul (37.57 N, 126.98 E, 40 m) with the eclipsed body above the
+// horizon. Costs further library searches the first time for an eclipse.
+// Throws std::invalid_argument for an eclipse EclipsesBetween does not give.
+bool VisibleFromSeoul(const Eclipse& Eclipse);
+
+// Empties every cache, so that the next queries compute from scratch (for
+// measurements and tests; results do not change).
+void ClearCacheForTesting();
+
+}  // namespace velmaro::precise

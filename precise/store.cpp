@@ -1,0 +1,312 @@
+#include "store.h"
+
+#include <swephexp.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+#include "civil_time.h"
+#include "ephemeris.h"
+#include "lru_cache.h"
+
+namespace velmaro::precise::detail {
+namespace {
+
+constexpr double Degrees = 180 / std::numbers::pi;
+
+// Capacities: some 300 years of moon phases and terms, 256 years of months
+// (about 200 kB in all).
+struct Caches {
+    LruCache<int64_t, Syzygy> NewMoons{4096};
+    LruCache<int64_t, Syzygy> FullMoons{4096};
+    LruCache<int64_t, double> Terms{8192};
+    LruCache<uint64_t, double> NodeDistances{2048};
+    LruCache<int32_t, std::shared_ptr<const Span>> Spans{256};
+    LruCache<int64_t, std::optional<Eclipse>> Eclipses{8192};
+    LruCache<int64_t, bool> Visibility{1024};
+    uint64_t PathGeneration = 0;  // of the directory the values come from
+
+    void Clear() {
+        NewMoons.Clear();
+        FullMoons.Clear();
+        Terms.Clear();
+        NodeDistances.Clear();
+        Spans.Clear();
+        Eclipses.Clear();
+        Visibility.Clear();
+    }
+};
+
+Caches TheCaches;                    // guarded by the library lock
+std::atomic<uint64_t> Epoch{1};
+
+void BumpEpoch() { Epoch.fetch_add(1); }
+
+// Takes the library lock and forgets what was computed from another directory.
+std::unique_lock<std::mutex> Acquire() {
+    std::unique_lock<std::mutex> lock = AcquireLibrary();
+    if (TheCaches.PathGeneration != PathGeneration()) {
+        TheCaches.Clear();
+        TheCaches.PathGeneration = PathGeneration();
+        BumpEpoch();
+    }
+    return lock;
+}
+
+Syzygy NewMoonLocked(int64_t lunation) {
+    if (const Syzygy* known = TheCaches.NewMoons.Find(lunation)) return *known;
+    return TheCaches.NewMoons.Put(lunation, NewMoon(lunation));
+}
+
+Syzygy FullMoonLocked(int64_t lunation) {
+    if (const Syzygy* known = TheCaches.FullMoons.Find(lunation)) return *known;
+    return TheCaches.FullMoons.Put(lunation, FullMoon(lunation));
+}
+
+double TermLocked(int64_t termNumber) {
+    if (const double* known = TheCaches.Terms.Find(termNumber)) return *known;
+    return TheCaches.Terms.Put(termNumber, SolarTermUt(termNumber));
+}
+
+int64_t NewMoonDay(int64_t lunation) { return CivilDayOf(NewMoonLocked(lunation).Ut); }
+
+// The lunation whose new moon's civil day is the latest on or before a day.
+int64_t LunationHoldingDay(int64_t day) {
+    int64_t k = LunationNear(JulianDayOfCivilMidnight(day) + 0.5);
+    while (NewMoonDay(k) > day) --k;
+    while (NewMoonDay(k + 1) <= day) ++k;
+    return k;
+}
+
+Span BuildSpan(int32_t solsticeYear) {
+    const int64_t firstSolstice = 24 * static_cast<int64_t>(solsticeYear) + 21;
+    const int64_t nextSolstice = firstSolstice + 24;
+    const int64_t k0 = LunationHoldingDay(CivilDayOf(TermLocked(firstSolstice)));
+    const int64_t k1 = LunationHoldingDay(CivilDayOf(TermLocked(nextSolstice)));
+    const int months = static_cast<int>(k1 - k0);
+    if (months != 12 && months != 13) {
+        throw EphemerisError("winter solstices of " + std::to_string(solsticeYear) + " and " +
+                             std::to_string(solsticeYear + 1) + " lie " + std::to_string(months) +
+                             " new moons apart");
+    }
+    Span span;
+    span.SolsticeYear = solsticeYear;
+    span.FirstLunation = k0;
+    for (int64_t k = k0; k <= k1; ++k) {
+        const double ut = NewMoonLocked(k).Ut;
+        span.NewMoonUt.push_back(ut);
+        span.StartDay.push_back(CivilDayOf(ut));
+    }
+
+    // With 13 months, the first month after month 11 without a principal
+    // term is the leap month. The principal terms between the two solstices
+    // are Daehan (term 23) and the odd terms 1..19 of the next solar year;
+    // the last month holds the next solstice by construction.
+    int leap = -1;
+    if (months == 13) {
+        std::vector<int64_t> principalDays;
+        for (int64_t n = firstSolstice + 2; n <= nextSolstice; n += 2) {
+            principalDays.push_back(CivilDayOf(TermLocked(n)));
+        }
+        for (int j = 1; j < months && leap < 0; ++j) {
+            bool holdsOne = false;
+            for (const int64_t day : principalDays) {
+                holdsOne = holdsOne || (day >= span.StartDay[j] && day < span.StartDay[j + 1]);
+            }
+            if (!holdsOne) leap = j;
+        }
+    }
+
+    int16_t number = 11;
+    for (int j = 0; j < months; ++j) {
+        if (j > 0 && j != leap) number = static_cast<int16_t>(number % 12 + 1);
+        span.Number.push_back(number);
+        span.Leap.push_back(j == leap ? 1 : 0);
+    }
+    // The lunar year is the civil year in which its month 1 begins; month 1
+    // always begins in January to March after the first solstice, so the
+    // months 11 and 12 before it belong to the year before.
+    int firstMonth1 = 0;
+    while (firstMonth1 < months && !(span.Number[firstMonth1] == 1 && !span.Leap[firstMonth1])) ++firstMonth1;
+    const int32_t year = static_cast<int32_t>(CivilFromDays(span.StartDay[firstMonth1]).Year);
+    for (int j = 0; j < months; ++j) span.Year.push_back(j < firstMonth1 ? year - 1 : year);
+    return span;
+}
+
+std::shared_ptr<const Span> SpanLocked(int32_t solsticeYear) {
+    if (const auto* known = TheCaches.Spans.Find(solsticeYear)) return *known;
+    return TheCaches.Spans.Put(solsticeYear, std::make_shared<const Span>(BuildSpan(solsticeYear)));
+}
+
+// The Sun's apparent longitude is only estimated here: a term number near a
+// day, which callers correct by the computed terms.
+int64_t TermNumberNear(int64_t day) {
+    const double longitude = SunLongitudeEstimate(JulianDayOfCivilMidnight(day) + 0.5);
+    const double fromIpchun = std::fmod(std::fmod(longitude - 315.0, 360.0) + 360.0, 360.0);
+    const int64_t index = static_cast<int64_t>(fromIpchun / 15.0) % 24;
+    const Ymd date = CivilFromDays(day);
+    // Sohan and Daehan (and the solstice before them) in January or February
+    // belong to the solar year before.
+    const int64_t year = date.Month <= 2 && index >= 20 ? date.Year - 1 : date.Year;
+    return 24 * year + index;
+}
+
+// Whether the Moon passes close enough to the Sun (new moon) or to the
+// centre of the Earth's shadow (full moon) for an eclipse: the least
+// distance, from its latitude at the syzygy and the angle of its path, against
+// the largest possible limit at these distances (partial solar eclipse: the
+// parallaxes' difference plus both semidiameters; penumbral lunar eclipse:
+// the penumbra's radius, widened by 2 % for the atmosphere, plus the Moon's
+// semidiameter), with 0.15 degree to spare.
+bool CloseEnoughForEclipse(const Syzygy& s, bool full) {
+    constexpr double KilometresPerAu = 149597870.7;
+    const double moonKm = s.MoonDistance * KilometresPerAu;
+    const double sunKm = s.SunDistance * KilometresPerAu;
+    const double moonParallax = std::asin(6378.137 / moonKm) * Degrees;
+    const double sunParallax = std::asin(6378.137 / sunKm) * Degrees;
+    const double moonRadius = std::asin(1737.4 / moonKm) * Degrees;
+    const double sunRadius = std::asin(696000.0 / sunKm) * Degrees;
+    const double limit = full ? 1.02 * (moonParallax + sunParallax + sunRadius) + moonRadius
+                              : moonParallax - sunParallax + moonRadius + sunRadius;
+    const double pathAngle = std::atan2(std::fabs(s.MoonLatitudeSpeed), std::fabs(s.RelativeSpeed));
+    return std::fabs(s.MoonLatitude) * std::cos(pathAngle) < limit + 0.15;
+}
+
+EclipseKind SolarKind(int32_t type) {
+    if (type & SE_ECL_ANNULAR_TOTAL) return EclipseKind::Hybrid;
+    if (type & SE_ECL_TOTAL) return EclipseKind::Total;
+    if (type & SE_ECL_ANNULAR) return EclipseKind::Annular;
+    return EclipseKind::Partial;
+}
+
+EclipseKind LunarKind(int32_t type) {
+    if (type & SE_ECL_TOTAL) return EclipseKind::Total;
+    if (type & SE_ECL_PARTIAL) return EclipseKind::Partial;
+    return EclipseKind::Penumbral;
+}
+
+std::optional<Eclipse> EclipseLocked(int64_t lunation, bool full) {
+    const int64_t key = 2 * lunation + (full ? 1 : 0);
+    if (const auto* known = TheCaches.Eclipses.Find(key)) return *known;
+    std::optional<Eclipse> result;
+    if (EclipsePossible(lunation, full)) {
+        const Syzygy s = full ? FullMoonLocked(lunation) : NewMoonLocked(lunation);
+        if (CloseEnoughForEclipse(s, full)) {
+            // The library's search finds the next eclipse after its start: a
+            // day before the syzygy, its own eclipse comes first if it has one.
+            const int32_t flag = EphemerisFlag(s.Ut);
+            const FoundEclipse found = full ? NextLunarEclipse(s.Ut - 1, flag) : NextSolarEclipse(s.Ut - 1, flag);
+            if (std::fabs(found.GreatestUt - s.Ut) < MaxEclipseOffsetDays) {
+                result = Eclipse{full ? EclipseBody::Moon : EclipseBody::Sun,
+                                 full ? LunarKind(found.Type) : SolarKind(found.Type),
+                                 MakeInstant(found.GreatestUt)};
+            }
+        }
+    }
+    return TheCaches.Eclipses.Put(key, result);
+}
+
+}  // namespace
+
+void ClearCachesLocked() {
+    TheCaches.Clear();
+    BumpEpoch();
+}
+
+uint64_t CacheEpoch() { return Epoch.load(); }
+
+std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear) {
+    const auto lock = Acquire();
+    return SpanLocked(solsticeYear);
+}
+
+std::shared_ptr<const Span> SpanOfDay(int64_t day) {
+    const auto lock = Acquire();
+    // Month 11 begins on or after about 22 November (a new moon at most a
+    // month before the solstice), so earlier days lie in the span of the
+    // year before.
+    const Ymd date = CivilFromDays(day);
+    int32_t year = static_cast<int32_t>(date.Year) - 1;
+    for (;;) {
+        std::shared_ptr<const Span> span = SpanLocked(year);
+        if (day < span->StartDay.front()) {
+            --year;
+        } else if (day >= span->EndDay()) {
+            ++year;
+        } else {
+            return span;
+        }
+    }
+}
+
+Syzygy NewMoonOf(int64_t lunation) {
+    const auto lock = Acquire();
+    return NewMoonLocked(lunation);
+}
+
+Syzygy FullMoonOf(int64_t lunation) {
+    const auto lock = Acquire();
+    return FullMoonLocked(lunation);
+}
+
+double NodeDistanceAt(double jdUt) {
+    const auto lock = Acquire();
+    uint64_t key = 0;
+    std::memcpy(&key, &jdUt, sizeof key);
+    if (const double* known = TheCaches.NodeDistances.Find(key)) return *known;
+    // The Moon's longitude counted from the ascending node, folded towards
+    // the nearer node: above 90 it is counted from the descending node, and
+    // above 270 from the ascending node again.
+    double g = std::fmod(MoonLongitudeAt(jdUt) - MeanNodeLongitudeAt(jdUt), 360.0);
+    if (g < 0) g += 360.0;
+    if (g > 90) g -= 180;
+    if (g > 90) g -= 180;
+    return TheCaches.NodeDistances.Put(key, g);
+}
+
+double SolarTermAt(int64_t termNumber) {
+    const auto lock = Acquire();
+    return TermLocked(termNumber);
+}
+
+int64_t FirstTermOnOrAfter(int64_t day) {
+    const auto lock = Acquire();
+    int64_t n = TermNumberNear(day);
+    while (CivilDayOf(TermLocked(n)) >= day) --n;
+    ++n;
+    while (CivilDayOf(TermLocked(n)) < day) ++n;
+    return n;
+}
+
+std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full) {
+    const auto lock = Acquire();
+    return EclipseLocked(lunation, full);
+}
+
+bool SeenFromSeoul(int64_t lunation, bool full) {
+    constexpr double SeoulLongitude = 126.98;
+    constexpr double SeoulLatitude = 37.57;
+    constexpr double SeoulHeight = 40;
+    const auto lock = Acquire();
+    const int64_t key = 2 * lunation + (full ? 1 : 0);
+    if (const bool* known = TheCaches.Visibility.Find(key)) return *known;
+    const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
+    bool visible = false;
+    if (eclipse) {
+        // The library's local search gives the next eclipse of which some
+        // phase is visible at the place with the body above the horizon; it
+        // is this one if its local maximum is within hours of the global one.
+        const double greatest = eclipse->Greatest.JulianDayUt;
+        const int32_t flag = EphemerisFlag(greatest);
+        const FoundEclipse seen =
+            full ? NextLunarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight)
+                 : NextSolarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight);
+        visible = (seen.Type & SE_ECL_VISIBLE) != 0 && std::fabs(seen.GreatestUt - greatest) < 0.5;
+    }
+    return TheCaches.Visibility.Put(key, visible);
+}
+
+}  // namespace velmaro::precise::detail

@@ -1,0 +1,57 @@
+// The engine's computed values and their caches. Every function here takes
+// the library lock itself, computes what is missing from its canonical start
+// and remembers it in a bounded cache.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "events.h"
+#include "precise_calendar.h"
+
+namespace velmaro::precise::detail {
+
+// The lunar months from the month 11 that holds one winter solstice up to the
+// next month 11 (excluded): 12 or 13 months, numbered by the official rules.
+struct Span {
+    int32_t SolsticeYear = 0;    // the civil year of the first winter solstice
+    int64_t FirstLunation = 0;   // lunation number of the first month
+    std::vector<int64_t> StartDay;   // civil day numbers of the new moons; one more than months
+    std::vector<double> NewMoonUt;   // their instants
+    std::vector<int16_t> Number;     // per month
+    std::vector<uint8_t> Leap;
+    std::vector<int32_t> Year;       // lunar year of each month
+
+    int Months() const { return static_cast<int>(Number.size()); }
+    int64_t EndDay() const { return StartDay.back(); }
+};
+
+std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear);
+// The span that holds a civil day (any day of the range).
+std::shared_ptr<const Span> SpanOfDay(int64_t day);
+
+Syzygy NewMoonOf(int64_t lunation);
+Syzygy FullMoonOf(int64_t lunation);
+double NodeDistanceAt(double jdUt);  // cached by instant
+double SolarTermAt(int64_t termNumber);
+// Term numbers whose civil day is known: the first term on or after a day.
+int64_t FirstTermOnOrAfter(int64_t day);
+
+// Greatest eclipse comes within 18 minutes of the syzygy (the Moon's path
+// crosses the shadow at about 5 degrees); an eclipse the library finds
+// further than this from the syzygy is not the syzygy's.
+inline constexpr double MaxEclipseOffsetDays = 0.125;
+
+// The eclipse at a syzygy (new moon: solar, full moon: lunar), if any.
+std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full);
+bool SeenFromSeoul(int64_t lunation, bool full);
+
+// Empties every cache; needs the library lock held.
+void ClearCachesLocked();
+
+// Bumped by every emptying of the caches, for the per-thread shortcuts.
+uint64_t CacheEpoch();
+
+}  // namespace velmaro::precise::detail

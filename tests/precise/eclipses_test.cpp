@@ -1,0 +1,197 @@
+// Eclipses against an independent search (npm astronomy-engine), and their
+// visibility from Seoul in well-known cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "precise_calendar.h"
+#include "reference_tables.h"
+
+namespace velmaro::precise {
+namespace {
+
+const char* BodyName(EclipseBody b) { return b == EclipseBody::Sun ? "sun" : "moon"; }
+
+const char* KindName(EclipseKind k) {
+    switch (k) {
+        case EclipseKind::Partial: return "partial";
+        case EclipseKind::Annular: return "annular";
+        case EclipseKind::Total: return "total";
+        case EclipseKind::Hybrid: return "hybrid";
+        case EclipseKind::Penumbral: return "penumbral";
+    }
+    return "?";
+}
+
+// Where the reference calls an eclipse partial that the Swiss Ephemeris,
+// like the usual catalogues, classes otherwise: total or annular solar
+// eclipses whose shadow axis misses the Earth (non-central: the umbra or
+// antumbra only grazes the polar regions), and lunar eclipses that barely
+// touch the umbra in the reference (umbral fraction 0.0001 to 0.0004) and
+// stay penumbral in the library's shadow model.
+struct KindException {
+    CivilDate Date;  // civil date of greatest eclipse
+    const char* Body;
+    const char* Reference;
+    const char* Engine;
+};
+const KindException KindExceptions[] = {
+    {{1900, 6, 13}, "moon", "partial", "penumbral"},
+    {{1928, 5, 19}, "sun", "partial", "total"},
+    {{1950, 3, 19}, "sun", "partial", "annular"},
+    {{1957, 4, 30}, "sun", "partial", "annular"},
+    {{1957, 10, 23}, "sun", "partial", "total"},
+    {{1967, 11, 2}, "sun", "partial", "total"},
+    {{1988, 3, 4}, "moon", "partial", "penumbral"},
+    {{2014, 4, 29}, "sun", "partial", "annular"},
+    {{2042, 9, 29}, "moon", "partial", "penumbral"},
+    {{2043, 4, 10}, "sun", "partial", "total"},
+    {{2043, 10, 3}, "sun", "partial", "annular"},
+};
+
+struct ReferenceEclipse {
+    std::string Body;
+    std::string Kind;
+    double GreatestUt;
+    CivilDate CivilDay;
+};
+
+TEST(Eclipses, The1900To2100EclipsesAreTheReferenceOnes) {
+    std::vector<ReferenceEclipse> reference;
+    for (const testing::Row& row : testing::ReadTable("eclipses_1900_2100.tsv")) {
+        const CivilSecond civil = testing::ParseSecond(row.at("greatest_civil"));
+        reference.push_back({row.at("body"), row.at("kind"), testing::JulianDay(testing::ParseSecond(row.at("greatest_ut"))),
+                             {civil.Year, civil.Month, civil.Day}});
+    }
+    ASSERT_GT(reference.size(), 900u);
+    // The reference is cut by Universal Time dates; the engine is asked by
+    // civil dates with a day to spare and cut the same way here.
+    const double firstUt = testing::JulianDay(CivilDate{1900, 1, 1});
+    const double endUt = testing::JulianDay(CivilDate{2101, 1, 1});
+    std::vector<Eclipse> engine;
+    for (const Eclipse& e : EclipsesBetween({1899, 12, 31}, {2101, 1, 1})) {
+        if (e.Greatest.JulianDayUt >= firstUt && e.Greatest.JulianDayUt < endUt) engine.push_back(e);
+    }
+    for (size_t i = 1; i < engine.size(); ++i) EXPECT_LT(engine[i - 1].Greatest.JulianDayUt, engine[i].Greatest.JulianDayUt);
+
+    std::map<std::string, int> kindDifferences;
+    double maxSeconds = 0;
+    size_t matched = 0;
+    std::vector<bool> used(engine.size(), false);
+    for (const ReferenceEclipse& want : reference) {
+        size_t found = engine.size();
+        for (size_t i = 0; i < engine.size(); ++i) {
+            if (!used[i] && BodyName(engine[i].Body) == want.Body &&
+                std::fabs(engine[i].Greatest.JulianDayUt - want.GreatestUt) < 0.25) {
+                found = i;
+            }
+        }
+        if (found == engine.size()) {
+            ADD_FAILURE() << "missing " << want.Body << " " << want.Kind << " eclipse of " << want.CivilDay;
+            continue;
+        }
+        used[found] = true;
+        ++matched;
+        const Eclipse& got = engine[found];
+        maxSeconds = std::max(maxSeconds, std::fabs(got.Greatest.JulianDayUt - want.GreatestUt) * 86400);
+        const CivilDate day{got.Greatest.Shown.Year, got.Greatest.Shown.Month, got.Greatest.Shown.Day};
+        EXPECT_EQ(day, want.CivilDay) << want.Body << " " << want.Kind;
+        const std::string kind = KindName(got.Kind);
+        // The reference has no hybrid class: it names a hybrid eclipse by its
+        // state at greatest eclipse.
+        const bool same = kind == want.Kind || (kind == "hybrid" && (want.Kind == "total" || want.Kind == "annular"));
+        if (!same) {
+            bool named = false;
+            for (const KindException& x : KindExceptions) {
+                named = named || (x.Date == want.CivilDay && want.Body == x.Body && want.Kind == x.Reference &&
+                                  kind == x.Engine);
+            }
+            EXPECT_TRUE(named) << "{{" << want.CivilDay.Year << ", " << want.CivilDay.Month << ", " << want.CivilDay.Day
+                               << "}, \"" << want.Body << "\", \"" << want.Kind << "\", \"" << kind << "\"},";
+            ++kindDifferences[want.Body + " " + want.Kind + " -> " + kind];
+        }
+    }
+    for (size_t i = 0; i < engine.size(); ++i) {
+        EXPECT_TRUE(used[i]) << "extra " << BodyName(engine[i].Body) << " " << KindName(engine[i].Kind) << " eclipse of "
+                             << testing::Text(engine[i].Greatest.Shown);
+    }
+    EXPECT_EQ(matched, reference.size());
+    EXPECT_EQ(engine.size(), reference.size());
+    int differences = 0;
+    for (const auto& [what, count] : kindDifferences) differences += count;
+    EXPECT_EQ(differences, static_cast<int>(std::size(KindExceptions)));
+    std::printf("[ measure  ] %zu eclipses matched, greatest eclipse within %.0f s of the reference\n", matched, maxSeconds);
+    for (const auto& [what, count] : kindDifferences) std::printf("[ measure  ]   kind %s: %d\n", what.c_str(), count);
+}
+
+// Asked day by day, each eclipse of the reference shows on its own civil
+// date and not on the days around it (the dates cut the syzygies exactly).
+TEST(Eclipses, EachDayShowsExactlyItsOwnEclipses) {
+    int checked = 0;
+    for (const testing::Row& row : testing::ReadTable("eclipses_1900_2100.tsv")) {
+        const CivilSecond civil = testing::ParseSecond(row.at("greatest_civil"));
+        if (civil.Year < 2000 || civil.Year > 2040) continue;
+        const CivilDate day{civil.Year, civil.Month, civil.Day};
+        const double jd = testing::JulianDay(day);
+        const int offset = UtcOffsetMinutes(day);
+        const CivilDate before = testing::DateOfJulianDay(jd - 1, offset);
+        const CivilDate after = testing::DateOfJulianDay(jd + 1, offset);
+        auto shows = [&](const CivilDate& first, const CivilDate& last) {
+            for (const Eclipse& e : EclipsesBetween(first, last)) {
+                if (BodyName(e.Body) == row.at("body") &&
+                    std::fabs(e.Greatest.JulianDayUt - testing::JulianDay(testing::ParseSecond(row.at("greatest_ut")))) < 0.25) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(shows(day, day)) << row.at("greatest_civil");
+        EXPECT_FALSE(shows(before, before)) << row.at("greatest_civil");
+        EXPECT_FALSE(shows(after, after)) << row.at("greatest_civil");
+        EXPECT_TRUE(shows(before, after)) << row.at("greatest_civil");
+        ++checked;
+    }
+    EXPECT_GT(checked, 170);
+}
+
+TEST(Eclipses, VisibilityFromSeoul) {
+    struct Case {
+        CivilDate Date;
+        EclipseBody Body;
+        EclipseKind Kind;
+        bool Visible;
+    };
+    const Case cases[] = {
+        {{2018, 1, 31}, EclipseBody::Moon, EclipseKind::Total, true},
+        {{2022, 11, 8}, EclipseBody::Moon, EclipseKind::Total, true},
+        {{2021, 5, 26}, EclipseBody::Moon, EclipseKind::Total, true},
+        {{2023, 5, 6}, EclipseBody::Moon, EclipseKind::Penumbral, true},   // only the penumbral phase, at night
+        {{2024, 4, 9}, EclipseBody::Sun, EclipseKind::Total, false},       // the American eclipse of 8 April (UT)
+        {{2017, 8, 22}, EclipseBody::Sun, EclipseKind::Total, false},
+        {{2012, 5, 21}, EclipseBody::Sun, EclipseKind::Annular, true},     // seen as a partial eclipse in Seoul
+        {{2020, 6, 21}, EclipseBody::Sun, EclipseKind::Annular, true},     // partial in Korea
+        {{2035, 9, 2}, EclipseBody::Sun, EclipseKind::Total, true},        // total across northern Korea
+    };
+    for (const Case& c : cases) {
+        const std::vector<Eclipse> found = EclipsesBetween(c.Date, c.Date);
+        ASSERT_EQ(found.size(), 1u) << c.Date;
+        EXPECT_EQ(found[0].Body, c.Body) << c.Date;
+        EXPECT_EQ(found[0].Kind, c.Kind) << c.Date;
+        EXPECT_EQ(VisibleFromSeoul(found[0]), c.Visible) << c.Date;
+    }
+}
+
+TEST(Eclipses, VisibilityRejectsWhatIsNoEclipse) {
+    Eclipse invented = EclipsesBetween({2018, 1, 31}, {2018, 1, 31}).at(0);
+    invented.Greatest.JulianDayUt += 3;
+    EXPECT_THROW(VisibleFromSeoul(invented), std::invalid_argument);
+    Eclipse wrongBody = EclipsesBetween({2018, 1, 31}, {2018, 1, 31}).at(0);
+    wrongBody.Body = EclipseBody::Sun;
+    EXPECT_THROW(VisibleFromSeoul(wrongBody), std::invalid_argument);
+    EXPECT_TRUE(EclipsesBetween({2024, 1, 1}, {2023, 12, 31}).empty());
+}
+
+}  // namespace
+}  // namespace velmaro::precise
