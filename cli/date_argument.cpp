@@ -87,6 +87,12 @@ DateFields ReadDate(std::string_view Text) {
 
 }  // namespace
 
+std::string YearsText(const CalendarModel& Model) {
+    const std::string Years = std::to_string(Model.FirstYear()) + " to " + std::to_string(Model.LastYear());
+    return Model.Kind() == ModelKind::Classic ? "the accepted years " + Years
+                                              : "the " + std::string(Model.Name()) + " model's years " + Years;
+}
+
 int32_t ParseYear(std::string_view Text) {
     const auto year = ReadInteger(Text, true);
     if (!year) throw UsageError("invalid year " + Quoted(Text) + ": expected a whole number such as 2024 or -44");

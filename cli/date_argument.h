@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "calendar_model.h"
 #include "calendar_unit.h"
 
 namespace velmaro::cli {
@@ -20,6 +22,10 @@ struct LunarQuery {
     bool Leap = false;
     friend bool operator==(const LunarQuery&, const LunarQuery&) = default;
 };
+
+// "the accepted years -327290 to 327400", "the precise model's years -2999 to
+// 2999": the years a model computes, as the messages name them.
+std::string YearsText(const CalendarModel& Model);
 
 // A year between FirstAcceptedYear and LastAcceptedYear, optionally signed.
 int32_t ParseYear(std::string_view Text);

@@ -1,38 +1,20 @@
-// From a lunisolar date back to the Gregorian date(s) that carry it.
-//
-// The engine converts only one way, Gregorian to lunisolar. The search here
-// asks SolarToLunar itself about the lunations around the expected place of
-// the lunar month, so its answers are exactly the dates that the forward
-// conversion maps onto the lunar date.
+// From a lunisolar date back to the Gregorian date(s) that carry it, in
+// either model.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
-#include "calendar_unit.h"
+#include "calendar_model.h"
 #include "date_argument.h"
+#include "lunar_months.h"
 
 namespace velmaro::cli {
 
-// A lunation with its first day (the date of its new moon) and its length.
-struct LunarMonthSpan {
-    Date FirstDay;
-    int16_t Length = 0;  // 29 or 30
-    friend bool operator==(const LunarMonthSpan&, const LunarMonthSpan&) = default;
-};
-
-// Every lunation whose lunisolar date is month Month (leap or not) of lunar
-// year Year, earliest first. Normally one; none when the year has no such
-// leap month; two when the calendar's numbering gives a year the same month
-// twice (possible far from the present, where the solar terms have drifted
-// against the Gregorian calendar). Year within the accepted years, Month 1-12.
-std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap);
-
-// Every date of the accepted years whose SolarToLunar result has the
-// query's year, month, day and leap flag, earliest first (normally one).
-std::vector<Date> FindSolarDates(const LunarQuery& Query);
-
-// The date Days days after Start (before it when Days is negative).
-Date AddDays(const Date& Start, int32_t Days);
+// Every date of the model's years whose lunisolar date has the query's year,
+// month, day and leap flag, earliest first (normally one). A lunar month the
+// year lacks, a day 30 of a 29-day month and a date beyond the model's years
+// throw UsageError with a message saying which.
+std::vector<Date> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query);
+std::vector<Date> FindSolarDates(const LunarQuery& Query);  // the classic model
 
 }  // namespace velmaro::cli

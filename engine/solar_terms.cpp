@@ -56,6 +56,19 @@ int DoubleHour(int16_t Hour, int16_t Minute, bool& nextDay) {
 
 }  // namespace
 
+int8_t SexagenaryYearIndex(int32_t YearCount) {
+    // Solar year 1996 is 丙子 (12).
+    return checked::Narrow<int8_t>(CycleIndex(12, -(YearCount % 60)), "year index");
+}
+
+int8_t SexagenaryMonthIndex(int8_t YearIndex, int16_t SolarMonth) {
+    if (YearIndex < 0 || YearIndex > 59 || SolarMonth < 0 || SolarMonth > 11) checked::Fail("solar month");
+    // The year's stem fixes the stem of its first (寅) month.
+    int32_t monthIndex = (YearIndex % 10 % 5) * 12 + 2 + SolarMonth;
+    if (monthIndex > 59) monthIndex -= 60;
+    return checked::Narrow<int8_t>(monthIndex, "month index");
+}
+
 void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute, Ganzhi& Result) {
     const SolarPosition s = PositionInSolarYear(Year, Month, Day, Hour, Minute);
 
@@ -64,11 +77,8 @@ void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_
     // belongs to the year that Ipchun opens.
     const int32_t c = checked::Narrow<int32_t>(
         checked::Add<int64_t>(s.MinutesToEpoch, s.Position, "solar year count") / MinutesPerYear, "solar year count");
-    const int32_t yearIndex = CycleIndex(12, -(c % 60));  // solar year 1996 is 丙子 (12)
-
-    // The year's stem fixes the stem of its first (寅) month.
-    int32_t monthIndex = (yearIndex % 10 % 5) * 12 + 2 + s.SolarMonth;
-    if (monthIndex > 59) monthIndex -= 60;
+    const int8_t yearIndex = SexagenaryYearIndex(c);
+    const int8_t monthIndex = SexagenaryMonthIndex(yearIndex, static_cast<int16_t>(s.SolarMonth));
 
     // 1996-02-04 is 辛未 (7); the day name changes at 23:30.
     const int32_t days = DaysBetween(Year, Month, Day, EpochYear, EpochMonth, EpochDay);
@@ -79,8 +89,8 @@ void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_
     const int32_t hourIndex = branch + (dayIndex % 10 % 5) * 12;
 
     Result.YearCount = c;
-    Result.YearIndex = checked::Narrow<int8_t>(yearIndex, "year index");
-    Result.MonthIndex = checked::Narrow<int8_t>(monthIndex, "month index");
+    Result.YearIndex = yearIndex;
+    Result.MonthIndex = monthIndex;
     Result.DayIndex = checked::Narrow<int8_t>(dayIndex, "day index");
     Result.HourIndex = checked::Narrow<int8_t>(hourIndex, "hour index");
 }

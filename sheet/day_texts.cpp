@@ -48,7 +48,7 @@ std::string MoonText(const char* Caption, const DateTime& When, const std::strin
 
 }  // namespace
 
-std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day) {
+std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t Day) {
     // The names in force at 23:25: a term up to then already counts for the
     // day, and the day's own sexagenary name holds until 23:30.
     constexpr int16_t Hour = 23;
@@ -56,13 +56,13 @@ std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day) {
 
     const int16_t Weekday = WeekdayOf(Year, Month, Day);
     LunarDate Lunar;
-    SolarToLunar(Year, Month, Day, Lunar);
+    Model.SolarToLunar(Year, Month, Day, Lunar);
     Ganzhi Names;
-    GanzhiOfDate(Year, Month, Day, Hour, Minute, Names);
+    Model.GanzhiOfDate(Year, Month, Day, Hour, Minute, Names);
     TermGroup Opening;
     TermGroup Middle;
     TermGroup NextOpening;
-    SolarTermsOfMonth(Year, Month, Day, Hour, Minute, Opening, Middle, NextOpening);
+    Model.SolarTermsOfMonth(Year, Month, Day, Hour, Minute, Opening, Middle, NextOpening);
 
     std::string Text = ProgramTitle;
     Text += LineBreak;
@@ -83,24 +83,24 @@ std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day) {
     Text += TermText("다음달 절입 : ", NextOpening);
 
     Lunation Moon;
-    LunationOfDate(Year, Month, Day, Moon);
+    Model.LunationOfDate(Year, Month, Day, Moon);
     Text += LineBreak;
     Text += MoonText("이번달 합삭일시 : 양력 ",
                      {Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay, Moon.PrevHour, Moon.PrevMinute},
-                     SolarEclipseWord(Moon.PrevNode), Moon.PrevNode);
+                     Model.EclipseWord(Moon, LunationPhase::NewMoon), Moon.PrevNode);
     Text += LineBreak;
     // Four blanks bring the colon near that of the line above.
     Text += MoonText("이번달    망일시 : 양력 ",
                      {Moon.FullYear, Moon.FullMonth, Moon.FullDay, Moon.FullHour, Moon.FullMinute},
-                     LunarEclipseWord(Moon.FullNode), Moon.FullNode);
+                     Model.EclipseWord(Moon, LunationPhase::FullMoon), Moon.FullNode);
     Text += LineBreak;
     Text += MoonText("다음달 합삭일시 : 양력 ",
                      {Moon.NextYear, Moon.NextMonth, Moon.NextDay, Moon.NextHour, Moon.NextMinute},
-                     SolarEclipseWord(Moon.NextNode), Moon.NextNode);
+                     Model.EclipseWord(Moon, LunationPhase::NextNewMoon), Moon.NextNode);
     return Text;
 }
 
-std::string InformationText() {
+std::string InformationText(const CalendarModel& Model) {
     std::string Text = std::string(ProgramTitle) + " 안내";
     Text += LineBreak;
     Text += LineBreak;
@@ -115,7 +115,18 @@ std::string InformationText() {
     Text += "만세력 홈페이지 : " VELMARO_HOMEPAGE;
     Text += LineBreak;
     Text += std::string(14, ' ') + "Email : " VELMARO_EMAIL;
+    const std::string Note = Model.InformationNote();
+    if (!Note.empty()) {
+        Text += LineBreak;
+        Text += Note;
+    }
     return Text;
 }
+
+std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day) {
+    return DayDetailsText(ClassicModel(), Year, Month, Day);
+}
+
+std::string InformationText() { return InformationText(ClassicModel()); }
 
 }  // namespace velmaro

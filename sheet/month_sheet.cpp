@@ -8,7 +8,6 @@
 
 #include "day_key_text.h"
 #include "month_sheet.h"
-#include "node_values.h"
 
 namespace velmaro {
 
@@ -47,10 +46,12 @@ struct LunarState {
 };
 
 // Line 2: the lunar day, or "month.day" in blue on the 1st of the Gregorian
-// month and on each new moon ("윤" before the month of a leap month). A new
-// moon may carry a solar eclipse mark; the full moon gets " 망" in blue and
-// may carry a lunar eclipse mark.
-CellLine LunarDateLine(int Day, const LunarState& State) {
+// month and on each new moon ("윤" before the month of a leap month). The
+// full moon gets " 망" in blue; the model adds its eclipse marks (by the node
+// values on the new and the full moon's day, or on the days of real
+// eclipses).
+CellLine LunarDateLine(const CalendarModel& Model, const Date& CellDate, const LunarState& State) {
+    const int Day = CellDate.Day;
     CellLine Line;
     if (Day == 1 || State.LunarDay == 1) {
         Line.Text = (State.Leap ? "윤" : "") + std::to_string(State.LunarMonth) + "." +
@@ -59,11 +60,13 @@ CellLine LunarDateLine(int Day, const LunarState& State) {
     } else {
         Line.Text = PaddedNumber(State.LunarDay);
     }
-    if (State.LunarDay == 1) Line.Text += SolarEclipseMark(State.PrevNode);
-    if (State.FullDay == Day) {
-        Line.Text += " 망" + LunarEclipseMark(State.FullNode);
+    Line.Text += Model.SolarEclipseMark(CellDate, State.LunarDay, State.PrevNode);
+    const bool FullMoonDay = State.FullDay == Day;
+    if (FullMoonDay) {
+        Line.Text += " 망";
         Line.Color = CellColor::Blue;
     }
+    Line.Text += Model.LunarEclipseMark(CellDate, FullMoonDay, State.FullNode);
     return Line;
 }
 
@@ -133,12 +136,12 @@ bool AfterMonth(const TermGroup& Term, int32_t Year, int16_t Month) {
 // month that holds the 20th. Far from the present the solar year has drifted
 // against the calendar by weeks, and a Gregorian month holds the terms of
 // other solar months, sometimes three of them.
-std::vector<TermGroup> TermsInMonth(int32_t Year, int16_t Month) {
+std::vector<TermGroup> TermsInMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
     std::vector<TermGroup> Terms;
     TermGroup Opening;
     TermGroup Middle;
     TermGroup NextOpening;
-    SolarTermsOfMonth(Year, Month, 1, 0, 0, Opening, Middle, NextOpening);
+    Model.SolarTermsOfMonth(Year, Month, 1, 0, 0, Opening, Middle, NextOpening);
     if (InMonth(Opening, Year, Month)) Terms.push_back(Opening);
     for (;;) {
         if (InMonth(Middle, Year, Month)) Terms.push_back(Middle);
@@ -146,7 +149,8 @@ std::vector<TermGroup> TermsInMonth(int32_t Year, int16_t Month) {
         Terms.push_back(NextOpening);
         // The instant of an opening term belongs to the solar month it opens.
         const TermGroup Next = NextOpening;
-        SolarTermsOfMonth(Next.Year, Next.Month, Next.Day, Next.Hour, Next.Minute, Opening, Middle, NextOpening);
+        Model.SolarTermsOfMonth(Next.Year, Next.Month, Next.Day, Next.Hour, Next.Minute, Opening, Middle,
+                                NextOpening);
     }
     return Terms;
 }
@@ -170,7 +174,7 @@ std::vector<SheetCell> CollectCells(Compute&& ComputeInto) {
 
 }  // namespace
 
-void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     CheckMonth(Month);
     const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
 
@@ -181,8 +185,8 @@ void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     LunarState State;
     int NextNewMoonDay = 0;
     auto Resynchronise = [&](int Day) {
-        SolarToLunar(Year, Month, static_cast<int16_t>(Day), Lunar);
-        LunationOfDate(Year, Month, static_cast<int16_t>(Day), Moon);
+        Model.SolarToLunar(Year, Month, static_cast<int16_t>(Day), Lunar);
+        Model.LunationOfDate(Year, Month, static_cast<int16_t>(Day), Moon);
         State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.PrevNode, Moon.FullDay,
                  Moon.FullNode};
         NextNewMoonDay = Moon.NextDay;
@@ -190,11 +194,11 @@ void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     Resynchronise(1);
 
     Ganzhi Names;
-    GanzhiOfDate(Year, Month, 1, 1, 0, Names);
+    Model.GanzhiOfDate(Year, Month, 1, 1, 0, Names);
     int DayIndex = Names.DayIndex;
 
     // A term is named on the day it falls on: year, month and day.
-    const std::vector<TermGroup> Terms = TermsInMonth(Year, Month);
+    const std::vector<TermGroup> Terms = TermsInMonth(Model, Year, Month);
 
     const int LastDay = DaysInMonth(Year, Month);
 
@@ -211,7 +215,7 @@ void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
         }
 
         if (NextNewMoonDay == Day) Resynchronise(Day);
-        Cell.Lines[1] = LunarDateLine(Day, State);
+        Cell.Lines[1] = LunarDateLine(Model, {Year, Month, static_cast<int16_t>(Day)}, State);
         ++State.LunarDay;
 
         Cell.Lines[2] = DayNameLine(DayIndex);
@@ -221,18 +225,26 @@ void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     });
 }
 
-std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month) {
-    return CollectCells([&](const SheetCellSink& Sink) { ComputeMonthSheet(Year, Month, Sink); });
+std::vector<SheetCell> ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month) {
+    return CollectCells([&](const SheetCellSink& Sink) { ComputeMonthSheet(Model, Year, Month, Sink); });
 }
 
-void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    ComputeMonthSheet(ClassicModel(), Year, Month, Sink);
+}
+
+std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month) {
+    return ComputeMonthSheet(ClassicModel(), Year, Month);
+}
+
+void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     CheckMonth(Month);
     const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
 
     // The full moon of the lunation running on the 1st, replaced by that of
     // every lunation that begins within the month.
     Lunation Moon;
-    LunationOfDate(Year, Month, 1, Moon);
+    Model.LunationOfDate(Year, Month, 1, Moon);
     int FullDay = Moon.FullDay;
     Extended FullNode = Moon.FullNode;
 
@@ -254,20 +266,20 @@ void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink)
         Cell.Lines[0] = DayNumberLine(Day, Column);
 
         LunarDate Lunar;
-        SolarToLunar(Year, Month, CellDay, Lunar);
+        Model.SolarToLunar(Year, Month, CellDay, Lunar);
         Extended PrevNode = 0;
         if (Lunar.LunarDay == 1) {
-            LunationOfDate(Year, Month, CellDay, Moon);
+            Model.LunationOfDate(Year, Month, CellDay, Moon);
             PrevNode = Moon.PrevNode;
             FullDay = Moon.FullDay;
             FullNode = Moon.FullNode;
         }
-        Cell.Lines[1] = LunarDateLine(
-            Day, {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, PrevNode, FullDay, FullNode});
+        Cell.Lines[1] = LunarDateLine(Model, {Year, Month, CellDay},
+                                      {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, PrevNode, FullDay, FullNode});
 
         if (Day == 1) {
             Ganzhi Names;
-            GanzhiOfDate(Year, Month, 1, 1, 0, Names);
+            Model.GanzhiOfDate(Year, Month, 1, 1, 0, Names);
             DayIndex = Names.DayIndex;
         }
         Cell.Lines[2] = DayNameLine(DayIndex);
@@ -276,7 +288,7 @@ void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink)
         // the solar month in force at 01:00 that day. A later group wins over
         // an earlier one.
         TermGroup Groups[3];
-        SolarTermsOfMonth(Year, Month, CellDay, 1, 0, Groups[0], Groups[1], Groups[2]);
+        Model.SolarTermsOfMonth(Year, Month, CellDay, 1, 0, Groups[0], Groups[1], Groups[2]);
         const char* Term = nullptr;
         for (const TermGroup& Group : Groups) {
             if (Group.Month == Month && Group.Day == Day) Term = TermNames[Group.Term];
@@ -286,8 +298,16 @@ void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink)
     });
 }
 
+std::vector<SheetCell> ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month) {
+    return CollectCells([&](const SheetCellSink& Sink) { ComputeFirstDrawing(Model, Year, Month, Sink); });
+}
+
+void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    ComputeFirstDrawing(ClassicModel(), Year, Month, Sink);
+}
+
 std::vector<SheetCell> ComputeFirstDrawing(int32_t Year, int16_t Month) {
-    return CollectCells([&](const SheetCellSink& Sink) { ComputeFirstDrawing(Year, Month, Sink); });
+    return ComputeFirstDrawing(ClassicModel(), Year, Month);
 }
 
 }  // namespace velmaro

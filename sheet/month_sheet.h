@@ -1,6 +1,7 @@
-// The content of the window's month sheet, day details and information text.
-// Computed from the calendar engine alone: no window library is involved, so
-// the command-line companion, the tests and the benchmarks use it directly.
+// The content of the window's month sheet, day details and information text,
+// in either calendar model (calendar_model.h). No window library is
+// involved, so the command-line companion, the tests and the benchmarks use
+// it directly. The forms without a model are the classic model's.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar_model.h"
 #include "calendar_unit.h"
 
 namespace velmaro {
@@ -40,16 +42,22 @@ inline constexpr int SheetCellCount = 42;
 inline constexpr const char* InfoCellKey = "42";
 inline constexpr const char* InfoCaption = "안내";
 
-// The month sheet of an accepted year and a month 1..12, handed to Sink cell
-// by cell as soon as each is complete (so a window can show progress). The
-// lunar day and the day name are counted on from cell to cell; the lunisolar
-// date is computed again only on the day of the next new moon. A month
-// outside 1..12 throws std::invalid_argument (both sheets).
+// The month sheet of a year of the model and a month 1..12, handed to Sink
+// cell by cell as soon as each is complete (so a window can show progress).
+// The lunar day and the day name are counted on from cell to cell; the
+// lunisolar date is computed again only on the day of the next new moon. Each
+// solar term is named on the day it falls on. A month outside 1..12 throws
+// std::invalid_argument (both sheets); a year outside the model's, the
+// model's ModelRangeError before any cell.
+void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
+std::vector<SheetCell> ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month);
 void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month);
 
 // The sheet the window draws once when it is built: every day is computed on
 // its own (its lunisolar date, its own three solar terms).
+void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
+std::vector<SheetCell> ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month);
 void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeFirstDrawing(int32_t Year, int16_t Month);
 
@@ -63,7 +71,11 @@ std::string DayKey(int32_t Year, int16_t Month, int16_t Day);
 Date ReadDayKey(std::string_view Key);
 
 // The eleven-line details of a day and the nine-line information text, lines
-// joined by a bare carriage return.
+// joined by a bare carriage return. The precise model names the kind of an
+// eclipse and whether it can be seen from Seoul in the details, and adds a
+// tenth line to the information text naming what it computes on.
+std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t Day);
+std::string InformationText(const CalendarModel& Model);
 std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day);
 std::string InformationText();
 

@@ -136,6 +136,16 @@ struct Ganzhi {
     int8_t HourIndex = 0;   // of the double hour
 };
 
+// The sexagenary index of a solar year from its YearCount (solar year 1996,
+// count 0, is 丙子), and that of its solar month SolarMonth (0-11; month 0 is
+// opened by Ipchun and is the 寅 month): the year's stem fixes the stem of its
+// first month, and each later month adds one. GanzhiOfDate names years and
+// months this way; so may any other reckoning of the solar terms. A
+// YearIndex outside 0-59 or a SolarMonth outside 0-11 throws
+// CalendarRangeError.
+int8_t SexagenaryYearIndex(int32_t YearCount);
+int8_t SexagenaryMonthIndex(int8_t YearIndex, int16_t SolarMonth);
+
 // Sexagenary names of a date-time (Hour 0-23, Minute 0-59).
 void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
                   Ganzhi& Result);

@@ -99,3 +99,33 @@ TEST(SolarTermsOfMonth, EveryInstantLiesInItsOwnSolarMonth) {
         }
     }
 }
+
+// The names of solar years and months on their own, for any reckoning of the
+// solar terms: 丙子 for solar year 1996, and the first (寅) month of a year
+// named by its stem.
+TEST(SexagenaryIndices, YearsAndTheirMonths) {
+    struct YearCase {
+        int32_t YearCount;
+        int Index;
+    };
+    for (const YearCase c : {YearCase{0, 12}, {1, 11}, {-1, 13}, {-3, 15}, {12, 0}, {-48, 0}, {60, 12},
+                             {21997, 35}, {-18004, 16}}) {
+        EXPECT_EQ(SexagenaryYearIndex(c.YearCount), c.Index) << c.YearCount;
+    }
+    struct MonthCase {
+        int YearIndex;
+        int SolarMonth;
+        int Index;
+    };
+    // 甲 and 己 years begin with 丙寅 (2), 乙/庚 with 戊寅 (14), 丙/辛 with 庚寅
+    // (26), 丁/壬 with 壬寅 (38), 戊/癸 with 甲寅 (50); the last month of a 戊
+    // year runs past 59 to 乙丑 (1).
+    for (const MonthCase c : {MonthCase{0, 0, 2}, {5, 0, 2}, {1, 0, 14}, {12, 0, 26}, {12, 11, 37},
+                              {3, 0, 38}, {4, 0, 50}, {4, 11, 1}, {59, 10, 0}}) {
+        EXPECT_EQ(SexagenaryMonthIndex(static_cast<int8_t>(c.YearIndex), static_cast<int16_t>(c.SolarMonth)),
+                  c.Index)
+            << c.YearIndex << " " << c.SolarMonth;
+    }
+    EXPECT_THROW(SexagenaryMonthIndex(12, 12), CalendarRangeError);
+    EXPECT_THROW(SexagenaryMonthIndex(60, 0), CalendarRangeError);
+}

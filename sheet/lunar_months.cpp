@@ -1,0 +1,100 @@
+#include "lunar_months.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace velmaro {
+namespace {
+
+// Negative when A is before B, 0 on the same day.
+int32_t Compare(const Date& A, const Date& B) {
+    return DaysBetween(A.Year, A.Month, A.Day, B.Year, B.Month, B.Day);
+}
+
+const Date& Later(const Date& A, const Date& B) { return Compare(A, B) >= 0 ? A : B; }
+const Date& Earlier(const Date& A, const Date& B) { return Compare(A, B) <= 0 ? A : B; }
+
+// Date of principal term Term of solar year SolarYear, to within a few days.
+// A solar year is 525949 minutes, 0.16 (= 4/25) minutes longer than the
+// calendar's mean year of 365.24225 days, so the solar terms come later in
+// the calendar by 4 minutes every 25 years, about a day in 9000 years. The
+// leap-year pattern keeps the true date within two days of this estimate.
+// Stepping from a date in the same year keeps MinutesBefore cheap; the exact
+// term from the reference instant would walk every year in between.
+Date EstimateTermDate(int32_t SolarYear, int Term) {
+    const int64_t drift = (int64_t{SolarYear} - EpochYear) * 4 / 25;
+    const DateTime ipchun{SolarYear, EpochMonth, EpochDay, EpochHour, EpochMinute};
+    const DateTime term = MinutesBefore(ipchun, -(drift + TermMinutes[Term]));
+    return Date{term.Year, term.Month, term.Day};
+}
+
+struct LunationAt {
+    LunarDate Lunar;  // every day of a lunation shares year, month and flags
+    LunarMonthSpan Span;
+};
+
+// The lunation holding a date: its first day lies LunarDay - 1 days back.
+LunationAt LunationContaining(const Date& Day) {
+    LunationAt at;
+    SolarToLunar(Day.Year, Day.Month, Day.Day, at.Lunar);
+    at.Span.FirstDay = AddDays(Day, 1 - at.Lunar.LunarDay);
+    at.Span.Length = at.Lunar.BigMonth ? 30 : 29;
+    return at;
+}
+
+// Walks the lunations that begin from the one holding From up to To and
+// keeps those numbered (Year, Month, Leap) that are not already in Found.
+void CollectLunations(const Date& From, const Date& To, int32_t Year, int16_t Month, bool Leap,
+                      std::vector<LunarMonthSpan>& Found) {
+    LunationAt at = LunationContaining(From);
+    while (Compare(at.Span.FirstDay, To) <= 0) {
+        const LunarDate& lunar = at.Lunar;
+        if (lunar.LunarYear == Year && lunar.LunarMonth == Month && lunar.Leap == Leap &&
+            std::find(Found.begin(), Found.end(), at.Span) == Found.end())
+            Found.push_back(at.Span);
+        LunationAt next = LunationContaining(AddDays(at.Span.FirstDay, at.Span.Length));
+        if (Compare(next.Span.FirstDay, at.Span.FirstDay) <= 0)
+            throw std::logic_error("lunation walk did not advance past " + std::to_string(at.Span.FirstDay.Year) +
+                                   "-" + std::to_string(at.Span.FirstDay.Month) + "-" +
+                                   std::to_string(at.Span.FirstDay.Day));
+        at = next;
+    }
+}
+
+}  // namespace
+
+Date AddDays(const Date& Start, int32_t Days) {
+    // A 32-bit day count times 1440 stays far inside 64 bits.
+    const DateTime moved = MinutesBefore(DateTime{Start.Year, Start.Month, Start.Day, 0, 0}, -int64_t{Days} * 1440);
+    return Date{moved.Year, moved.Month, moved.Day};
+}
+
+// A lunar month is numbered after the principal term 2 * Month - 1 that falls
+// in it; a leap month, holding none, follows the month whose number it takes.
+// The check against the preceding lunation may move a number one lunation
+// on, so every lunation numbered Month begins between 29 days before an
+// occurrence of that term and about two lunations after it. The lunar year is
+// the year of the new moon's date, or the year before for a month 11 or 12
+// that begins in the following January to March. Each occurrence of the term
+// that could fall near those dates is searched around.
+std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap) {
+    if (Year < FirstAcceptedYear || Year > LastAcceptedYear || Month < 1 || Month > 12)
+        throw std::invalid_argument("lunar year or month out of range");
+    const int term = 2 * Month - 1;
+    const Date firstStart{Year, 1, 1};
+    const Date lastStart{Month >= 11 ? Year + 1 : Year, 12, 31};
+
+    std::vector<LunarMonthSpan> found;
+    for (int32_t solarYear = Year - 1; solarYear <= Year + 1; ++solarYear) {
+        const Date termDate = EstimateTermDate(solarYear, term);
+        const Date from = Later(AddDays(termDate, -45), firstStart);
+        const Date to = Earlier(AddDays(termDate, 75), lastStart);
+        if (Compare(from, to) <= 0) CollectLunations(from, to, Year, Month, Leap, found);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const LunarMonthSpan& A, const LunarMonthSpan& B) { return Compare(A.FirstDay, B.FirstDay) < 0; });
+    return found;
+}
+
+}  // namespace velmaro

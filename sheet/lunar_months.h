@@ -1,0 +1,28 @@
+// Finding the lunar months of the classic engine by their numbers.
+//
+// The engine converts only one way, Gregorian to lunisolar. The search here
+// asks SolarToLunar itself about the lunations around the expected place of
+// the lunar month, so its answers are exactly the months that the forward
+// conversion numbers so.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "calendar_model.h"
+#include "calendar_unit.h"
+
+namespace velmaro {
+
+// Every lunation whose lunisolar date is month Month (leap or not) of lunar
+// year Year, earliest first. Normally one; none when the year has no such
+// leap month; two when the calendar's numbering gives a year the same month
+// twice (possible far from the present, where the solar terms have drifted
+// against the Gregorian calendar). Year within the accepted years, Month 1-12;
+// anything else throws std::invalid_argument.
+std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap);
+
+// The date Days days after Start (before it when Days is negative).
+Date AddDays(const Date& Start, int32_t Days);
+
+}  // namespace velmaro
