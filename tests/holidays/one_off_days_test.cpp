@@ -2,6 +2,7 @@
 
 #include "day_cases.h"
 #include "holidays.h"
+#include "one_off_days.h"
 #include "test_calendars.h"
 
 using namespace velmaro;
@@ -54,5 +55,5 @@ TEST(OneOffHolidays, EachAloneOnAWorkingDay) {
             EXPECT_TRUE(Weekday >= 1 && Weekday <= 5) << Show(Day.Day);
         }
     }
-    EXPECT_EQ(OneOffs, 28);
+    EXPECT_EQ(static_cast<size_t>(OneOffs), holidays_internal::OneOffDays().size()) << "every day of the list shows";
 }
