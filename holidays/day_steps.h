@@ -1,0 +1,49 @@
+// Day arithmetic for the holiday rules, on the engine's Gregorian calendar, and dates in messages.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+#include "calendar_unit.h"
+
+namespace velmaro::holidays_internal {
+
+inline constexpr int16_t Sunday = 0;
+inline constexpr int16_t Saturday = 6;
+
+inline Date AddDays(const Date& Day, int32_t Count) {
+    constexpr int64_t MinutesPerDay = 24 * 60;
+    const DateTime Moved = MinutesBefore(DateTime{Day.Year, Day.Month, Day.Day, 0, 0}, -int64_t{Count} * MinutesPerDay);
+    return {Moved.Year, Moved.Month, Moved.Day};
+}
+
+inline int16_t WeekdayOfDate(const Date& Day) { return WeekdayOf(Day.Year, Day.Month, Day.Day); }
+
+inline bool IsWeekend(const Date& Day) {
+    const int16_t Weekday = WeekdayOfDate(Day);
+    return Weekday == Saturday || Weekday == Sunday;
+}
+
+inline bool Precedes(const Date& Earlier, const Date& Later) {
+    return std::tie(Earlier.Year, Earlier.Month, Earlier.Day) < std::tie(Later.Year, Later.Month, Later.Day);
+}
+
+// True for a date that exists: month 1-12 and a day within that month. The
+// engine would count an overflowing day on into the next month instead.
+inline bool IsRealDate(const Date& Day) {
+    if (Day.Month < 1 || Day.Month > 12 || Day.Day < 1) return false;
+    const int32_t MonthLength = DaysBetween(Day.Year, static_cast<int16_t>(Day.Month + 1), 1, Day.Year, Day.Month, 1);
+    return Day.Day <= MonthLength;
+}
+
+// "YYYY-MM-DD", for messages.
+inline std::string ShowDate(const Date& Day) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", static_cast<int>(Day.Year), static_cast<int>(Day.Month),
+                  static_cast<int>(Day.Day));
+    return Text;
+}
+
+}  // namespace velmaro::holidays_internal
