@@ -134,4 +134,10 @@ DateTime MinutesBefore(const DateTime& Start, int64_t Count) {
     return r;
 }
 
+Date AddDays(const Date& Start, int32_t Days) {
+    // A 32-bit day count times 1440 stays far inside 64 bits.
+    const DateTime Moved = MinutesBefore(DateTime{Start.Year, Start.Month, Start.Day, 0, 0}, -int64_t{Days} * 1440);
+    return {Moved.Year, Moved.Month, Moved.Day};
+}
+
 }  // namespace velmaro

@@ -13,12 +13,6 @@ namespace velmaro::holidays_internal {
 inline constexpr int16_t Sunday = 0;
 inline constexpr int16_t Saturday = 6;
 
-inline Date AddDays(const Date& Day, int32_t Count) {
-    constexpr int64_t MinutesPerDay = 24 * 60;
-    const DateTime Moved = MinutesBefore(DateTime{Day.Year, Day.Month, Day.Day, 0, 0}, -int64_t{Count} * MinutesPerDay);
-    return {Moved.Year, Moved.Month, Moved.Day};
-}
-
 inline int16_t WeekdayOfDate(const Date& Day) { return WeekdayOf(Day.Year, Day.Month, Day.Day); }
 
 inline bool IsWeekend(const Date& Day) {

@@ -122,6 +122,12 @@ public:
     // month; for the classic model far from the present possibly two.
     virtual std::vector<LunarMonthSpan> LunarMonths(int32_t LunarYear, int16_t Month, bool Leap) const = 0;
 
+    // The public holidays the sheet and the day details show on Day: the
+    // precise model shows the official ones (official_holidays.h), with the
+    // day number red like a Sunday's and a last line of the day details;
+    // the classic model shows none.
+    virtual std::vector<std::string> HolidaysShown(const Date& Day) const = 0;
+
     // A last line of the information text naming what the model computes on,
     // or nothing.
     virtual std::string InformationNote() const = 0;

@@ -75,6 +75,8 @@ public:
         return FindLunarMonths(LunarYear, Month, Leap);
     }
 
+    std::vector<std::string> HolidaysShown(const Date&) const override { return {}; }
+
     std::string InformationNote() const override { return {}; }
 };
 

@@ -1,9 +1,11 @@
 // The two messages of the window: the details of a clicked day and the
 // information text of cell 42. Lines are joined by a bare carriage return.
 #include <string>
+#include <vector>
 
 #include "month_sheet.h"
 #include "node_values.h"
+#include "official_holidays.h"
 #include "velmaro_version.h"
 
 #ifndef VELMARO_HOMEPAGE
@@ -97,6 +99,11 @@ std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Mon
     Text += MoonText("다음달 합삭일시 : 양력 ",
                      {Moon.NextYear, Moon.NextMonth, Moon.NextDay, Moon.NextHour, Moon.NextMinute},
                      Model.EclipseWord(Moon, LunationPhase::NextNewMoon), Moon.NextNode);
+    const std::vector<std::string> Holidays = Model.HolidaysShown({Year, Month, Day});
+    if (!Holidays.empty()) {
+        Text += LineBreak;
+        Text += HolidayLine(Holidays);
+    }
     return Text;
 }
 

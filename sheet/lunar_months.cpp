@@ -64,12 +64,6 @@ void CollectLunations(const Date& From, const Date& To, int32_t Year, int16_t Mo
 
 }  // namespace
 
-Date AddDays(const Date& Start, int32_t Days) {
-    // A 32-bit day count times 1440 stays far inside 64 bits.
-    const DateTime moved = MinutesBefore(DateTime{Start.Year, Start.Month, Start.Day, 0, 0}, -int64_t{Days} * 1440);
-    return Date{moved.Year, moved.Month, moved.Day};
-}
-
 // A lunar month is numbered after the principal term 2 * Month - 1 that falls
 // in it; a leap month, holding none, follows the month whose number it takes.
 // The check against the preceding lunation may move a number one lunation

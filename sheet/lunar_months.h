@@ -22,7 +22,4 @@ namespace velmaro {
 // anything else throws std::invalid_argument.
 std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap);
 
-// The date Days days after Start (before it when Days is negative).
-Date AddDays(const Date& Start, int32_t Days);
-
 }  // namespace velmaro

@@ -34,6 +34,11 @@ CellLine DayNumberLine(int Day, int Column) {
     return {PaddedNumber(Day), Column == SundayColumn ? CellColor::Red : CellColor::Default};
 }
 
+// A public holiday the model shows is red like a Sunday.
+void MarkHoliday(const CalendarModel& Model, const Date& CellDate, CellLine& DayLine) {
+    if (!Model.HolidaysShown(CellDate).empty()) DayLine.Color = CellColor::Red;
+}
+
 // What line 2 needs to know of a day's place in the lunisolar calendar and
 // of the new and full moon of its lunation.
 struct LunarState {
@@ -213,9 +218,11 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
             Sink(Cell);
             return;
         }
+        const Date CellDate{Year, Month, static_cast<int16_t>(Day)};
+        MarkHoliday(Model, CellDate, Cell.Lines[0]);
 
         if (NextNewMoonDay == Day) Resynchronise(Day);
-        Cell.Lines[1] = LunarDateLine(Model, {Year, Month, static_cast<int16_t>(Day)}, State);
+        Cell.Lines[1] = LunarDateLine(Model, CellDate, State);
         ++State.LunarDay;
 
         Cell.Lines[2] = DayNameLine(DayIndex);
@@ -264,6 +271,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
         }
         const auto CellDay = static_cast<int16_t>(Day);
         Cell.Lines[0] = DayNumberLine(Day, Column);
+        MarkHoliday(Model, {Year, Month, CellDay}, Cell.Lines[0]);
 
         LunarDate Lunar;
         Model.SolarToLunar(Year, Month, CellDay, Lunar);

@@ -72,8 +72,9 @@ Date ReadDayKey(std::string_view Key);
 
 // The eleven-line details of a day and the nine-line information text, lines
 // joined by a bare carriage return. The precise model names the kind of an
-// eclipse and whether it can be seen from Seoul in the details, and adds a
-// tenth line to the information text naming what it computes on.
+// eclipse and whether it can be seen from Seoul in the details, ends them
+// with a line naming the day's public holidays, if any, and adds a tenth line
+// to the information text naming what it computes on.
 std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t Day);
 std::string InformationText(const CalendarModel& Model);
 std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day);

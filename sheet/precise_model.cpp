@@ -11,6 +11,7 @@
 
 #include "calendar_model.h"
 #include "lunar_months.h"
+#include "official_holidays.h"
 #include "precise_calendar.h"
 
 namespace velmaro {
@@ -180,6 +181,8 @@ public:
             return Found;
         });
     }
+
+    std::vector<std::string> HolidaysShown(const Date& Day) const override { return HolidayNames(Day); }
 
     std::string InformationNote() const override {
         return "정밀 계산 : 천문연 역법, 스위스 천체력(Swiss Ephemeris " + p::LibraryVersion() + ", AGPL-3.0), " +

@@ -106,6 +106,9 @@ void MinutesBefore(int32_t Year, int16_t Month, int16_t Day, int64_t Count, int1
                    int16_t& OutHour, int16_t& OutMinute);
 DateTime MinutesBefore(const DateTime& Start, int64_t Count);
 
+// The date Days days after Start (before it when Days is negative).
+Date AddDays(const Date& Start, int32_t Days);
+
 // ---------------------------------------------------------------------------
 // Name tables (UTF-8). Indices: term 0-24 (0 = Ipchun, 24 = the next Ipchun),
 // stem 0-9, branch 0-11, sexagenary 0-59, weekday 0-6 (0 = Sunday),

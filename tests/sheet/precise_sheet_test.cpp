@@ -197,3 +197,32 @@ TEST(PreciseModel, EclipsesOfALunarMonth) {
 
 }  // namespace
 }  // namespace velmaro
+
+namespace velmaro {
+namespace {
+
+// Seollal 2024 is 9 to 11 February (Friday to Sunday); the Sunday earns the
+// substitute holiday of Monday the 12th.
+TEST(PreciseHolidays, RedDayNumbersAndALastLineOfTheDetails) {
+    const auto Precise = ComputeMonthSheet(PreciseModel(), 2024, 2);
+    const auto Classic = ComputeMonthSheet(ClassicModel(), 2024, 2);
+    for (const int Day : {9, 10, 12}) {
+        EXPECT_EQ(CellOfDay(Precise, Day).Lines[0].Color, CellColor::Red) << Day;
+        EXPECT_EQ(CellOfDay(Classic, Day).Lines[0].Color, CellColor::Default) << Day;
+    }
+    EXPECT_EQ(CellOfDay(Precise, 11).Lines[0].Color, CellColor::Red);  // a Sunday in both
+    EXPECT_EQ(CellOfDay(Precise, 13).Lines[0].Color, CellColor::Default);
+    EXPECT_EQ(CellOfDay(Precise, 1).Lines[0].Color, CellColor::Default);
+
+    const std::vector<std::string> Details = SplitLines(DayDetailsText(PreciseModel(), 2024, 2, 12));
+    ASSERT_EQ(Details.size(), 12u);
+    EXPECT_EQ(Details[11], "공휴일 : 대체공휴일(설날)");
+    EXPECT_EQ(SplitLines(DayDetailsText(PreciseModel(), 2024, 2, 13)).size(), 11u);
+    EXPECT_EQ(SplitLines(DayDetailsText(ClassicModel(), 2024, 2, 12)).size(), 11u);
+    // Outside the years of the holiday law nothing is marked.
+    EXPECT_EQ(SplitLines(DayDetailsText(PreciseModel(), 1999, 1, 1)).size(), 11u);
+    EXPECT_EQ(SplitLines(DayDetailsText(PreciseModel(), 2101, 1, 1)).size(), 11u);
+}
+
+}  // namespace
+}  // namespace velmaro

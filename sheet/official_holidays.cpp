@@ -1,0 +1,40 @@
+#include "official_holidays.h"
+
+#include "calendar_model.h"
+
+namespace velmaro {
+namespace {
+
+// The official calendar's months, from the precise model.
+class PreciseLunarCalendar final : public OfficialLunarCalendar {
+public:
+    Date FirstDayOfLunarMonth(int32_t LunarYear, int16_t Month) const override {
+        const std::vector<LunarMonthSpan> Months = PreciseModel().LunarMonths(LunarYear, Month, false);
+        if (Months.empty()) {
+            throw ModelDataError("the official calendar has no month " + std::to_string(Month) + " in lunar year " +
+                                 std::to_string(LunarYear));
+        }
+        return Months.front().FirstDay;
+    }
+};
+
+}  // namespace
+
+const KoreanHolidays& OfficialHolidays() {
+    static const PreciseLunarCalendar Calendar;
+    static const KoreanHolidays Holidays(Calendar);
+    return Holidays;
+}
+
+std::vector<std::string> HolidayNames(const Date& Day) {
+    if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear) return {};
+    return OfficialHolidays().On(Day);
+}
+
+std::string HolidayLine(const std::vector<std::string>& Names) {
+    std::string Line = "공휴일 : ";
+    for (size_t Index = 0; Index < Names.size(); ++Index) Line += (Index == 0 ? "" : ", ") + Names[Index];
+    return Line;
+}
+
+}  // namespace velmaro
