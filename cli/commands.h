@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 namespace velmaro::cli {
 
@@ -13,5 +14,9 @@ namespace velmaro::cli {
 // month calendar is coloured when no --color option is given (true for a
 // terminal that takes colours).
 int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool ColorsByDefault);
+
+// What --version prints: the version, Velmaro's licence, and the ephemeris
+// the precise model computes on with its licence.
+std::string VersionText();
 
 }  // namespace velmaro::cli

@@ -93,6 +93,11 @@ std::string YearsText(const CalendarModel& Model) {
                                               : "the " + std::string(Model.Name()) + " model's years " + Years;
 }
 
+void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What) {
+    if (Year < Model.FirstYear() || Year > Model.LastYear())
+        throw UsageError(std::string(What) + " is outside " + YearsText(Model));
+}
+
 int32_t ParseYear(std::string_view Text) {
     const auto year = ReadInteger(Text, true);
     if (!year) throw UsageError("invalid year " + Quoted(Text) + ": expected a whole number such as 2024 or -44");

@@ -27,6 +27,11 @@ struct LunarQuery {
 // 2999": the years a model computes, as the messages name them.
 std::string YearsText(const CalendarModel& Model);
 
+// Refuses a year outside the model's years (the precise model computes fewer
+// than the classic one accepts) with a UsageError: What ("year 3000", "date
+// 3000-1-1") "is outside the precise model's years -2999 to 2999".
+void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What);
+
 // A year between FirstAcceptedYear and LastAcceptedYear, optionally signed.
 int32_t ParseYear(std::string_view Text);
 

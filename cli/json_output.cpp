@@ -1,27 +1,22 @@
 #include "json_output.h"
 
+#include "official_holidays.h"
+#include "model_option.h"
+
 namespace velmaro::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json DateArray(int32_t Year, int16_t Month, int16_t Day) {
-    return Json::array({Year, Month, Day});
-}
-
-Json DateTimeArray(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute) {
-    return Json::array({Year, Month, Day, Hour, Minute});
-}
-
 Json TermJson(const TermGroup& Term) {
     return Json{{"index", Term.Term},
                 {"name", TermNames[Term.Term]},
-                {"at", DateTimeArray(Term.Year, Term.Month, Term.Day, Term.Hour, Term.Minute)}};
+                {"at", DateTimeArray({Term.Year, Term.Month, Term.Day, Term.Hour, Term.Minute})}};
 }
 
 // Node values keep their full double precision (JSON numbers are doubles).
-Json MoonJson(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute, Extended Node) {
-    return Json{{"at", DateTimeArray(Year, Month, Day, Hour, Minute)}, {"node", static_cast<double>(Node)}};
+Json MoonJson(const DateTime& At, Extended Node) {
+    return Json{{"at", DateTimeArray(At)}, {"node", static_cast<double>(Node)}};
 }
 
 const char* ColorName(CellColor Color) {
@@ -34,26 +29,51 @@ const char* ColorName(CellColor Color) {
     return "default";
 }
 
+Json EclipseJson(const EclipseReport& Eclipse) {
+    Json entry{{"body", Eclipse.Of == EclipseReport::Body::Sun ? "sun" : "moon"},
+               {"kind", Eclipse.Kind},
+               {"name", Eclipse.Name},
+               {"at", DateTimeArray(Eclipse.At)}};
+    if (Eclipse.VisibleInSeoul) entry["visible_in_seoul"] = *Eclipse.VisibleInSeoul;
+    return entry;
+}
+
+// The holidays are always the official calendar's.
+Json HolidayNamesJson(const Date& Day) {
+    Json names = Json::array();
+    if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear) return names;
+    OfficialModel();
+    for (const std::string& name : HolidayNames(Day)) names.push_back(name);
+    return names;
+}
+
 }  // namespace
 
-Json DayJson(const Date& Day) {
+Json DateArray(const Date& Day) { return Json::array({Day.Year, Day.Month, Day.Day}); }
+
+Json DateTimeArray(const DateTime& At) { return Json::array({At.Year, At.Month, At.Day, At.Hour, At.Minute}); }
+
+Json DayJson(const CalendarModel& Model, const Date& Day) {
     const auto [y, m, d] = Day;
     const int16_t weekday = WeekdayOf(y, m, d);
     const int16_t mansion = MansionOf(y, m, d);
     LunarDate lunar;
-    SolarToLunar(y, m, d, lunar);
+    Model.SolarToLunar(y, m, d, lunar);
     // The names in force at 23:25: a term that begins by then already counts,
     // and the day's own sexagenary name holds until 23:30.
     Ganzhi ganzhi;
-    GanzhiOfDate(y, m, d, 23, 25, ganzhi);
+    Model.GanzhiOfDate(y, m, d, 23, 25, ganzhi);
     TermGroup opening, middle, nextOpening;
-    SolarTermsOfMonth(y, m, d, 23, 25, opening, middle, nextOpening);
+    Model.SolarTermsOfMonth(y, m, d, 23, 25, opening, middle, nextOpening);
     Lunation l;
-    LunationOfDate(y, m, d, l);
+    Model.LunationOfDate(y, m, d, l);
+    Json eclipses = Json::array();
+    for (const EclipseReport& eclipse : Model.EclipsesOfLunarMonth(l)) eclipses.push_back(EclipseJson(eclipse));
 
     const int yearIndex = ganzhi.YearIndex, monthIndex = ganzhi.MonthIndex, dayIndex = ganzhi.DayIndex;
     return Json{
-        {"date", DateArray(y, m, d)},
+        {"model", Model.Name()},
+        {"date", DateArray(Day)},
         {"weekday", weekday},
         {"weekday_name", WeekdayNames[weekday]},
         {"mansion", mansion},
@@ -71,13 +91,17 @@ Json DayJson(const Date& Day) {
           {"names", Json::array({CycleNames[yearIndex], CycleNames[monthIndex], CycleNames[dayIndex]})}}},
         {"terms", Json::array({TermJson(opening), TermJson(middle), TermJson(nextOpening)})},
         {"lunation",
-         {{"new", MoonJson(l.PrevYear, l.PrevMonth, l.PrevDay, l.PrevHour, l.PrevMinute, l.PrevNode)},
-          {"full", MoonJson(l.FullYear, l.FullMonth, l.FullDay, l.FullHour, l.FullMinute, l.FullNode)},
-          {"next", MoonJson(l.NextYear, l.NextMonth, l.NextDay, l.NextHour, l.NextMinute, l.NextNode)}}},
+         {{"new", MoonJson({l.PrevYear, l.PrevMonth, l.PrevDay, l.PrevHour, l.PrevMinute}, l.PrevNode)},
+          {"full", MoonJson({l.FullYear, l.FullMonth, l.FullDay, l.FullHour, l.FullMinute}, l.FullNode)},
+          {"next", MoonJson({l.NextYear, l.NextMonth, l.NextDay, l.NextHour, l.NextMinute}, l.NextNode)}}},
+        {"eclipses", std::move(eclipses)},
+        {"holidays", HolidayNamesJson(Day)},
     };
 }
 
-Json MonthJson(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
+Json DayJson(const Date& Day) { return DayJson(ClassicModel(), Day); }
+
+Json MonthJson(const CalendarModel& Model, int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
     Json cells = Json::array();
     for (const SheetCell& cell : Cells) {
         Json lines = Json::array();
@@ -89,16 +113,33 @@ Json MonthJson(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells)
                    {"key", cell.Key},
                    {"lines", std::move(lines)}};
         if (cell.IsInfo) entry["caption"] = InfoCaption;
+        if (cell.Visible && !cell.IsInfo)
+            entry["holidays"] = HolidayNamesJson({Year, Month, static_cast<int16_t>(cell.Day)});
         cells.push_back(std::move(entry));
     }
-    return Json{{"year", Year}, {"month", Month}, {"cells", std::move(cells)}};
+    return Json{{"model", Model.Name()}, {"year", Year}, {"month", Month}, {"cells", std::move(cells)}};
+}
+
+Json MonthJson(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
+    return MonthJson(ClassicModel(), Year, Month, Cells);
+}
+
+Json SolarDatesJson(const CalendarModel& Model, const LunarQuery& Query, const std::vector<Date>& Dates) {
+    Json dates = Json::array();
+    for (const Date& date : Dates) dates.push_back(DateArray(date));
+    return Json{{"model", Model.Name()},
+                {"lunar", {{"year", Query.Year}, {"month", Query.Month}, {"day", Query.Day}, {"leap", Query.Leap}}},
+                {"dates", std::move(dates)}};
 }
 
 Json SolarDatesJson(const LunarQuery& Query, const std::vector<Date>& Dates) {
-    Json dates = Json::array();
-    for (const Date& date : Dates) dates.push_back(DateArray(date.Year, date.Month, date.Day));
-    return Json{{"lunar", {{"year", Query.Year}, {"month", Query.Month}, {"day", Query.Day}, {"leap", Query.Leap}}},
-                {"dates", std::move(dates)}};
+    return SolarDatesJson(ClassicModel(), Query, Dates);
+}
+
+Json HolidaysJson(int32_t Year, const std::vector<Holiday>& Holidays) {
+    Json list = Json::array();
+    for (const Holiday& holiday : Holidays) list.push_back(Json{{"date", DateArray(holiday.Day)}, {"names", holiday.Names}});
+    return Json{{"model", ModelName(ModelKind::Precise)}, {"year", Year}, {"holidays", std::move(list)}};
 }
 
 }  // namespace velmaro::cli

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "display_width.h"
+#include "model_option.h"
+#include "official_holidays.h"
 
 namespace velmaro::cli {
 namespace {
@@ -36,10 +38,29 @@ void RightTrim(std::string& Line) {
 
 bool IsDayCell(const SheetCell& Cell) { return Cell.Visible && !Cell.IsInfo; }
 
+// The cells with each public holiday's day number marked: HolidayMark after
+// the number, and red like a Sunday's.
+std::vector<SheetCell> WithHolidaysMarked(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells,
+                                          bool& AnyHoliday) {
+    std::vector<SheetCell> marked = Cells;
+    AnyHoliday = false;
+    if (Year < FirstHolidayYear || Year > LastHolidayYear) return marked;
+    OfficialModel();
+    for (SheetCell& cell : marked) {
+        if (!IsDayCell(cell) || HolidayNames({Year, Month, static_cast<int16_t>(cell.Day)}).empty()) continue;
+        cell.Lines[0].Text += HolidayMark;
+        cell.Lines[0].Color = CellColor::Red;
+        AnyHoliday = true;
+    }
+    return marked;
+}
+
 }  // namespace
 
-std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells, bool Colors) {
-    if (Cells.size() != SheetCellCount) throw std::invalid_argument("a month sheet has 42 cells");
+std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& SheetCells, bool Colors) {
+    if (SheetCells.size() != SheetCellCount) throw std::invalid_argument("a month sheet has 42 cells");
+    bool anyHoliday = false;
+    const std::vector<SheetCell> Cells = WithHolidaysMarked(Year, Month, SheetCells, anyHoliday);
 
     // Each weekday's column is as wide as its widest line, so that a long
     // eclipse mark widens one column only.
@@ -52,7 +73,8 @@ std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<Sheet
 
     size_t tableWidth = (DaysPerWeek - 1) * ColumnGap;
     for (size_t width : widths) tableWidth += width;
-    const std::string title = std::to_string(Year) + "년 " + std::to_string(Month) + "월";
+    std::string title = std::to_string(Year) + "년 " + std::to_string(Month) + "월";
+    if (anyHoliday) title += std::string("  (") + HolidayMark + " 공휴일)";
     const size_t titleWidth = DisplayWidth(title);
     std::string text(tableWidth > titleWidth ? (tableWidth - titleWidth) / 2 : 0, ' ');
     text += title + "\n";

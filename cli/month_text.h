@@ -12,10 +12,15 @@
 
 namespace velmaro::cli {
 
+// The mark after the day number of a public holiday, which survives without
+// colours; with colours the number is also red, like a Sunday's.
+inline constexpr const char* HolidayMark = "*";
+
 // Cells as ComputeMonthSheet gives them for Year and Month. With Colors the
 // lines carry ANSI colour codes for their colours (red, blue, fuchsia);
-// the information cell is a window control and is left out. Each line ends
-// with "\n" and has no trailing blanks.
+// the information cell is a window control and is left out. Public holidays
+// (of the official calendar, in either model) are marked, and the title then
+// explains the mark. Each line ends with "\n" and has no trailing blanks.
 std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells, bool Colors);
 
 }  // namespace velmaro::cli

@@ -31,9 +31,14 @@ void ExpectSuccess(const ProcessResult& Result) {
 }
 
 TEST(CliProcess, VersionAndHelpGoToStandardOutput) {
+    // The version, then Velmaro's licence and the ephemeris of the precise
+    // model with its licence.
     const ProcessResult version = RunCli({"--version"});
     ExpectSuccess(version);
-    EXPECT_EQ(version.Out, VELMARO_VERSION_LINE "\n");
+    EXPECT_EQ(version.Out.substr(0, version.Out.find('\n') + 1), VELMARO_VERSION_LINE "\n");
+    EXPECT_NE(version.Out.find("AGPL-3.0-or-later"), std::string::npos) << version.Out;
+    EXPECT_NE(version.Out.find("Swiss Ephemeris 2."), std::string::npos) << version.Out;
+    EXPECT_EQ(std::count(version.Out.begin(), version.Out.end(), '\n'), 3);
 
     const ProcessResult help = RunCli({"--help"});
     ExpectSuccess(help);
@@ -83,11 +88,16 @@ TEST(CliProcess, DefaultsToTheCurrentMonth) {
 }
 
 TEST(CliProcess, DayPrintsTheDetailsOneLinePerLine) {
-    const ProcessResult result = RunCli({"day", "2000-01-01"});
+    const ProcessResult result = RunCli({"day", "2000-01-03"});
     ExpectSuccess(result);
-    EXPECT_EQ(result.Out, DetailsAsLines(2000, 1, 1));
+    EXPECT_EQ(result.Out, DetailsAsLines(2000, 1, 3));
     EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), 11);
     EXPECT_EQ(result.Out.find('\r'), std::string::npos);
+
+    // A public holiday is named in a last line, in the classic model too.
+    const ProcessResult holiday = RunCli({"day", "2000-01-01"});
+    ExpectSuccess(holiday);
+    EXPECT_EQ(holiday.Out, DetailsAsLines(2000, 1, 1) + "공휴일 : 1월 1일\n");
 }
 
 TEST(CliProcess, JsonOutputsAreOneObjectEach) {

@@ -44,11 +44,18 @@ private:
 
 }  // namespace
 
-ProcessResult RunCli(const std::vector<std::string>& Args) {
-    TempFile out, err;
+ProcessResult RunCli(const std::vector<std::string>& Args) { return RunCli(Args, RunOptions{}); }
+
+ProcessResult RunCli(const std::vector<std::string>& Args, const RunOptions& Options) {
+    TempFile in, out, err;
+    {
+        std::ofstream input(in.Path(), std::ios::binary);
+        input << Options.Input;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, Options.Input.empty() ? "/dev/null" : in.Path().c_str(),
+                                     O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.Path().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(), O_WRONLY | O_TRUNC, 0);
 
@@ -58,8 +65,21 @@ ProcessResult RunCli(const std::vector<std::string>& Args) {
     for (std::string& arg : storage) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
+    // The test's environment with the options' variables set or replaced
+    // (an entry "NAME" without "=" removes NAME).
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+    for (const std::string& change : Options.Environment) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(environment, [&](const std::string& e) { return e.substr(0, e.find('=')) == name; });
+        if (change.find('=') != std::string::npos) environment.push_back(change);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, VELMARO_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, VELMARO_CLI_PATH, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " VELMARO_CLI_PATH);
 

@@ -12,8 +12,16 @@ struct ProcessResult {
     std::string Err;
 };
 
+struct RunOptions {
+    // Variables to set ("NAME=value") or remove ("NAME") for the child.
+    std::vector<std::string> Environment;
+    // Standard input; empty gives /dev/null.
+    std::string Input;
+};
+
 // Runs the built velmaro-cli with Args (argv[1] onwards); standard output and
 // standard error go to files, so neither is a terminal.
 ProcessResult RunCli(const std::vector<std::string>& Args);
+ProcessResult RunCli(const std::vector<std::string>& Args, const RunOptions& Options);
 
 }  // namespace velmaro::cli::testing

@@ -86,7 +86,8 @@ echo "== installed velmaro-cli"
 cli=$prefix/bin/velmaro-cli
 if [ -x "$cli" ]; then
   out=$("$cli" --version) || fail "velmaro-cli --version failed"
-  [ "$out" = "velmaro-cli $version" ] || fail "velmaro-cli --version printed '$out'"
+  [ "$(echo "$out" | head -n 1)" = "velmaro-cli $version" ] || fail "velmaro-cli --version printed '$out'"
+  case "$out" in *AGPL-3.0-or-later*"Swiss Ephemeris"*) ;; *) fail "velmaro-cli --version names no licence or ephemeris" ;; esac
   # 2024-02-10 is the Korean New Year's Day of 2024, a Saturday.
   out=$("$cli" day 2024-02-10) || fail "velmaro-cli day failed"
   grep -q '^양력 2024년 2월 10일 토요일' <<<"$out" || fail "velmaro-cli day: no Gregorian line in: $out"

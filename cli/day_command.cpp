@@ -1,0 +1,41 @@
+#include "day_command.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "date_argument.h"
+#include "json_output.h"
+#include "month_sheet.h"
+#include "official_holidays.h"
+
+namespace velmaro::cli {
+
+CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options) {
+    CLI::App* command = App.add_subcommand("day", "Show the details of a day");
+    command->add_option("DATE", Options.Date, "Gregorian date YEAR-MONTH-DAY")->required();
+    command->add_flag("--json", Options.Json, "Print the day's calendar values as one JSON object");
+    AddModelOption(*command, Options.Model);
+    return command;
+}
+
+std::string RunDay(const DayOptions& Options) {
+    const Date date = ParseCivilDate(Options.Date);
+    const CalendarModel& model = ChosenModel(Options.Model);
+    CheckYearOf(model, date.Year, "date " + Options.Date);
+    if (Options.Json) return DayJson(model, date).dump() + "\n";
+    // The details come with bare carriage returns between their lines. The
+    // public holidays are named in either model: the precise details end with
+    // them already.
+    std::string text = DayDetailsText(model, date.Year, date.Month, date.Day);
+    if (model.HolidaysShown(date).empty() && date.Year >= FirstHolidayYear && date.Year <= LastHolidayYear) {
+        OfficialModel();
+        const std::vector<std::string> holidays = HolidayNames(date);
+        if (!holidays.empty()) text += "\r" + HolidayLine(holidays);
+    }
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text + "\n";
+}
+
+}  // namespace velmaro::cli

@@ -1,0 +1,25 @@
+// velmaro-cli day DATE: the details of a day, as the window shows them on a
+// click, or its values as JSON.
+#pragma once
+
+#include <string>
+
+#include "model_option.h"
+
+namespace CLI {
+class App;
+}
+
+namespace velmaro::cli {
+
+struct DayOptions {
+    std::string Date;
+    bool Json = false;
+    ModelOption Model;
+};
+
+CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options);
+
+std::string RunDay(const DayOptions& Options);
+
+}  // namespace velmaro::cli

@@ -1,0 +1,57 @@
+#include "holidays_command.h"
+
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "date_argument.h"
+#include "json_output.h"
+#include "official_holidays.h"
+#include "solar_command.h"
+#include "usage_error.h"
+
+namespace velmaro::cli {
+namespace {
+
+// First character of a weekday name ("금요일" gives "금").
+std::string WeekdayInitial(const Date& Day) {
+    const std::string name = WeekdayNames[WeekdayOf(Day.Year, Day.Month, Day.Day)];
+    return name.substr(0, 3);  // one Hangul syllable is three bytes of UTF-8
+}
+
+}  // namespace
+
+CLI::App* AddHolidaysCommand(CLI::App& App, HolidaysOptions& Options) {
+    CLI::App* command = App.add_subcommand("holidays", "List the public holidays of Korea in a year");
+    command->add_option("YEAR", Options.Year, "Year 2000-2100")->required();
+    command->add_flag("--json", Options.Json, "Print the holidays as one JSON object");
+    AddModelOption(*command, Options.Model);
+    command->footer("The holidays of the Republic of Korea (공휴일) by the rules in force each year: the fixed "
+                    "days, Seollal, Buddha's Birthday and Chuseok on the official lunisolar calendar (always the "
+                    "precise model's, whatever model is chosen), the substitute holidays, and the one-off days "
+                    "(elections, designated days) of the official lists published up to " +
+                    std::to_string(LastPublishedYear()) +
+                    ". For later years the rules apply and one-off days are not yet known. One line a day: "
+                    "date, weekday, names.");
+    return command;
+}
+
+std::string RunHolidays(const HolidaysOptions& Options) {
+    const int32_t year = ParseYear(Options.Year);
+    if (year < FirstHolidayYear || year > LastHolidayYear)
+        throw UsageError("year " + Options.Year + " is outside the holiday years " + std::to_string(FirstHolidayYear) +
+                         " to " + std::to_string(LastHolidayYear));
+    ChosenModel(Options.Model);
+    OfficialModel();
+    const std::vector<Holiday> holidays = OfficialHolidays().OfYear(year);
+    if (Options.Json) return HolidaysJson(year, holidays).dump() + "\n";
+    std::string text;
+    for (const Holiday& holiday : holidays) {
+        text += IsoDate(holiday.Day) + " " + WeekdayInitial(holiday.Day) + " ";
+        for (size_t i = 0; i < holiday.Names.size(); ++i) text += (i == 0 ? "" : ", ") + holiday.Names[i];
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace velmaro::cli

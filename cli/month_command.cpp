@@ -1,0 +1,41 @@
+#include "month_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include "date_argument.h"
+#include "json_output.h"
+#include "month_sheet.h"
+#include "month_text.h"
+#include "today.h"
+
+namespace velmaro::cli {
+
+CLI::App* AddMonthCommand(CLI::App& App, MonthOptions& Options) {
+    CLI::App* command = App.add_subcommand("month", "Show a month as a text calendar, Sunday first");
+    Options.YearGiven = command->add_option("YEAR", Options.Year, "Year (default: this year)");
+    Options.MonthGiven = command->add_option("MONTH", Options.Month, "Month 1-12 (default: this month)");
+    command->add_flag("--json", Options.Json, "Print the 42 cells of the month sheet as one JSON object");
+    command->add_option("--color", Options.Color, "Colour the calendar: auto (on a terminal), always or never")
+        ->check(CLI::IsMember({"auto", "always", "never"}));
+    AddModelOption(*command, Options.Model);
+    command->footer(std::string("A * after a day number marks a public holiday of Korea (2000 to 2100, on the "
+                                "official calendar in either model); velmaro-cli holidays YEAR names them."));
+    return command;
+}
+
+std::string RunMonth(const MonthOptions& Options, bool ColorsByDefault) {
+    const bool hasYear = Options.YearGiven != nullptr && Options.YearGiven->count() > 0;
+    const bool hasMonth = Options.MonthGiven != nullptr && Options.MonthGiven->count() > 0;
+    // An omitted year or month is today's.
+    const Date today = hasYear && hasMonth ? Date{} : Today();
+    const int32_t year = hasYear ? ParseYear(Options.Year) : today.Year;
+    const int16_t month = hasMonth ? ParseMonth(Options.Month) : today.Month;
+    const CalendarModel& model = ChosenModel(Options.Model);
+    CheckYearOf(model, year, "year " + (hasYear ? Options.Year : std::to_string(year)));
+    const std::vector<SheetCell> cells = ComputeMonthSheet(model, year, month);
+    if (Options.Json) return MonthJson(model, year, month, cells).dump() + "\n";
+    const bool colors = Options.Color == "always" || (Options.Color == "auto" && ColorsByDefault);
+    return RenderMonthText(year, month, cells, colors);
+}
+
+}  // namespace velmaro::cli

@@ -1,0 +1,42 @@
+#include "solar_command.h"
+
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "date_argument.h"
+#include "json_output.h"
+#include "lunar_search.h"
+
+namespace velmaro::cli {
+namespace {
+
+std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_string(Value); }
+
+}  // namespace
+
+std::string IsoDate(const Date& Day) {
+    return std::to_string(Day.Year) + "-" + TwoDigits(Day.Month) + "-" + TwoDigits(Day.Day);
+}
+
+CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options) {
+    CLI::App* command = App.add_subcommand("solar", "Find the Gregorian date(s) of a lunisolar date");
+    command->add_option("LUNAR-DATE", Options.LunarDate, "Lunisolar date YEAR-MONTH-DAY")->required();
+    command->add_flag("--leap", Options.Leap, "The month is the leap month of that number");
+    command->add_flag("--json", Options.Json, "Print the dates as one JSON object");
+    AddModelOption(*command, Options.Model);
+    return command;
+}
+
+std::string RunSolar(const SolarOptions& Options) {
+    const LunarQuery query = ParseLunarDate(Options.LunarDate, Options.Leap);
+    const CalendarModel& model = ChosenModel(Options.Model);
+    CheckYearOf(model, query.Year, "lunar date " + Options.LunarDate);
+    const std::vector<Date> dates = FindSolarDates(model, query);
+    if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
+    std::string text;
+    for (const Date& date : dates) text += IsoDate(date) + "\n";
+    return text;
+}
+
+}  // namespace velmaro::cli

@@ -1,0 +1,29 @@
+// velmaro-cli solar LUNAR-DATE [--leap]: the Gregorian date(s) of a
+// lunisolar date.
+#pragma once
+
+#include <string>
+
+#include "model_option.h"
+
+namespace CLI {
+class App;
+}
+
+namespace velmaro::cli {
+
+struct SolarOptions {
+    std::string LunarDate;
+    bool Leap = false;
+    bool Json = false;
+    ModelOption Model;
+};
+
+CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options);
+
+std::string RunSolar(const SolarOptions& Options);
+
+// 2024-02-10, -44-03-15: the form the commands read, month and day padded.
+std::string IsoDate(const Date& Day);
+
+}  // namespace velmaro::cli
