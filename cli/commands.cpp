@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "calendar_model.h"
+#include "convert_command.h"
 #include "day_command.h"
 #include "holidays.h"
 #include "holidays_command.h"
@@ -42,6 +43,12 @@ std::string VersionText() {
 }
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::ostream& Err, bool ColorsByDefault) {
+    StringSource nothing("");
+    return RunCommandLine(argc, argv, nothing, Out, Err, ColorsByDefault);
+}
+
+int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostream& Out, std::ostream& Err,
+                   bool ColorsByDefault) {
     CLI::App app{"Korean perpetual calendar in the terminal: lunisolar dates, solar terms, sexagenary names, "
                  "new and full moons, eclipses and public holidays.",
                  ProgramName};
@@ -52,10 +59,12 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::os
     DayOptions day;
     SolarOptions solar;
     HolidaysOptions holidays;
+    ConvertOptions convert;
     AddMonthCommand(app, month);
     CLI::App* dayCommand = AddDayCommand(app, day);
     CLI::App* solarCommand = AddSolarCommand(app, solar);
     CLI::App* holidaysCommand = AddHolidaysCommand(app, holidays);
+    CLI::App* convertCommand = AddConvertCommand(app, convert);
 
     // The subcommands' own help texts explain their arguments; the program's
     // adds the dates, the models and examples.
@@ -70,7 +79,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::os
         "  velmaro-cli month 2024 2\n"
         "  velmaro-cli day -44-3-15 --json\n"
         "  velmaro-cli solar 2023-2-1 --leap\n"
-        "  velmaro-cli holidays 2025 --precise");
+        "  velmaro-cli holidays 2025 --precise\n"
+        "  velmaro-cli convert --precise < dates.txt");
 
     try {
         app.parse(argc, argv);
@@ -83,6 +93,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::os
     // Each command's text is complete before any of it is written, so a
     // failure leaves the output empty.
     try {
+        // convert streams its lines; a failed line is in its output.
+        if (*convertCommand) return RunConvert(convert, In, Out);
         std::string text;
         if (*dayCommand) text = RunDay(day);
         else if (*solarCommand) text = RunSolar(solar);
@@ -98,6 +110,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& Out, std::os
         return Fail(Err, error.what(), UsageExitStatus);
     } catch (const ModelDataError& error) {
         return Fail(Err, error.what(), UsageExitStatus);
+    } catch (const StreamError& error) {
+        return Fail(Err, error.what(), 1);
     } catch (const std::exception& error) {
         return Fail(Err, std::string("calendar error: ") + error.what(), 1);
     }

@@ -1,5 +1,6 @@
 #include "date_argument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -117,6 +118,31 @@ Date ParseCivilDate(std::string_view Text) {
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
     return Date{fields.Year, fields.Month, static_cast<int16_t>(fields.Day)};
+}
+
+std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {
+    // The numbers saturate far beyond every range, as ReadInteger's do.
+    constexpr int64_t Saturated = int64_t{1} << 40;
+    size_t at = 0;
+    const auto number = [&](int64_t& Value) {
+        const size_t first = at;
+        Value = 0;
+        for (; at < Text.size() && Text[at] >= '0' && Text[at] <= '9'; ++at)
+            Value = std::min(Value * 10 + (Text[at] - '0'), Saturated);
+        return at > first;
+    };
+    const auto dash = [&] { return at < Text.size() && Text[at++] == '-'; };
+    bool negative = false;
+    if (!Text.empty() && (Text[0] == '+' || Text[0] == '-')) {
+        negative = Text[0] == '-';
+        ++at;
+    }
+    int64_t year = 0, month = 0, day = 0;
+    if (!number(year) || !dash() || !number(month) || !dash() || !number(day) || at != Text.size()) return std::nullopt;
+    if (negative) year = -year;
+    if (year < FirstAcceptedYear || year > LastAcceptedYear || month < 1 || month > 12) return std::nullopt;
+    if (day < 1 || day > DaysInMonth(static_cast<int32_t>(year), static_cast<int16_t>(month))) return std::nullopt;
+    return Date{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
 }
 
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ int16_t ParseMonth(std::string_view Text);
 
 // A Gregorian date of an accepted year whose day exists in its month.
 Date ParseCivilDate(std::string_view Text);
+
+// The date ParseCivilDate reads, without allocating and without the message:
+// nothing where ParseCivilDate throws. For reading many dates quickly.
+std::optional<Date> ReadCivilDate(std::string_view Text) noexcept;
 
 // A lunisolar date of an accepted lunar year with month 1-12 and day 1-30;
 // whether that month has the day (or the year that leap month) is left to

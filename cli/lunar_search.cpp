@@ -14,27 +14,49 @@ std::string LunarText(const LunarQuery& Query) {
 
 }  // namespace
 
-std::vector<Date> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query) {
+LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query) {
+    LunarSearch search;
     const std::vector<LunarMonthSpan> months = Model.LunarMonths(Query.Year, Query.Month, Query.Leap);
-    if (months.empty())
-        throw UsageError("lunar year " + std::to_string(Query.Year) + " has no " + (Query.Leap ? "leap " : "") +
-                         "month " + std::to_string(Query.Month));
-
-    std::vector<Date> dates;
+    if (months.empty()) {
+        search.Result = LunarSearch::Outcome::NoSuchMonth;
+        return search;
+    }
     bool dayExists = false;
     for (const LunarMonthSpan& month : months) {
         if (Query.Day > month.Length) continue;
         dayExists = true;
         const Date date = AddDays(month.FirstDay, Query.Day - 1);
-        if (date.Year >= Model.FirstYear() && date.Year <= Model.LastYear()) dates.push_back(date);
+        if (date.Year >= Model.FirstYear() && date.Year <= Model.LastYear()) search.Dates.push_back(date);
     }
-    if (!dayExists)
-        throw UsageError("lunar date " + LunarText(Query) + " does not exist: " + (Query.Leap ? "leap " : "") +
-                         "month " + std::to_string(Query.Month) + " of lunar year " + std::to_string(Query.Year) +
-                         " has only " + std::to_string(months.front().Length) + " days");
-    if (dates.empty())
-        throw UsageError("lunar date " + LunarText(Query) + " falls outside " + YearsText(Model));
-    return dates;
+    if (!dayExists) {
+        search.Result = LunarSearch::Outcome::NoSuchDay;
+        search.MonthLength = months.front().Length;
+    } else if (search.Dates.empty()) {
+        search.Result = LunarSearch::Outcome::OutsideYears;
+    }
+    return search;
+}
+
+std::string NotFoundMessage(const CalendarModel& Model, const LunarQuery& Query, const LunarSearch& Search) {
+    switch (Search.Result) {
+        case LunarSearch::Outcome::NoSuchMonth:
+            return "lunar year " + std::to_string(Query.Year) + " has no " + (Query.Leap ? "leap " : "") + "month " +
+                   std::to_string(Query.Month);
+        case LunarSearch::Outcome::NoSuchDay:
+            return "lunar date " + LunarText(Query) + " does not exist: " + (Query.Leap ? "leap " : "") + "month " +
+                   std::to_string(Query.Month) + " of lunar year " + std::to_string(Query.Year) + " has only " +
+                   std::to_string(Search.MonthLength) + " days";
+        case LunarSearch::Outcome::OutsideYears:
+            return "lunar date " + LunarText(Query) + " falls outside " + YearsText(Model);
+        case LunarSearch::Outcome::Found: break;
+    }
+    return {};
+}
+
+std::vector<Date> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query) {
+    LunarSearch search = SearchSolarDates(Model, Query);
+    if (search.Result != LunarSearch::Outcome::Found) throw UsageError(NotFoundMessage(Model, Query, search));
+    return std::move(search.Dates);
 }
 
 std::vector<Date> FindSolarDates(const LunarQuery& Query) { return FindSolarDates(ClassicModel(), Query); }

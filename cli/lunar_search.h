@@ -2,6 +2,7 @@
 // either model.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "calendar_model.h"
@@ -10,11 +11,31 @@
 
 namespace velmaro::cli {
 
+// What a search found: the dates, or why there are none.
+struct LunarSearch {
+    enum class Outcome {
+        Found,         // Dates holds one or more dates
+        NoSuchMonth,   // the lunar year has no such (leap) month
+        NoSuchDay,     // the month is shorter than the day: MonthLength days
+        OutsideYears,  // every date found lies outside the model's years
+    };
+    Outcome Result = Outcome::Found;
+    std::vector<Date> Dates;
+    int16_t MonthLength = 0;
+};
+
 // Every date of the model's years whose lunisolar date has the query's year,
-// month, day and leap flag, earliest first (normally one). A lunar month the
-// year lacks, a day 30 of a 29-day month and a date beyond the model's years
-// throw UsageError with a message saying which.
+// month, day and leap flag, earliest first (normally one), or the reason
+// there is none.
+LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query);
+
+// The dates of SearchSolarDates. A lunar month the year lacks, a day 30 of a
+// 29-day month and a date beyond the model's years throw UsageError with a
+// message saying which.
 std::vector<Date> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query);
 std::vector<Date> FindSolarDates(const LunarQuery& Query);  // the classic model
+
+// The message FindSolarDates throws for a search that found nothing.
+std::string NotFoundMessage(const CalendarModel& Model, const LunarQuery& Query, const LunarSearch& Search);
 
 }  // namespace velmaro::cli

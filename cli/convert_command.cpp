@@ -1,0 +1,287 @@
+#include "convert_command.h"
+
+#include <charconv>
+#include <exception>
+
+#include <CLI/CLI.hpp>
+
+#include "date_argument.h"
+#include "lunar_search.h"
+#include "usage_error.h"
+#include "utf8_text.h"
+
+namespace velmaro::cli {
+namespace {
+
+// Output is handed on in blocks of about this size.
+constexpr size_t OutputBlock = 64 * 1024;
+
+bool IsBlank(char C) { return C == ' ' || C == '\t'; }
+
+std::string_view Trimmed(std::string_view Text) {
+    while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
+    while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
+    return Text;
+}
+
+void AppendNumber(std::string& Out, int64_t Value) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, Value);
+    (void)error;
+    Out.append(digits, end);
+}
+
+void AppendTwoDigits(std::string& Out, int Value) {
+    if (Value < 10) Out += '0';
+    AppendNumber(Out, Value);
+}
+
+// 2024-01-01: the form of the solar command's dates.
+void AppendIsoDate(std::string& Out, int32_t Year, int Month, int Day) {
+    AppendNumber(Out, Year);
+    Out += '-';
+    AppendTwoDigits(Out, Month);
+    Out += '-';
+    AppendTwoDigits(Out, Day);
+}
+
+void AppendDateArray(std::string& Out, const Date& Day) {
+    Out += '[';
+    AppendNumber(Out, Day.Year);
+    Out += ',';
+    AppendNumber(Out, Day.Month);
+    Out += ',';
+    AppendNumber(Out, Day.Day);
+    Out += ']';
+}
+
+// Printable ASCII alone needs no repair and no escape.
+bool IsPlainAscii(std::string_view Text) {
+    for (const char c : Text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    return true;
+}
+
+// "2023-2-1 leap": the date and whether it names a leap month.
+std::string_view WithoutLeapWord(std::string_view Text, bool& Leap) {
+    constexpr std::string_view Word = "leap";
+    if (Text.size() > Word.size() && Text.substr(Text.size() - Word.size()) == Word &&
+        IsBlank(Text[Text.size() - Word.size() - 1])) {
+        Leap = true;
+        return Trimmed(Text.substr(0, Text.size() - Word.size()));
+    }
+    return Text;
+}
+
+}  // namespace
+
+CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
+    CLI::App* command = App.add_subcommand("convert", "Convert many dates, from the arguments or standard input");
+    command->add_option("DATE", Options.Dates, "Dates to convert (default: one a line from standard input)");
+    CLI::Option* toLunar =
+        command->add_flag("--to-lunar", Options.ToLunar, "Gregorian dates to lunisolar ones (the default)");
+    CLI::Option* toSolar = command->add_flag("--to-solar", Options.ToSolar,
+                                             "Lunisolar dates to the Gregorian date(s) that carry them");
+    toLunar->excludes(toSolar);
+    command->add_flag("--leap", Options.Leap, "With --to-solar: every date is in the leap month of its number")
+        ->needs(toSolar);
+    command->add_flag("--json", Options.Json, "Print one JSON object a line (JSON Lines)");
+    AddModelOption(*command, Options.Model);
+    command->footer(
+        "Dates are YEAR-MONTH-DAY as for day (Gregorian) and solar (lunisolar); with --to-solar a date may\n"
+        "end in \" leap\" (2023-2-1 leap) for the leap month. Without DATE arguments each line of standard\n"
+        "input is one date; blanks around it are ignored, blank lines skipped, CRLF read as LF.\n"
+        "\n"
+        "One output line for each date, in order, written as the input arrives (in blocks, and whenever\n"
+        "the command waits for more input, so a terminal sees each answer at once):\n"
+        "  --to-lunar  INPUT<TAB>2024-01-01<TAB>normal (or leap): the lunisolar date, month and day padded\n"
+        "  --to-solar  INPUT<TAB>2023-03-22: the Gregorian dates, several joined by \",\", none for a\n"
+        "              lunisolar date that does not exist (day 30 of a 29-day month, a leap month the\n"
+        "              year lacks)\n"
+        "  --json      {\"model\": ..., \"input\": ..., \"date\": [Y, M, D], \"lunar\": {...as day --json...}}\n"
+        "              or {\"model\": ..., \"input\": ..., \"lunar\": {...}, \"dates\": [[Y, M, D], ...]}\n"
+        "\n"
+        "A line that cannot be converted gives INPUT<TAB>error: MESSAGE (with --json\n"
+        "{\"model\": ..., \"input\": ..., \"error\": ...}) and the run goes on: a malformed date, a day\n"
+        "that does not exist, a year outside the model's, a line longer than 1000 bytes or one that is\n"
+        "not UTF-8. The input is echoed as given, except that bytes which are not UTF-8 (and in the\n"
+        "plain output control characters such as TAB) become U+FFFD and a line over 1000 bytes is cut\n"
+        "there with \"...\" (U+2026) after it.\n"
+        "\n"
+        "Exit status: 0 when every line was converted (also for no input at all), 1 when any line\n"
+        "failed or the input could not be read, 2 for a mistake in the options (nothing is converted).");
+    return command;
+}
+
+DateConverter::DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json)
+    : model_(Model), way_(Way), allLeap_(AllLeap), json_(Json) {
+    modelField_ = "{\"model\":\"" + std::string(Model.Name()) + "\",\"input\":";
+    scratch_.reserve(4 * LongestConvertLine + 16);
+}
+
+// The input as given, safe to print: invalid bytes (and in plain output the
+// control characters) become U+FFFD; a line cut at the limit ends in "…".
+void DateConverter::Begin(const InputLine& Line, std::string& Out) {
+    const bool plainAscii = !Line.TooLong() && IsPlainAscii(Line.Text);
+    if (json_) {
+        Out += modelField_;
+        if (plainAscii) {
+            Out += '"';
+            Out += Line.Text;
+            Out += '"';
+        } else {
+            scratch_.clear();
+            AppendRepairedUtf8(scratch_, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, false);
+            if (Line.TooLong()) scratch_ += "\xE2\x80\xA6";
+            AppendJsonString(Out, scratch_);
+        }
+        return;
+    }
+    if (plainAscii) {
+        Out += Line.Text;
+    } else {
+        AppendRepairedUtf8(Out, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, true);
+        if (Line.TooLong()) Out += "\xE2\x80\xA6";
+    }
+    Out += '\t';
+}
+
+void DateConverter::Error(const InputLine& Line, std::string_view Message, std::string& Out) {
+    Begin(Line, Out);
+    if (json_) {
+        Out += ",\"error\":";
+        scratch_.clear();
+        AppendRepairedUtf8(scratch_, Message, false);
+        AppendJsonString(Out, scratch_);
+        Out += "}\n";
+    } else {
+        Out += "error: ";
+        AppendRepairedUtf8(Out, Message, true);
+        Out += '\n';
+    }
+}
+
+bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
+    if (Line.TooLong()) {
+        Error(Line,
+              "line of " + std::to_string(Line.Length) + " bytes is longer than the " +
+                  std::to_string(LongestConvertLine) + " bytes a date may take",
+              Out);
+        return false;
+    }
+    const std::string_view text = Trimmed(Line.Text);
+    if (text.empty()) return true;
+    if (!IsValidUtf8(Line.Text)) {
+        Error(Line, "line is not UTF-8 text", Out);
+        return false;
+    }
+    try {
+        return way_ == Direction::ToLunar ? ToLunar(text, Line, Out) : ToSolar(text, Line, Out);
+    } catch (const UsageError& error) {
+        Error(Line, error.what(), Out);
+    } catch (const ModelRangeError& error) {
+        Error(Line, error.what(), Out);
+    } catch (const std::exception& error) {
+        Error(Line, std::string("calendar error: ") + error.what(), Out);
+    }
+    return false;
+}
+
+bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::string& Out) {
+    // The quick reading, and for a date it refuses the full one for its message.
+    const std::optional<Date> quick = ReadCivilDate(Text);
+    const Date date = quick ? *quick : ParseCivilDate(Text);
+    if (date.Year < model_.FirstYear() || date.Year > model_.LastYear())
+        CheckYearOf(model_, date.Year, "date " + std::string(Text));
+    LunarDate lunar;
+    model_.SolarToLunar(date.Year, date.Month, date.Day, lunar);
+
+    Begin(Line, Out);
+    if (json_) {
+        Out += ",\"date\":";
+        AppendDateArray(Out, date);
+        Out += ",\"lunar\":{\"year\":";
+        AppendNumber(Out, lunar.LunarYear);
+        Out += ",\"month\":";
+        AppendNumber(Out, lunar.LunarMonth);
+        Out += ",\"day\":";
+        AppendNumber(Out, lunar.LunarDay);
+        Out += lunar.Leap ? ",\"leap\":true" : ",\"leap\":false";
+        Out += lunar.BigMonth ? ",\"big\":true}}\n" : ",\"big\":false}}\n";
+    } else {
+        AppendIsoDate(Out, lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay);
+        Out += lunar.Leap ? "\tleap\n" : "\tnormal\n";
+    }
+    return true;
+}
+
+bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::string& Out) {
+    bool leap = allLeap_;
+    const std::string_view dateText = WithoutLeapWord(Text, leap);
+    const LunarQuery query = ParseLunarDate(dateText, leap);
+    CheckYearOf(model_, query.Year, "lunar date " + std::string(dateText));
+    const LunarSearch search = SearchSolarDates(model_, query);
+    // A lunisolar date that does not exist has no Gregorian date: an answer,
+    // not an error. Dates beyond the model's years are an error.
+    if (search.Result == LunarSearch::Outcome::OutsideYears) throw UsageError(NotFoundMessage(model_, query, search));
+
+    Begin(Line, Out);
+    if (json_) {
+        Out += ",\"lunar\":{\"year\":";
+        AppendNumber(Out, query.Year);
+        Out += ",\"month\":";
+        AppendNumber(Out, query.Month);
+        Out += ",\"day\":";
+        AppendNumber(Out, query.Day);
+        Out += query.Leap ? ",\"leap\":true},\"dates\":[" : ",\"leap\":false},\"dates\":[";
+        for (size_t i = 0; i < search.Dates.size(); ++i) {
+            if (i > 0) Out += ',';
+            AppendDateArray(Out, search.Dates[i]);
+        }
+        Out += "]}\n";
+    } else {
+        for (size_t i = 0; i < search.Dates.size(); ++i) {
+            if (i > 0) Out += ',';
+            AppendIsoDate(Out, search.Dates[i].Year, search.Dates[i].Month, search.Dates[i].Day);
+        }
+        Out += '\n';
+    }
+    return true;
+}
+
+int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& Out) {
+    const CalendarModel& model = ChosenModel(Options.Model);
+    DateConverter converter(model, Options.ToSolar ? DateConverter::Direction::ToSolar
+                                                   : DateConverter::Direction::ToLunar,
+                            Options.Leap, Options.Json);
+    std::string block;
+    block.reserve(OutputBlock + 8 * LongestConvertLine);
+    const auto handOn = [&] {
+        if (!block.empty()) Out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        Out.flush();
+        block.clear();
+    };
+    bool failed = false;
+    const auto convert = [&](const InputLine& line) {
+        failed = !converter.Convert(line, block) || failed;
+        if (block.size() >= OutputBlock) {
+            Out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            block.clear();
+        }
+    };
+
+    if (!Options.Dates.empty()) {
+        // Each argument is a line (one with a line break in it is no date).
+        for (const std::string& date : Options.Dates)
+            convert(InputLine{std::string_view(date).substr(0, LongestConvertLine), date.size()});
+    } else {
+        LineReader reader(Input, LongestConvertLine, handOn);
+        InputLine line;
+        while (reader.Next(line)) convert(line);
+    }
+    handOn();
+    if (!Out) throw StreamError("cannot write the output");
+    return failed ? 1 : 0;
+}
+
+}  // namespace velmaro::cli

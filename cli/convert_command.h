@@ -1,0 +1,66 @@
+// velmaro-cli convert: many dates at once, from the arguments or one a line
+// from standard input, Gregorian to lunisolar or back, a line out for every
+// line in, streaming in constant memory.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar_model.h"
+#include "line_reader.h"
+#include "model_option.h"
+
+namespace CLI {
+class App;
+}
+
+namespace velmaro::cli {
+
+struct ConvertOptions {
+    bool ToLunar = false;  // the default
+    bool ToSolar = false;
+    bool Leap = false;
+    bool Json = false;
+    ModelOption Model;
+    std::vector<std::string> Dates;
+};
+
+CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options);
+
+// Converts the dates of Options, or with none every line of Input, and writes
+// a line for each to Out as it goes: in blocks, and whenever the input is
+// about to be waited for. The status: 0, or 1 when a line failed (its output
+// line says why). A model that cannot be used throws before anything is
+// written, as for the other commands.
+int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& Out);
+
+// The longest line read as a date; a longer one is an error line.
+inline constexpr size_t LongestConvertLine = 1000;
+
+// One line's conversion: what RunConvert does for each line.
+class DateConverter {
+public:
+    enum class Direction { ToLunar, ToSolar };
+    DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json);
+
+    // Appends the output line of one input line (none for a blank line) and
+    // tells whether it succeeded.
+    bool Convert(const InputLine& Line, std::string& Out);
+
+private:
+    bool ToLunar(std::string_view Text, const InputLine& Line, std::string& Out);
+    bool ToSolar(std::string_view Text, const InputLine& Line, std::string& Out);
+    void Error(const InputLine& Line, std::string_view Message, std::string& Out);
+    void Begin(const InputLine& Line, std::string& Out);
+
+    const CalendarModel& model_;
+    Direction way_;
+    bool allLeap_;
+    bool json_;
+    std::string modelField_;  // {"model":"classic","input":
+    std::string scratch_;
+};
+
+}  // namespace velmaro::cli
