@@ -12,6 +12,7 @@
 #include "day_command.h"
 #include "holidays.h"
 #include "holidays_command.h"
+#include "ics_command.h"
 #include "month_command.h"
 #include "solar_command.h"
 #include "usage_error.h"
@@ -60,11 +61,13 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     SolarOptions solar;
     HolidaysOptions holidays;
     ConvertOptions convert;
+    IcsOptions ics;
     AddMonthCommand(app, month);
     CLI::App* dayCommand = AddDayCommand(app, day);
     CLI::App* solarCommand = AddSolarCommand(app, solar);
     CLI::App* holidaysCommand = AddHolidaysCommand(app, holidays);
     CLI::App* convertCommand = AddConvertCommand(app, convert);
+    CLI::App* icsCommand = AddIcsCommand(app, ics);
 
     // The subcommands' own help texts explain their arguments; the program's
     // adds the dates, the models and examples.
@@ -80,7 +83,8 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         "  velmaro-cli day -44-3-15 --json\n"
         "  velmaro-cli solar 2023-2-1 --leap\n"
         "  velmaro-cli holidays 2025 --precise\n"
-        "  velmaro-cli convert --precise < dates.txt");
+        "  velmaro-cli convert --precise < dates.txt\n"
+        "  velmaro-cli ics --lunar 3-15 --summary \"어머니 생신\" --from 2025 --to 2035 > birthday.ics");
 
     try {
         app.parse(argc, argv);
@@ -99,6 +103,7 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         if (*dayCommand) text = RunDay(day);
         else if (*solarCommand) text = RunSolar(solar);
         else if (*holidaysCommand) text = RunHolidays(holidays);
+        else if (*icsCommand) text = RunIcs(ics);
         else text = RunMonth(month, ColorsByDefault);
         Out << text << std::flush;
         return 0;

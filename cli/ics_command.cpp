@@ -1,0 +1,254 @@
+#include "ics_command.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+
+#include <CLI/CLI.hpp>
+
+#include "date_argument.h"
+#include "icalendar.h"
+#include "official_holidays.h"
+#include "usage_error.h"
+#include "utf8_text.h"
+#include "velmaro_version.h"
+
+#ifndef VELMARO_UID_DOMAIN
+#define VELMARO_UID_DOMAIN "velmaro.example.org"
+#endif
+
+namespace velmaro::cli {
+namespace {
+
+// iCalendar reckons in the Gregorian calendar of years 1 to 9999, which
+// knows no 4000-year rule; the two calendars agree up to 4000-02-28.
+constexpr int32_t FirstIcsYear = 1;
+constexpr int32_t LastIcsYear = 3999;
+constexpr int32_t MostYears = 1000;
+
+struct Pair {
+    LunarMonthDay Date;
+    std::string Summary;
+};
+
+bool AllDigits(std::string_view Text) {
+    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<int> SmallNumber(std::string_view Text) {
+    if (!AllDigits(Text) || Text.size() > 4) return std::nullopt;
+    return std::stoi(std::string(Text));
+}
+
+std::string Quoted(std::string_view Text) {
+    std::string quoted = "\"";
+    AppendRepairedUtf8(quoted, Text.substr(0, 100), true);
+    return quoted + (Text.size() > 100 ? "...\"" : "\"");
+}
+
+// The lunar dates of one year for a pair: the date itself, or where the year
+// lacks it the last day of the month (day 29) and the ordinary month for a
+// leap one. Normally one date; the classic model may number two months alike.
+void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, std::vector<AllDayEvent>& Events) {
+    const LunarMonthDay wanted = Pair.Date;
+    bool leap = wanted.Leap;
+    std::vector<LunarMonthSpan> months = Model.LunarMonths(Year, wanted.Month, leap);
+    if (months.empty() && leap) {
+        leap = false;
+        months = Model.LunarMonths(Year, wanted.Month, false);
+    }
+    if (months.empty())
+        throw UsageError("lunar year " + std::to_string(Year) + " has no month " + std::to_string(wanted.Month));
+    for (size_t index = 0; index < months.size(); ++index) {
+        const LunarMonthSpan& month = months[index];
+        const int16_t day = std::min(wanted.Day, month.Length);
+        const Date date = AddDays(month.FirstDay, day - 1);
+        const std::string lunarText = std::to_string(wanted.Month) + "-" + std::to_string(wanted.Day) +
+                                      (wanted.Leap ? "L" : "");
+        if (date.Year < Model.FirstYear() || date.Year > Model.LastYear())
+            throw UsageError("lunar date " + lunarText + " of lunar year " + std::to_string(Year) + " falls outside " +
+                             YearsText(Model));
+        if (date.Year < FirstIcsYear || std::tie(date.Year, date.Month, date.Day) >= std::make_tuple(4000, 2, 28))
+            throw UsageError("lunar date " + lunarText + " of lunar year " + std::to_string(Year) + " falls on " +
+                             std::to_string(date.Year) + "-" + std::to_string(date.Month) + "-" +
+                             std::to_string(date.Day) + ", outside the iCalendar dates of the years " +
+                             std::to_string(FirstIcsYear) + " to " + std::to_string(LastIcsYear));
+
+        std::string description = KoreanLunarDate(wanted.Month, day, leap);
+        if (leap != wanted.Leap || day != wanted.Day)
+            description += "\n이 해에는 " + KoreanLunarDate(wanted.Month, wanted.Day, wanted.Leap) + "이 없어 " +
+                           KoreanLunarDate(wanted.Month, day, leap) + "에 둡니다 (" +
+                           (leap != wanted.Leap ? "윤달이 없으면 평달, " : "") + "없는 30일은 그 달의 마지막 날)";
+        description += "\n음력 " + std::to_string(Year) + "년\n계산 모델: " + Model.Name();
+
+        const std::string key = std::string("lunar|") + Model.Name() + "|" + lunarText + "|" + Pair.Summary + "|" +
+                                std::to_string(Year) + (index > 0 ? "|" + std::to_string(index) : "");
+        Events.push_back(AllDayEvent{EventUid(key), date, Pair.Summary, description});
+    }
+}
+
+void AddHolidayEvents(int32_t Year, std::vector<AllDayEvent>& Events) {
+    const CalendarModel& official = OfficialModel();
+    for (const Holiday& holiday : OfficialHolidays().OfYear(Year)) {
+        std::string names;
+        for (const std::string& name : holiday.Names) names += (names.empty() ? "" : ", ") + name;
+        LunarDate lunar;
+        official.SolarToLunar(holiday.Day.Year, holiday.Day.Month, holiday.Day.Day, lunar);
+        const std::string description = "공휴일: " + names + "\n" +
+                                         KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +
+                                         "계산 모델: " + official.Name();
+        const std::string key = "holiday|" + std::to_string(holiday.Day.Year) + "-" +
+                                std::to_string(holiday.Day.Month) + "-" + std::to_string(holiday.Day.Day) + "|" + names;
+        Events.push_back(AllDayEvent{EventUid(key), holiday.Day, names, description});
+    }
+}
+
+}  // namespace
+
+LunarMonthDay ParseLunarMonthDay(std::string_view Text) {
+    const std::string form = "invalid lunar date " + Quoted(Text) + ": expected MONTH-DAY such as 3-15, or 3-15L for the leap month";
+    std::string_view rest = Text;
+    LunarMonthDay result;
+    if (!rest.empty() && (rest.back() == 'L' || rest.back() == 'l')) {
+        result.Leap = true;
+        rest.remove_suffix(1);
+    }
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) throw UsageError(form);
+    const std::optional<int> month = SmallNumber(rest.substr(0, dash));
+    const std::optional<int> day = SmallNumber(rest.substr(dash + 1));
+    if (!month || !day) throw UsageError(form);
+    if (*month < 1 || *month > 12)
+        throw UsageError("lunar month " + std::to_string(*month) + " in " + Quoted(Text) + " is not between 1 and 12");
+    if (*day < 1 || *day > 30)
+        throw UsageError("lunar day " + std::to_string(*day) + " in " + Quoted(Text) + " is not between 1 and 30");
+    result.Month = static_cast<int16_t>(*month);
+    result.Day = static_cast<int16_t>(*day);
+    return result;
+}
+
+void CheckSummary(std::string_view Summary) {
+    if (!IsValidUtf8(Summary)) throw UsageError("summary " + Quoted(Summary) + " is not UTF-8 text");
+    size_t characters = 0;
+    bool blank = true;
+    for (size_t i = 0; i < Summary.size(); i += std::max<size_t>(1, Utf8SequenceLength(Summary.substr(i)))) {
+        const std::string_view character = Summary.substr(i, Utf8SequenceLength(Summary.substr(i)));
+        if (IsControlCharacter(character))
+            throw UsageError("summary " + Quoted(Summary) + " holds a control character (a line break or tab)");
+        if (character != " ") blank = false;
+        ++characters;
+    }
+    if (blank) throw UsageError("summary is empty");
+    if (characters > LongestSummary)
+        throw UsageError("summary " + Quoted(Summary) + " has " + std::to_string(characters) +
+                         " characters, more than the " + std::to_string(LongestSummary) + " allowed");
+}
+
+std::string KoreanLunarDate(int16_t Month, int16_t Day, bool Leap) {
+    return "음력 " + std::string(Leap ? "윤" : "") + std::to_string(Month) + "월 " + std::to_string(Day) + "일";
+}
+
+std::string EventUid(std::string_view Key) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
+    for (const char c : Key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(hex) + "@" VELMARO_UID_DOMAIN;
+}
+
+std::string RunStamp() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr || *epoch == '\0') return UtcDateTimeValue(static_cast<int64_t>(std::time(nullptr)));
+    const std::string_view text = epoch;
+    if (!AllDigits(text) || text.size() > 12)
+        throw UsageError("SOURCE_DATE_EPOCH is " + Quoted(text) + ": it must be a whole number of seconds since 1970");
+    return UtcDateTimeValue(std::stoll(std::string(text)));
+}
+
+CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
+    CLI::App* command = App.add_subcommand("ics", "Write lunisolar anniversaries or the public holidays as iCalendar");
+    command->add_option("--lunar", Options.Lunar, "Lunisolar MONTH-DAY of an event every year, 3-15L for the leap month")
+        ->expected(1)
+        ->take_all();
+    command->add_option("--summary", Options.Summary, "The title of the events of the --lunar given in the same place")
+        ->expected(1)
+        ->take_all();
+    command->add_flag("--leap", Options.Leap, "Every --lunar date is in the leap month (as if written 3-15L)");
+    command->add_flag("--holidays", Options.Holidays, "The public holidays of Korea (years 2000-2100)");
+    command->add_option("--from", Options.From, "First year")->required();
+    command->add_option("--to", Options.To, "Last year (at most 1000 years after --from)")->required();
+    AddModelOption(*command, Options.Model);
+    command->footer(
+        "Writes an iCalendar file (RFC 5545) to standard output: an all-day event for each year from --from\n"
+        "to --to on the Gregorian date of each --lunar date (the years are lunar years), and with\n"
+        "--holidays one for each public holiday of those years. The i-th --summary titles the events of\n"
+        "the i-th --lunar; there must be as many of each. A year that lacks the date gets the usual\n"
+        "substitute, and its DESCRIPTION says so: for day 30 of a 29-day month the last day of the month\n"
+        "(day 29), for a leap month the year does not have the ordinary month of that number.\n"
+        "\n"
+        "Each event's UID is the same on every run for the same model, date, summary and year, so that a\n"
+        "calendar imported again is updated rather than doubled; DTSTAMP is now in UTC, or\n"
+        "SOURCE_DATE_EPOCH when set. The years are -2999 to 2999 in the precise model and 1 to 3999 for\n"
+        "iCalendar, at most 1000 in one run; summaries are 1 to 200 characters without line breaks.\n"
+        "\n"
+        "Examples:\n"
+        "  velmaro-cli ics --lunar 3-15 --summary \"어머니 생신\" --from 2025 --to 2035 > birthday.ics\n"
+        "  velmaro-cli ics --lunar 1-1 --summary 설 --lunar 8-15 --summary 추석 --from 2025 --to 2030\n"
+        "  velmaro-cli ics --holidays --from 2025 --to 2026 --precise");
+    return command;
+}
+
+std::string RunIcs(const IcsOptions& Options) {
+    if (Options.Lunar.size() != Options.Summary.size())
+        throw UsageError("--lunar given " + std::to_string(Options.Lunar.size()) + " times and --summary " +
+                         std::to_string(Options.Summary.size()) + " times: each --lunar needs its own --summary");
+    if (Options.Lunar.empty() && !Options.Holidays)
+        throw UsageError("nothing to write: give --lunar MONTH-DAY with --summary TEXT, or --holidays");
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < Options.Lunar.size(); ++i) {
+        Pair pair{ParseLunarMonthDay(Options.Lunar[i]), Options.Summary[i]};
+        pair.Date.Leap = pair.Date.Leap || Options.Leap;
+        CheckSummary(pair.Summary);
+        for (const Pair& earlier : pairs)
+            if (earlier.Date.Month == pair.Date.Month && earlier.Date.Day == pair.Date.Day &&
+                earlier.Date.Leap == pair.Date.Leap && earlier.Summary == pair.Summary)
+                throw UsageError("--lunar " + Options.Lunar[i] + " with --summary " + Quoted(pair.Summary) +
+                                 " is given twice");
+        pairs.push_back(std::move(pair));
+    }
+    const int32_t from = ParseYear(Options.From);
+    const int32_t to = ParseYear(Options.To);
+    if (from > to) throw UsageError("--from " + Options.From + " is after --to " + Options.To);
+    if (static_cast<int64_t>(to) - from + 1 > MostYears)
+        throw UsageError("--from " + Options.From + " to --to " + Options.To + " spans " +
+                         std::to_string(static_cast<int64_t>(to) - from + 1) + " years, more than " +
+                         std::to_string(MostYears));
+    if (from < FirstIcsYear || to > LastIcsYear)
+        throw UsageError("years " + Options.From + " to " + Options.To + " are outside the years " +
+                         std::to_string(FirstIcsYear) + " to " + std::to_string(LastIcsYear) + " of iCalendar dates");
+    if (Options.Holidays && (from < FirstHolidayYear || to > LastHolidayYear))
+        throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
+                         std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
+    const CalendarModel& model = ChosenModel(Options.Model);
+    CheckYearOf(model, from, "year " + Options.From);
+    CheckYearOf(model, to, "year " + Options.To);
+    const std::string stamp = RunStamp();
+
+    std::vector<AllDayEvent> events;
+    for (int32_t year = from; year <= to; ++year) {
+        if (Options.Holidays) AddHolidayEvents(year, events);
+        for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, events);
+    }
+    std::stable_sort(events.begin(), events.end(), [](const AllDayEvent& A, const AllDayEvent& B) {
+        return std::tie(A.Day.Year, A.Day.Month, A.Day.Day) < std::tie(B.Day.Year, B.Day.Month, B.Day.Day);
+    });
+    return CalendarText(std::string("-//Velmaro//velmaro-cli ") + VersionNumber + "//KO", stamp, events);
+}
+
+}  // namespace velmaro::cli
