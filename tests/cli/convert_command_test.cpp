@@ -1,0 +1,334 @@
+// velmaro-cli convert in the process: every line's answer against the
+// models and the other commands, the error lines and the run going on past
+// them, what is skipped, what is echoed, the exit status, and output handed
+// on before the input is waited for.
+#include "convert_command.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "date_argument.h"
+#include "json_output.h"
+#include "lunar_search.h"
+#include "solar_command.h"
+#include "utf8_text.h"
+
+namespace velmaro::cli {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Conversion {
+    int Status = -1;
+    std::string Out;
+};
+
+ConvertOptions Options(bool Precise, bool ToSolar = false, bool Json = false) {
+    ConvertOptions options;
+    options.Model.Precise = Precise;
+    options.Model.Classic = !Precise;
+    options.ToSolar = ToSolar;
+    options.Json = Json;
+    return options;
+}
+
+Conversion Convert(const ConvertOptions& Options, const std::string& Input, size_t Chunk = 65536) {
+    StringSource source(Input, Chunk);
+    std::ostringstream out;
+    Conversion run;
+    run.Status = RunConvert(Options, source, out);
+    run.Out = out.str();
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& Text) {
+    std::vector<std::string> lines;
+    std::istringstream in(Text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const CalendarModel& ModelOf(bool Precise) { return Precise ? OfficialModel() : ClassicModel(); }
+
+// The lunisolar column as the solar command writes dates, and the leap word.
+std::string LunarColumns(const CalendarModel& Model, const Date& Day) {
+    LunarDate lunar;
+    Model.SolarToLunar(Day.Year, Day.Month, Day.Day, lunar);
+    return IsoDate({lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay}) + (lunar.Leap ? "\tleap" : "\tnormal");
+}
+
+const char* const GregorianDates[] = {"2024-02-10", "2023-03-22", "2016-2-8", "1900-01-01", "2050-12-31",
+                                      "+2000-2-29", "0-1-1",      "-44-3-15", "1582-10-10", "2033-11-22"};
+
+TEST(ConvertToLunar, KnownDates) {
+    const Conversion run = Convert(Options(false), "2024-02-10\n2023-03-22\n");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "2024-02-10\t2024-01-01\tnormal\n2023-03-22\t2023-02-01\tleap\n");
+}
+
+TEST(ConvertToLunar, EachLineIsTheModelsLunarDate) {
+    for (const bool precise : {false, true}) {
+        std::string input;
+        for (const char* date : GregorianDates) input += std::string(date) + "\n";
+        const Conversion run = Convert(Options(precise), input);
+        EXPECT_EQ(run.Status, 0);
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), std::size(GregorianDates));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Date day = ParseCivilDate(GregorianDates[i]);
+            EXPECT_EQ(lines[i], std::string(GregorianDates[i]) + "\t" + LunarColumns(ModelOf(precise), day));
+        }
+    }
+}
+
+// The "lunar" object is day --json's, field for field.
+TEST(ConvertToLunar, JsonLinesCarryTheDaysLunarObject) {
+    for (const bool precise : {false, true}) {
+        std::string input;
+        for (const char* date : GregorianDates) input += std::string(date) + "\r\n";
+        const Conversion run = Convert(Options(precise, false, true), input);
+        EXPECT_EQ(run.Status, 0);
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), std::size(GregorianDates));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Date day = ParseCivilDate(GregorianDates[i]);
+            const Json day_json = Json::parse(DayJson(ModelOf(precise), day).dump());
+            const Json expected{{"model", ModelOf(precise).Name()},
+                                {"input", GregorianDates[i]},
+                                {"date", Json::array({day.Year, day.Month, day.Day})},
+                                {"lunar", day_json.at("lunar")}};
+            EXPECT_EQ(Json::parse(lines[i]), expected) << lines[i];
+        }
+    }
+}
+
+struct SolarCase {
+    std::string Line;
+    std::string Dates;  // the second column
+};
+
+TEST(ConvertToSolar, EveryMatchingDateOrNone) {
+    const SolarCase cases[] = {
+        {"2023-2-1 leap", "2023-03-22"},
+        {"2023-2-1", "2023-02-20"},
+        {" 2023-2-1   leap ", "2023-03-22"},
+        {"2024-1-1", "2024-02-10"},
+        {"2024-1-30", ""},       // month 1 of 2024 has 29 days
+        {"2024-2-1 leap", ""},   // 2024 has no leap month 2
+        {"-44-2-18", "-44-03-15"},
+    };
+    std::string input;
+    for (const SolarCase& c : cases) input += c.Line + "\n";
+    const Conversion run = Convert(Options(false, true), input);
+    EXPECT_EQ(run.Status, 0);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].Line + "\t" + cases[i].Dates);
+}
+
+// The JSON line is the solar command's object with the input: in either model.
+TEST(ConvertToSolar, JsonLinesAreTheSolarCommandsObjects) {
+    const char* const lines[] = {"2023-2-1 leap", "2023-2-1", "2024-1-30", "2020-4-1 leap", "1-1-1"};
+    for (const bool precise : {false, true}) {
+        std::string input;
+        for (const char* line : lines) input += std::string(line) + "\n";
+        const Conversion run = Convert(Options(precise, true, true), input);
+        EXPECT_EQ(run.Status, 0);
+        const std::vector<std::string> out = Lines(run.Out);
+        ASSERT_EQ(out.size(), std::size(lines));
+        for (size_t i = 0; i < out.size(); ++i) {
+            const std::string text = lines[i];
+            const bool leap = text.find("leap") != std::string::npos;
+            const LunarQuery query = ParseLunarDate(text.substr(0, text.find(' ')), leap);
+            const LunarSearch search = SearchSolarDates(ModelOf(precise), query);
+            Json expected = Json::parse(SolarDatesJson(ModelOf(precise), query, search.Dates).dump());
+            expected["input"] = text;
+            EXPECT_EQ(Json::parse(out[i]), expected) << out[i];
+        }
+    }
+}
+
+TEST(ConvertToSolar, LeapOptionMakesEveryDateLeap) {
+    ConvertOptions options = Options(false, true);
+    options.Leap = true;
+    EXPECT_EQ(Convert(options, "2023-2-1\n2023-2-1 leap\n2023-3-1\n").Out,
+              "2023-2-1\t2023-03-22\n2023-2-1 leap\t2023-03-22\n2023-3-1\t\n");
+}
+
+struct ErrorCase {
+    bool Precise;
+    bool ToSolar;
+    std::string Line;
+    std::string Message;  // a part of it
+};
+
+// A bad line gets its error, the next line its answer, the run status 1.
+TEST(ConvertErrors, ABadLineIsReportedAndTheRunGoesOn) {
+    const ErrorCase cases[] = {
+        {false, false, "2024-02-30", "day 30 is not between 1 and 29 in 2024-2"},
+        {false, false, "2024-13-01", "month 13 is not between 1 and 12"},
+        {false, false, "abc", "invalid date \"abc\""},
+        {false, false, "2024-1-1 leap", "invalid date"},
+        {false, false, "2024/01/01", "invalid date"},
+        {false, false, "327401-1-1", "outside the accepted years -327290 to 327400"},
+        {false, false, "99999999999999999999-1-1", "outside the accepted years"},
+        {true, false, "3000-1-1", "outside the precise model's years -2999 to 2999"},
+        {true, false, "-3000-12-31", "outside the precise model's years"},
+        {false, true, "2024-1-31", "lunar day 31 is not between 1 and 30"},
+        {false, true, "2024-1-1 leap leap", "invalid date"},
+        {false, true, "2024-1-1leap", "invalid date"},
+        {true, true, "2999-12-29", "falls outside the precise model's years"},
+        {true, true, "3000-1-1", "outside the precise model's years"},
+        {false, false, std::string(1001, '1'), "line of 1001 bytes is longer than the 1000 bytes a date may take"},
+        {false, false, "2024-01-0\xFF", "line is not UTF-8 text"},
+    };
+    for (const ErrorCase& c : cases) {
+        for (const bool json : {false, true}) {
+            const std::string good = c.ToSolar ? "2024-1-1" : "2024-02-10";
+            const Conversion run = Convert(Options(c.Precise, c.ToSolar, json), c.Line + "\n" + good + "\n");
+            SCOPED_TRACE(c.Line.substr(0, 40) + (json ? " json" : " plain"));
+            EXPECT_EQ(run.Status, 1);
+            const std::vector<std::string> lines = Lines(run.Out);
+            ASSERT_EQ(lines.size(), 2u) << run.Out;
+            EXPECT_TRUE(IsValidUtf8(run.Out));
+            if (json) {
+                const Json error = Json::parse(lines[0]);
+                EXPECT_EQ(error.at("model"), c.Precise ? "precise" : "classic");
+                EXPECT_NE(error.at("error").get<std::string>().find(c.Message), std::string::npos) << lines[0];
+                EXPECT_EQ(error.size(), 3u);
+                EXPECT_FALSE(Json::parse(lines[1]).contains("error"));
+            } else {
+                EXPECT_EQ(lines[0].find('\t'), lines[0].rfind('\t'));
+                EXPECT_NE(lines[0].find("\terror: "), std::string::npos) << lines[0];
+                EXPECT_NE(lines[0].find(c.Message), std::string::npos) << lines[0];
+                EXPECT_EQ(lines[1].rfind(good + "\t", 0), 0u);
+                EXPECT_EQ(lines[1].find("error"), std::string::npos);
+            }
+        }
+    }
+}
+
+struct EchoCase {
+    std::string Line;
+    std::string Plain;  // the input column
+    std::string Json;   // the "input" value
+};
+
+// The input comes back as given where it is text; what is not becomes U+FFFD
+// (and a cut line ends in "…"), so the output is UTF-8 and its JSON valid.
+TEST(ConvertErrors, TheInputIsEchoedSafely) {
+    const std::string R(ReplacementCharacter);
+    const std::string longLine = std::string(999, 'x') + "가나";  // cut inside 가
+    const EchoCase cases[] = {
+        {"x\xFFy", "x" + R + "y", "x" + R + "y"},
+        {"\"quoted\" \\", "\"quoted\" \\", "\"quoted\" \\"},
+        {"a\tb", "a" + R + "b", "a\tb"},
+        {std::string("a\0b", 3), "a" + R + "b", std::string("a\0b", 3)},
+        {"음력", "음력", "음력"},
+        {longLine, std::string(999, 'x') + "…", std::string(999, 'x') + "…"},
+        {std::string(5000, '\xFF'), "", ""},  // checked for validity only
+    };
+    for (const EchoCase& c : cases) {
+        const Conversion plain = Convert(Options(false), c.Line + "\n");
+        const Conversion json = Convert(Options(false, false, true), c.Line + "\n");
+        EXPECT_TRUE(IsValidUtf8(plain.Out));
+        EXPECT_TRUE(IsValidUtf8(json.Out));
+        ASSERT_EQ(Lines(plain.Out).size(), 1u);
+        const Json parsed = Json::parse(json.Out);
+        if (c.Plain.empty()) continue;
+        EXPECT_EQ(plain.Out.substr(0, plain.Out.find('\t')), c.Plain);
+        EXPECT_EQ(parsed.at("input"), c.Json);
+    }
+}
+
+TEST(ConvertInput, BlankLinesAreSkippedAndCrlfIsLf) {
+    const Conversion run = Convert(Options(false), "\n  \n\t\r\n2024-02-10\r\n\r\n2023-03-22");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "2024-02-10\t2024-01-01\tnormal\n2023-03-22\t2023-02-01\tleap\n");
+    for (const std::string empty : {"", "\n", "\r\n\r\n", "   "}) {
+        const Conversion nothing = Convert(Options(false, false, true), empty);
+        EXPECT_EQ(nothing.Status, 0);
+        EXPECT_EQ(nothing.Out, "");
+    }
+}
+
+TEST(ConvertInput, ArgumentsAreConvertedInsteadOfTheInput) {
+    ConvertOptions options = Options(false);
+    options.Dates = {"2024-02-10", "bad", "2023-03-22"};
+    const Conversion run = Convert(options, "1900-1-1\n");
+    EXPECT_EQ(run.Status, 1);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "2024-02-10\t2024-01-01\tnormal");
+    EXPECT_EQ(lines[1].rfind("bad\terror: invalid date", 0), 0u);
+    EXPECT_EQ(lines[2], "2023-03-22\t2023-02-01\tleap");
+}
+
+// The same answers whatever pieces the input arrives in.
+TEST(ConvertInput, PiecesOfAnySizeGiveTheSameLines) {
+    const std::string input = "2024-02-10\r\n\n2023-03-22\nbad\n" + std::string(1500, '9') + "\n2016-2-8";
+    const Conversion whole = Convert(Options(false, false, true), input);
+    for (size_t chunk : {1, 2, 7, 100}) EXPECT_EQ(Convert(Options(false, false, true), input, chunk).Out, whole.Out);
+    EXPECT_EQ(Lines(whole.Out).size(), 5u);
+}
+
+// A source that notes how much output was handed on whenever it is read.
+class WatchingSource final : public ByteSource {
+public:
+    WatchingSource(std::string Text, const std::ostringstream& Out) : text_(std::move(Text)), out_(Out) {}
+    size_t Read(char* Buffer, size_t Size) override {
+        seen.push_back(out_.str());
+        const size_t newline = text_.find('\n', next_);
+        const size_t line = (newline == std::string::npos ? text_.size() : newline + 1) - next_;  // a line a read
+        const size_t count = std::min(Size, line);
+        text_.copy(Buffer, count, next_);
+        next_ += count;
+        return count;
+    }
+    std::vector<std::string> seen;
+
+private:
+    std::string text_;
+    const std::ostringstream& out_;
+    size_t next_ = 0;
+};
+
+// As a person types at a terminal: each answer is out before the next line
+// is waited for.
+TEST(ConvertInput, EachAnswerIsHandedOnBeforeTheNextLineIsWaitedFor) {
+    std::ostringstream out;
+    WatchingSource source("2024-02-10\n2023-03-22\n", out);
+    EXPECT_EQ(RunConvert(Options(false), source, out), 0);
+    ASSERT_EQ(source.seen.size(), 3u);
+    EXPECT_EQ(source.seen[0], "");
+    EXPECT_EQ(source.seen[1], "2024-02-10\t2024-01-01\tnormal\n");
+    EXPECT_EQ(source.seen[2], "2024-02-10\t2024-01-01\tnormal\n2023-03-22\t2023-02-01\tleap\n");
+}
+
+// The quick reading of a date agrees with the full one on every kind of text.
+TEST(ConvertInput, QuickReadingAgreesWithTheFullOne) {
+    const char* const texts[] = {"2024-02-10", "+2024-2-10",  "-0-1-1",        "0000002024-0002-0010", "2024-2-29",
+                                 "2023-2-29",  "2024-2-30",   "2024-0-1",      "2024-13-1",            "2024-1-0",
+                                 "327400-12-31", "327401-1-1", "-327290-1-1", "-327291-12-31",        "2024--1-1",
+                                 "+-2024-1-1", "2024-1-1-",   "2024-1",        "",                     "-",
+                                 " 2024-1-1",  "2024-1-1 ",   "99999999999999999999999-1-1", "2024-1-1\n",   "٢٠٢٤-1-1"};
+    for (const char* text : texts) {
+        std::optional<Date> full;
+        try {
+            full = ParseCivilDate(text);
+        } catch (const std::exception&) {
+        }
+        const std::optional<Date> quick = ReadCivilDate(text);
+        EXPECT_EQ(quick.has_value(), full.has_value()) << text;
+        if (quick && full) {
+            EXPECT_EQ(*quick, *full) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmaro::cli
