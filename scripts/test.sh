@@ -4,7 +4,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+# What only the tests need: a real iCalendar parser and calendar program for
+# velmaro-cli ics, the AppStream validator, and lintian for the Debian package.
+"$root/scripts/setup.sh" python3-icalendar khal appstream lintian
 
 export QT_QPA_PLATFORM=offscreen
 
