@@ -3,7 +3,8 @@
 // status 0, its result (perhaps none) on the output stream and nothing on the
 // error stream, or with the usage status 2, nothing on the output and one
 // line on the error stream. Status 1 (the calendar failed) never happens for
-// a command line the program accepted.
+// a command line the program accepted, but for convert, whose dates that fail
+// each get an error line on the output while the error stream stays empty.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ void Run(FuzzInput& In) {
     for (const std::string& Argument : Arguments) Line += " [" + Argument + "]";
     const std::string What = "velmaro-cli" + Line + " ended with " + std::to_string(Status) + ", error \"" +
                              Err.str() + "\"";
+    const bool Convert = Arguments.size() > 1 && Arguments[1] == "convert";
+    if (Status == 1 && Convert) {
+        Check(Err.str().empty() && Out.str().find("error") != std::string::npos, What + ": no error line");
+        return;
+    }
     Check(Status == 0 || Status == cli::UsageExitStatus, What);
     if (Status == 0) {
         Check(Err.str().empty(), What);
