@@ -3,9 +3,9 @@
 # arrived there: the files in their places, the installed programs, and a
 # small project that finds the engine's CMake package and links it.
 #
-# check_install.sh BUILD_DIR CONSUMER_DIR LIBDIR WINDOW(ON|OFF) VERSION CXX GENERATOR
+# check_install.sh BUILD_DIR CONSUMER_DIR LIBDIR WINDOW(ON|OFF) VERSION CXX GENERATOR APP_ID
 set -euo pipefail
-build=$1 consumer=$2 libdir=$3 window=$4 version=$5 cxx=$6 generator=$7
+build=$1 consumer=$2 libdir=$3 window=$4 version=$5 cxx=$6 generator=$7 app_id=$8
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmaro-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -52,8 +52,54 @@ if grep -rqF -e "$build" -e "$source" "$prefix/$libdir/cmake/Velmaro"; then
   fail "the installed CMake package refers to the source or build tree"
 fi
 
-desktop=share/applications/velmaro.desktop
+# The manual pages, compressed; the bash completion; the Debian documents.
+expect_gzip_page() {
+  expect_file "share/man/man1/$1.1.gz"
+  if [ -f "$prefix/share/man/man1/$1.1.gz" ]; then
+    gzip -t "$prefix/share/man/man1/$1.1.gz" || fail "$1.1.gz is not gzip"
+    zcat "$prefix/share/man/man1/$1.1.gz" | grep -q "^\.TH ${2} 1 " || fail "$1.1.gz is not the page of $1"
+  fi
+}
+expect_gzip_page velmaro-cli VELMARO-CLI
+completion=share/bash-completion/completions/velmaro-cli
+expect_file "$completion"
+if [ -f "$prefix/$completion" ]; then
+  [ "$(bash -c 'source "$1"; complete -p velmaro-cli' _ "$prefix/$completion")" = "complete -F _velmaro_cli velmaro-cli" ] ||
+    fail "the installed completion does not register itself for velmaro-cli"
+fi
+copyright=share/doc/velmaro/copyright
+expect_file "$copyright"
+if [ -f "$prefix/$copyright" ]; then
+  head -n 1 "$prefix/$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$copyright is not machine-readable (DEP-5)"
+  grep -qx 'License: AGPL-3.0-or-later' "$prefix/$copyright" || fail "$copyright names no AGPL-3.0-or-later"
+  grep -q '^ GNU AFFERO GENERAL PUBLIC LICENSE$' "$prefix/$copyright" || fail "$copyright lacks the licence's text"
+  grep -q 'Astrodienst' "$prefix/$copyright" || fail "$copyright does not name the Swiss Ephemeris"
+fi
+expect_file share/doc/velmaro/changelog.gz
+if [ -f "$prefix/share/doc/velmaro/changelog.gz" ]; then
+  zcat "$prefix/share/doc/velmaro/changelog.gz" | head -n 1 | grep -q "^velmaro ($version) " ||
+    fail "changelog.gz does not begin with version $version"
+fi
+
+desktop=share/applications/$app_id.desktop
+metainfo=share/metainfo/$app_id.metainfo.xml
 if [ "$window" = ON ]; then
+  expect_gzip_page velmaro VELMARO
+  expect_file "$metainfo"
+  if [ -f "$prefix/$metainfo" ]; then
+    grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
+      fail "$metainfo does not launch $app_id.desktop"
+    grep -qF "<release version=\"$version\"" "$prefix/$metainfo" || fail "$metainfo has no release $version"
+    if command -v appstreamcli >/dev/null; then
+      appstreamcli validate --no-net --pedantic "$prefix/$metainfo" >"$work/appstream.log" 2>&1 || {
+        cat "$work/appstream.log" >&2
+        fail "appstreamcli rejects $metainfo"
+      }
+    else
+      fail "appstreamcli is not installed (Debian package appstream)"
+    fi
+  fi
   expect_program bin/velmaro
   expect_file "$desktop"
   expect_file share/icons/hicolor/scalable/apps/velmaro.svg
@@ -80,6 +126,8 @@ if [ "$window" = ON ]; then
 else
   [ ! -e "$prefix/bin/velmaro" ] || fail "bin/velmaro installed though the window is not built"
   [ ! -e "$prefix/$desktop" ] || fail "desktop entry installed though the window is not built"
+  [ ! -e "$prefix/$metainfo" ] || fail "AppStream metadata installed though the window is not built"
+  [ ! -e "$prefix/share/man/man1/velmaro.1.gz" ] || fail "velmaro(1) installed though the window is not built"
 fi
 
 echo "== installed velmaro-cli"
