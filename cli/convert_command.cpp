@@ -1,6 +1,6 @@
 #include "convert_command.h"
 
-#include <charconv>
+#include <cstdint>
 #include <exception>
 
 #include <CLI/CLI.hpp>
@@ -26,9 +26,14 @@ std::string_view Trimmed(std::string_view Text) {
 
 void AppendNumber(std::string& Out, int64_t Value) {
     char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, Value);
-    (void)error;
-    Out.append(digits, end);
+    char* start = digits + sizeof digits;
+    uint64_t magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (Value < 0) *--start = '-';
+    Out.append(start, digits + sizeof digits);
 }
 
 void AppendTwoDigits(std::string& Out, int Value) {
