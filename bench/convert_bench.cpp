@@ -1,0 +1,90 @@
+// Speed of velmaro-cli convert without the process: the same random dates of
+// 1900-2050 through RunConvert (reading, parsing, converting, formatting,
+// writing into a discarding stream) and through the models' own SolarToLunar.
+// The classic figures compare the command's rate with the engine's (goal:
+// within 10%); the precise ones give its rate without start-up and pipes
+// (bench/convert_end_to_end.sh times the real process).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "calendar_model.h"
+#include "convert_command.h"
+#include "model_option.h"
+
+namespace {
+
+using namespace velmaro;
+
+// Uniformly random days of 1900-01-01 to 2050-12-31, the same on every run.
+std::vector<Date> RandomDates(size_t Count) {
+    std::mt19937_64 random(20240210);
+    const int32_t days = DaysBetween(2050, 12, 31, 1900, 1, 1);
+    std::uniform_int_distribution<int32_t> pick(0, days);
+    std::vector<Date> dates;
+    for (size_t i = 0; i < Count; ++i) dates.push_back(AddDays({1900, 1, 1}, pick(random)));
+    return dates;
+}
+
+std::string AsLines(const std::vector<Date>& Dates) {
+    std::string text;
+    for (const Date& d : Dates)
+        text += std::to_string(d.Year) + "-" + (d.Month < 10 ? "0" : "") + std::to_string(d.Month) + "-" +
+                (d.Day < 10 ? "0" : "") + std::to_string(d.Day) + "\n";
+    return text;
+}
+
+// A stream that counts and discards.
+class Discard final : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize Count) override { return Count; }
+    int_type overflow(int_type C) override { return C; }
+};
+
+void Convert(benchmark::State& state, bool Precise, bool Json, size_t Count) {
+    const std::string input = AsLines(RandomDates(Count));
+    cli::ConvertOptions options;
+    options.Model.Precise = Precise;
+    options.Model.Classic = !Precise;
+    options.Json = Json;
+    Discard discard;
+    std::ostream out(&discard);
+    for (auto _ : state) {
+        cli::StringSource source(input);
+        benchmark::DoNotOptimize(cli::RunConvert(options, source, out));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Count));
+}
+
+void Engine(benchmark::State& state, const CalendarModel& Model, size_t Count) {
+    const std::vector<Date> dates = RandomDates(Count);
+    for (auto _ : state) {
+        for (const Date& d : dates) {
+            LunarDate lunar;
+            Model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+            benchmark::DoNotOptimize(lunar);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Count));
+}
+
+void BM_ConvertClassic(benchmark::State& state) { Convert(state, false, false, 2000); }
+void BM_ConvertClassicJson(benchmark::State& state) { Convert(state, false, true, 2000); }
+void BM_ClassicSolarToLunar(benchmark::State& state) { Engine(state, ClassicModel(), 2000); }
+void BM_ConvertPrecise(benchmark::State& state) { Convert(state, true, false, 1000000); }
+void BM_ConvertPreciseJson(benchmark::State& state) { Convert(state, true, true, 1000000); }
+void BM_PreciseSolarToLunar(benchmark::State& state) { Engine(state, cli::OfficialModel(), 1000000); }
+
+}  // namespace
+
+BENCHMARK(BM_ClassicSolarToLunar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertClassic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertClassicJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreciseSolarToLunar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertPrecise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertPreciseJson)->Unit(benchmark::kMillisecond);
