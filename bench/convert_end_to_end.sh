@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 awk -v n="$lines" 'BEGIN {
   srand(20240210)
   first = -25567   # 1900-01-01 in days since 1970-01-01
-  span = 55152     # days to 2050-12-31
+  span = 55151     # days to 2050-12-31
   for (i = 0; i < n; i++) {
     z = first + int(rand() * (span + 1)) + 719468
     era = int((z >= 0 ? z : z - 146096) / 146097)
