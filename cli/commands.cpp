@@ -106,6 +106,8 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         else if (*icsCommand) text = RunIcs(ics);
         else text = RunMonth(month, ColorsByDefault);
         Out << text << std::flush;
+        // A full disk or a closed output is no success.
+        if (!Out) return Fail(Err, "cannot write the output", 1);
         return 0;
     } catch (const UsageError& error) {
         return Fail(Err, error.what(), UsageExitStatus);

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "process_runner.h"
 
 namespace velmaro::cli {
@@ -131,6 +134,31 @@ TEST(BatchProcess, JsonTextIsUtf8) {
         size_t from = 0;
         for (size_t end; (end = result.Out.find('\n', from)) != std::string::npos; from = end + 1)
             EXPECT_TRUE(nlohmann::json::accept(result.Out.substr(from, end - from))) << result.Out.substr(from, end - from);
+    }
+}
+
+// An output that takes nothing, like a full disk.
+class FullDisk final : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// Output that cannot be written ends with status 1 and says so, in every
+// command that writes its result.
+TEST(BatchProcess, AnOutputThatCannotBeWrittenIsNoSuccess) {
+    const std::vector<std::vector<const char*>> commands{
+        {"velmaro-cli", "convert", "2024-02-10"},
+        {"velmaro-cli", "ics", "--holidays", "--from", "2024", "--to", "2024"},
+        {"velmaro-cli", "day", "2024-02-10"},
+    };
+    for (const auto& args : commands) {
+        FullDisk full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        StringSource input("");
+        EXPECT_EQ(RunCommandLine(static_cast<int>(args.size()), args.data(), input, out, err, false), 1) << args[1];
+        EXPECT_EQ(err.str(), "velmaro-cli: cannot write the output\n") << args[1];
     }
 }
 
