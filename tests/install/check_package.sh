@@ -33,10 +33,10 @@ echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 expect_dependency() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
 for package in swe-basic-data libswe2.0 libc6 libstdc++6; do expect_dependency "$package"; done
-if dpkg-deb -c "$deb" | grep -q ' ./usr/bin/velmaro$'; then
+contents=$(dpkg-deb -c "$deb")
+if grep -q ' ./usr/bin/velmaro$' <<<"$contents"; then
   expect_dependency fonts-nanum
 fi
-contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/velmaro-cli ./usr/share/doc/velmaro/copyright ./usr/share/doc/velmaro/changelog.gz \
   ./usr/share/man/man1/velmaro-cli.1.gz ./usr/share/bash-completion/completions/velmaro-cli; do
   grep -qE " $file\$" <<<"$contents" || fail "the package lacks $file"
