@@ -71,6 +71,8 @@ void BM_PreciseMonthSheetCold(benchmark::State& State) {
 void BM_PreciseMonthSheetColdDecember2020(benchmark::State& State) {
     for (auto _ : State) {
         State.PauseTiming();
+        // Another month first: the model keeps the last month's eclipses.
+        DrawSheet(velmaro::PreciseModel(), 1950, 6);
         velmaro::precise::ClearCacheForTesting();
         State.ResumeTiming();
         DrawSheet(velmaro::PreciseModel(), 2020, 12);

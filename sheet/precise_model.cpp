@@ -5,6 +5,7 @@
 // date and the time of day alone, while the names of years and months follow
 // the precise solar terms.
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,9 +91,25 @@ std::vector<p::Eclipse> EclipsesWithin(Date First, Date Last) {
     return p::EclipsesBetween(CivilOf(First), CivilOf(Last));
 }
 
+// The eclipses of the Gregorian month that holds Day. A sheet asks about
+// each of its days in turn: the month's list is asked for once and kept for
+// the thread's next question (it only remembers; the list of a month never
+// changes).
+const std::vector<p::Eclipse>& EclipsesOfMonth(const Date& Day) {
+    thread_local Date Kept{0, 0, 0};
+    thread_local std::vector<p::Eclipse> Eclipses;
+    if (Kept.Year != Day.Year || Kept.Month != Day.Month || Kept.Day == 0) {
+        Eclipses = p::EclipsesBetween(CivilOf(Day.Year, Day.Month, 1),
+                                      CivilOf(Day.Year, Day.Month, DaysInMonth(Day.Year, Day.Month)));
+        Kept = {Day.Year, Day.Month, 1};
+    }
+    return Eclipses;
+}
+
 bool AnyOn(const Date& Day, p::EclipseBody Body) {
-    for (const p::Eclipse& Eclipse : p::EclipsesBetween(CivilOf(Day), CivilOf(Day))) {
-        if (Eclipse.Body == Body) return true;
+    if (Day.Month < 1 || Day.Month > 12) throw std::invalid_argument("no month " + std::to_string(Day.Month));
+    for (const p::Eclipse& Eclipse : EclipsesOfMonth(Day)) {
+        if (Eclipse.Body == Body && Eclipse.Greatest.Shown.Day == Day.Day) return true;
     }
     return false;
 }
