@@ -12,10 +12,12 @@ namespace {
 constexpr const char* ProgramName = "velmaro";
 
 // Qt's own options that the program passes on (QGuiApplication, QApplication
-// and the X11 platform), each spelt with one dash or two.
+// and the X11 platform), each spelt with one dash or two; a value follows as
+// the next argument, or for the style options also after "=".
 constexpr std::array<std::string_view, 13> QtOptionsWithValue = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
     "style",    "stylesheet",         "session",       "display", "geometry",        "name"};
+constexpr std::array<std::string_view, 2> QtOptionsAfterEquals = {"style=", "stylesheet="};
 constexpr std::array<std::string_view, 5> QtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The option's name without its one or two dashes, or nothing when the
@@ -62,7 +64,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
             if (Index + 1 == Arguments.size()) return Refused("option '" + Argument + "' needs a value");
             Line.QtArguments.push_back(Argument);
             Line.QtArguments.push_back(Arguments[++Index]);
-        } else if (Among(QtFlags, Name)) {
+        } else if (Among(QtFlags, Name) || Among(QtOptionsAfterEquals, Name.substr(0, Name.find('=') + 1))) {
             Line.QtArguments.push_back(Argument);
         } else if (!Name.empty()) {
             return Refused("unknown option '" + Argument + "' (velmaro --help lists the options)");
@@ -82,7 +84,9 @@ std::string UsageText() {
            "Velmaro, the Korean perpetual calendar, in a window.\n"
            "\n"
            "  --precise   compute with the official Korean calendar's rules on the Swiss\n"
-           "              Ephemeris (years -2999 to 2999)\n"
+           "              Ephemeris (years " +
+           std::to_string(PreciseModel().FirstYear()) + " to " + std::to_string(PreciseModel().LastYear()) +
+           ")\n"
            "  --classic   compute with the program's own theory of the sun and moon\n"
            "  --help      show this text\n"
            "  --version   show the version and the licences\n"

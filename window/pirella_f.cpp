@@ -156,7 +156,15 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     const Date today = Today();
     const int64_t Year = today.Year;
     const int64_t Month = today.Month;
-    // Its dialogs come before the window, and before any edit can react.
+    // The menu's item shows the model chosen; the choice's dialogs come
+    // before the window, and before any edit can react.
+    ModelMenu = new TPopupMenu(this);
+    PreciseMenuItem = new TMenuItem(ModelMenu);
+    PreciseMenuItem->SetCaption(PreciseMenuCaption);
+    PreciseMenuItem->SetChecked(false);
+    PreciseMenuItem->OnClick = Notify(this, &TForm1::PreciseMenuItemClick);
+    ModelMenu->Add(PreciseMenuItem);
+    SetPopupMenu(ModelMenu);
     ChooseFirstModel(Year);
 
     YearEdit = new TEdit(this);
@@ -196,14 +204,6 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     MonthLabel = new TLabel(this);
     MonthLabel->SetParent(this);
     MonthLabel->SetCaption("월");
-
-    ModelMenu = new TPopupMenu(this);
-    PreciseMenuItem = new TMenuItem(ModelMenu);
-    PreciseMenuItem->SetCaption(PreciseMenuCaption);
-    PreciseMenuItem->SetChecked(model_->Kind() == ModelKind::Precise);
-    PreciseMenuItem->OnClick = Notify(this, &TForm1::PreciseMenuItemClick);
-    ModelMenu->Add(PreciseMenuItem);
-    SetPopupMenu(ModelMenu);
 
     SetKeyPreview(true);
     OnKeyDown = toolkit::KeyHandler(this, &TForm1::FormKeyDown);
@@ -256,7 +256,7 @@ void TForm1::SetModel(const CalendarModel& Chosen) {
     model_ = &Chosen;
     const bool Precise = Chosen.Kind() == ModelKind::Precise;
     SetCaption(std::string(ProgramTitle) + (Precise ? PreciseCaptionSuffix : ""));
-    if (PreciseMenuItem != nullptr) PreciseMenuItem->SetChecked(Precise);
+    PreciseMenuItem->SetChecked(Precise);
 }
 
 void TForm1::SaveModelChoice() {
