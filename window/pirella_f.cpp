@@ -49,7 +49,7 @@ constexpr const char* YearRangeWarning = "년의 범위는 -20000~20000입니다
 constexpr const char* MonthRangeWarning = "월의 범위는 1~12입니다";
 constexpr const char* PreciseMenuCaption = "정밀 계산 (천문연 기준)";
 constexpr const char* PreciseCaptionSuffix = " — 정밀";
-constexpr const char* PreciseUnavailable = "정밀 계산을 쓸 수 없습니다: ";
+constexpr const char* PreciseUnavailable = "정밀 계산을 쓸 수 없습니다.\r";
 constexpr const char* ClassicGoesOn = "\r기본 계산으로 보여 줍니다.";
 
 // Years a text may give when it is not a number: the sheet of 1998, January.
