@@ -19,7 +19,8 @@ namespace {
 
 // The virtual key code of a Qt key, 0 for a key that has none here.
 uint16_t VirtualKey(int Key) {
-    if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9)) return static_cast<uint16_t>(Key);
+    if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9))
+        return static_cast<uint16_t>(Key);
     if (Key >= Qt::Key_F1 && Key <= Qt::Key_F12) return static_cast<uint16_t>(VK_F1 + (Key - Qt::Key_F1));
     switch (Key) {
         case Qt::Key_Backspace: return VK_BACK;

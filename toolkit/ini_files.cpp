@@ -57,8 +57,10 @@ TIniStatus CheckFile(const QString& FileName) {
 // On Linux the native format is the INI form, in a file named .conf.
 struct IniFilePrivate {
     IniFilePrivate(const QString& Organisation, const QString& Application)
-        : organisation(Organisation), application(Application),
-          settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organisation, Application)) {}
+        : organisation(Organisation),
+          application(Application),
+          settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organisation,
+                                               Application)) {}
     QString organisation;
     QString application;
     std::unique_ptr<QSettings> settings;

@@ -41,7 +41,9 @@ using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState
 // Wires a method of Object as a key event: KeyHandler(this, &TForm1::FormKeyDown).
 template <typename T>
 TKeyEvent KeyHandler(T* Object, void (T::*Method)(TObject*, uint16_t&, TShiftState)) {
-    return [Object, Method](TObject* Sender, uint16_t& Key, TShiftState Shift) { (Object->*Method)(Sender, Key, Shift); };
+    return [Object, Method](TObject* Sender, uint16_t& Key, TShiftState Shift) {
+        (Object->*Method)(Sender, Key, Shift);
+    };
 }
 
 }  // namespace velmaro::toolkit

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -111,7 +112,9 @@ class ProgramTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(ProgramTest, PrintsAndEnds) {
     const RunCase& c = GetParam();
-    const std::string Err = ::testing::TempDir() + "velmaro-stderr.txt";
+    // A file of the case's own: ctest runs the cases side by side.
+    const std::string Err =
+        ::testing::TempDir() + "velmaro-stderr-" + c.name + "-" + std::to_string(::getpid()) + ".txt";
     const std::string Command = std::string(VELMARO_PROGRAM) + " " + c.arguments + " 2>" + Err;
     FILE* Pipe = ::popen(Command.c_str(), "r");
     ASSERT_NE(Pipe, nullptr);
@@ -124,16 +127,19 @@ TEST_P(ProgramTest, PrintsAndEnds) {
     EXPECT_THAT(Out, ::testing::StartsWith(c.out));
     std::string ErrText;
     if (FILE* File = std::fopen(Err.c_str(), "r")) {
-        while (const size_t Read = std::fread(Buffer.data(), 1, Buffer.size(), File)) ErrText.append(Buffer.data(), Read);
+        while (const size_t Read = std::fread(Buffer.data(), 1, Buffer.size(), File))
+            ErrText.append(Buffer.data(), Read);
         std::fclose(File);
     }
+    std::remove(Err.c_str());
     EXPECT_EQ(ErrText, c.err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ProgramTest,
     ::testing::Values(RunCase{"Help", "--help", 0, "Usage: velmaro", ""},
-                      RunCase{"Version", "--version", 0, "velmaro 0.93\nVelmaro is licensed under AGPL-3.0-or-later", ""},
+                      RunCase{"Version", "--version", 0,
+                              "velmaro 0.93\nVelmaro is licensed under AGPL-3.0-or-later", ""},
                       RunCase{"Unknown", "--bogus", 2, "",
                               "velmaro: unknown option '--bogus' (velmaro --help lists the options)\n"},
                       RunCase{"BothModels", "--classic --precise", 2, "",

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, BadYearKeyTest,
                                            BadYear{"PageUp", "-400000", Qt::Key_PageUp, Qt::NoModifier},
                                            BadYear{"CtrlPageDown", "400000", Qt::Key_PageDown, Qt::ControlModifier},
                                            BadYear{"CtrlPageUp", "-327291", Qt::Key_PageUp, Qt::ControlModifier},
-                                           BadYear{"CtrlPageDownBelow", "-400000", Qt::Key_PageDown, Qt::ControlModifier}),
+                                           BadYear{"CtrlPageDownBelow", "-400000", Qt::Key_PageDown,
+                                                   Qt::ControlModifier}),
                          [](const ::testing::TestParamInfo<BadYear>& info) { return info.param.name; });
 
 TEST_F(KeyTest, HomeOverwritesABadYearWithoutAWarning) {

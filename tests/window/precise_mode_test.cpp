@@ -93,9 +93,11 @@ TEST_F(PreciseModeTest, HolidayNumbersAreRedInThePreciseModelOnly) {
         CellColor classic;
         CellColor precise;
     };
-    const DayColour Days[] = {{8, CellColor::Default, CellColor::Default}, {9, CellColor::Default, CellColor::Red},
-                              {10, CellColor::Default, CellColor::Red},    {11, CellColor::Red, CellColor::Red},
-                              {12, CellColor::Default, CellColor::Red},    {13, CellColor::Default, CellColor::Default}};
+    const DayColour Days[] = {
+        {8, CellColor::Default, CellColor::Default}, {9, CellColor::Default, CellColor::Red},
+        {10, CellColor::Default, CellColor::Red},    {11, CellColor::Red, CellColor::Red},
+        {12, CellColor::Default, CellColor::Red},    {13, CellColor::Default, CellColor::Default},
+    };
     for (const bool Precise : {false, true}) {
         if (Precise) ClickPreciseItem();
         for (const DayColour& Day : Days) {
