@@ -86,7 +86,9 @@ TEST(PreciseSheet, FirstDrawingAgreesWithTheSheet) {
         const auto First = ComputeFirstDrawing(PreciseModel(), Year, Month);
         const auto Sheet = ComputeMonthSheet(PreciseModel(), Year, Month);
         for (size_t I = 0; I < Sheet.size(); ++I) {
-            if (Sheet[I].Visible) EXPECT_EQ(First[I], Sheet[I]) << Sheet[I].Key;
+            if (Sheet[I].Visible) {
+                EXPECT_EQ(First[I], Sheet[I]) << Sheet[I].Key;
+            }
         }
     }
 }
