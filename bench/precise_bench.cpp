@@ -1,9 +1,9 @@
-// Speed of the precise engine: a month sheet from a cold and a warm cache,
-// and day-by-day conversion once warm.
+// Speed of the precise engine: day-by-day conversion once warm, and lunar
+// years from nothing. (The month sheet in the precise model, cold and warm,
+// is in sheet_bench.cpp.)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "calendar_unit.h"
@@ -13,62 +13,6 @@ namespace {
 
 using namespace velmaro::precise;
 using velmaro::DaysInMonth;
-
-// Everything one Gregorian month's sheet needs: the lunar date and the
-// lunation of each day, the month's solar terms and its eclipses.
-void MonthSheet(int32_t year, int16_t month) {
-    const int16_t days = DaysInMonth(year, month);
-    for (int16_t d = 1; d <= days; ++d) {
-        benchmark::DoNotOptimize(SolarToLunar({year, month, d}));
-        benchmark::DoNotOptimize(LunationOfDate({year, month, d}));
-    }
-    benchmark::DoNotOptimize(SolarTermsBetween({year, month, 1}, {year, month, days}));
-    benchmark::DoNotOptimize(EclipsesBetween({year, month, 1}, {year, month, days}));
-}
-
-// Every 7th month of 1900-2049: all calendar months, with and without
-// eclipses, in both ephemeris regimes' neighbourhood of the present.
-std::vector<std::pair<int32_t, int16_t>> SheetMonths() {
-    std::vector<std::pair<int32_t, int16_t>> months;
-    for (int i = 0; i < 150 * 12; i += 7) months.emplace_back(1900 + i / 12, static_cast<int16_t>(i % 12 + 1));
-    return months;
-}
-
-void BM_MonthSheetCold(benchmark::State& state) {
-    const auto months = SheetMonths();
-    size_t next = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ClearCacheForTesting();
-        const auto [year, month] = months[next++ % months.size()];
-        state.ResumeTiming();
-        MonthSheet(year, month);
-    }
-}
-BENCHMARK(BM_MonthSheetCold)->Unit(benchmark::kMicrosecond);
-
-// A cold December sheet with a total solar and a penumbral lunar eclipse,
-// two lunar-year spans (month 11 begins mid-month) and four moon phases.
-void BM_MonthSheetColdDecember2020(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        ClearCacheForTesting();
-        state.ResumeTiming();
-        MonthSheet(2020, 12);
-    }
-}
-BENCHMARK(BM_MonthSheetColdDecember2020)->Unit(benchmark::kMicrosecond);
-
-void BM_MonthSheetWarm(benchmark::State& state) {
-    const auto months = SheetMonths();
-    for (const auto& [year, month] : months) MonthSheet(year, month);
-    size_t next = 0;
-    for (auto _ : state) {
-        const auto [year, month] = months[next++ % months.size()];
-        MonthSheet(year, month);
-    }
-}
-BENCHMARK(BM_MonthSheetWarm)->Unit(benchmark::kMicrosecond);
 
 // 1,000,000 dates of 1900-2050 in date order (each day about 18 times).
 void BM_SolarToLunarInDateOrder(benchmark::State& state) {

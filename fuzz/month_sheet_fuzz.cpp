@@ -1,8 +1,10 @@
 // Fuzz target: the month sheet, the first drawing and the day details for any
-// year and month. A month outside 1..12 is refused with
+// year and month, in either model (the precise model refuses the years
+// outside its own with ModelRangeError). A month outside 1..12 is refused with
 // std::invalid_argument; any other call either ends with CalendarRangeError
 // (far outside the accepted years) or gives a consistent sheet, and a sheet of
 // an accepted year never fails.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,37 +21,48 @@ struct MonthArguments {
     int16_t Month = 0;
 };
 
-MonthArguments ReadMonth(FuzzInput& In, Shape Form) {
+MonthArguments ReadMonth(FuzzInput& In, Shape Form, const CalendarModel& Model) {
     switch (Form) {
         case Shape::Raw: return {In.Integer<int32_t>(), In.Integer<int16_t>()};
         case Shape::Real:
-            return {static_cast<int32_t>(In.InRange(FirstAcceptedYear, LastAcceptedYear)),
+            return {static_cast<int32_t>(In.InRange(Model.FirstYear(), Model.LastYear())),
                     static_cast<int16_t>(In.InRange(1, 12))};
         case Shape::Near: break;
     }
     return {static_cast<int32_t>(In.InRange(-10'000'000, 10'000'000)), static_cast<int16_t>(In.InRange(-2, 15))};
 }
 
-using SheetFunction = std::vector<SheetCell> (*)(int32_t, int16_t);
+using SheetFunction = std::vector<SheetCell> (*)(const CalendarModel&, int32_t, int16_t);
 
-void FuzzSheet(FuzzInput& In, Shape Form, SheetFunction Compute, const std::string& Name) {
-    const MonthArguments Asked = ReadMonth(In, Form);
+// The precise model refuses, before anything else, the years outside its own.
+bool OutsideTheModel(const CalendarModel& Model, int32_t Year) {
+    return Model.Kind() == ModelKind::Precise && (Year < Model.FirstYear() || Year > Model.LastYear());
+}
+
+void FuzzSheet(FuzzInput& In, Shape Form, const CalendarModel& Model, SheetFunction Compute, const std::string& Name) {
+    const MonthArguments Asked = ReadMonth(In, Form, Model);
     const bool EveryDay = In.Byte() % 4 == 0;
-    const std::string What = Name + " " + std::to_string(Asked.Year) + "-" + std::to_string(Asked.Month);
+    const std::string What = std::string(Model.Name()) + " " + Name + " " + std::to_string(Asked.Year) + "-" +
+                             std::to_string(Asked.Month);
     const bool RealMonth = Asked.Month >= 1 && Asked.Month <= 12;
     std::vector<SheetCell> Cells;
     try {
-        const bool Returned = Returns([&] { Cells = Compute(Asked.Year, Asked.Month); });
+        const bool Returned = Returns([&] { Cells = Compute(Model, Asked.Year, Asked.Month); });
         Check(Returned || Form != Shape::Real, What + " failed for an accepted year");
         if (!Returned) return;
     } catch (const std::invalid_argument& Error) {
         Check(!RealMonth, What + " refused a real month: " + Error.what());
         return;
+    } catch (const ModelRangeError& Error) {
+        Check(RealMonth && OutsideTheModel(Model, Asked.Year), What + " refused a year of the model: " + Error.what());
+        return;
     }
+    Check(!OutsideTheModel(Model, Asked.Year), What + " drew a year outside the model");
     Check(RealMonth, What + " drew a month that does not exist");
     SheetCheckOptions Options;
     Options.EveryDayFromEngine = EveryDay;
     Options.AgainstFirstDrawing = EveryDay && Name == "ComputeMonthSheet";
+    Options.Model = &Model;
     // Checking asks the engine about single days too, which far beyond the
     // accepted years may end with the range error where the sheet did not.
     std::string Problem;
@@ -58,26 +71,44 @@ void FuzzSheet(FuzzInput& In, Shape Form, SheetFunction Compute, const std::stri
     Check(Problem.empty(), What + ": " + Problem);
 }
 
-void FuzzDayDetails(FuzzInput& In, Shape Form) {
-    const DateTime At = ReadDateTime(In, Form);
+void FuzzDayDetails(FuzzInput& In, Shape Form, const CalendarModel& Model) {
+    DateTime At = ReadDateTime(In, Form);
+    if (Form == Shape::Real && Model.Kind() == ModelKind::Precise) {
+        At.Year = static_cast<int32_t>(In.InRange(Model.FirstYear(), Model.LastYear()));
+        At.Day = static_cast<int16_t>(std::min<int64_t>(At.Day, MonthLength(At.Year, At.Month)));
+    }
     std::string Text;
-    const bool Returned = Returns([&] { Text = DayDetailsText(At.Year, At.Month, At.Day); });
-    const std::string What = "DayDetailsText " + std::to_string(At.Year) + "-" + std::to_string(At.Month) + "-" +
-                             std::to_string(At.Day);
+    const std::string What = std::string(Model.Name()) + " DayDetailsText " + std::to_string(At.Year) + "-" +
+                             std::to_string(At.Month) + "-" + std::to_string(At.Day);
+    bool Returned = false;
+    try {
+        Returned = Returns([&] { Text = DayDetailsText(Model, At.Year, At.Month, At.Day); });
+    } catch (const ModelRangeError& Error) {
+        Check(OutsideTheModel(Model, At.Year), What + " refused a year of the model: " + Error.what());
+        return;
+    } catch (const std::invalid_argument& Error) {
+        // The precise model refuses what is no date; the classic engine counts on.
+        Check(Model.Kind() == ModelKind::Precise && !IsRealDate(At.Year, At.Month, At.Day),
+              What + " refused a real date: " + Error.what());
+        return;
+    }
     Check(Returned || Form != Shape::Real, What + " failed for an accepted year");
     if (!Returned) return;
     size_t Breaks = 0;
     for (const char C : Text) Breaks += C == '\r' ? 1 : 0;
-    Check(Breaks == 10 && Text.find('\n') == std::string::npos, What + " is not eleven lines");
+    // Eleven lines, and in the precise model a twelfth naming the holidays.
+    const bool Holiday = Model.Kind() == ModelKind::Precise && !Model.HolidaysShown({At.Year, At.Month, At.Day}).empty();
+    Check(Breaks == (Holiday ? 11u : 10u) && Text.find('\n') == std::string::npos, What + " is not eleven lines");
 }
 
 void Run(FuzzInput& In) {
     const uint8_t Operation = In.Byte();
     const Shape Form = ReadShape(In);
+    const CalendarModel& Model = Operation / 3 % 4 == 3 ? PreciseModel() : ClassicModel();
     switch (Operation % 3) {
-        case 0: FuzzSheet(In, Form, &ComputeMonthSheet, "ComputeMonthSheet"); break;
-        case 1: FuzzSheet(In, Form, &ComputeFirstDrawing, "ComputeFirstDrawing"); break;
-        default: FuzzDayDetails(In, Form); break;
+        case 0: FuzzSheet(In, Form, Model, static_cast<SheetFunction>(&ComputeMonthSheet), "ComputeMonthSheet"); break;
+        case 1: FuzzSheet(In, Form, Model, static_cast<SheetFunction>(&ComputeFirstDrawing), "ComputeFirstDrawing"); break;
+        default: FuzzDayDetails(In, Form, Model); break;
     }
 }
 

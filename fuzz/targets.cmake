@@ -5,6 +5,7 @@ set(VELMARO_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 set(VELMARO_FUZZ_TARGETS
   engine_dates engine_terms engine_moon
+  precise_engine
   month_sheet day_key
   edit_text
   cli_date cli_args
@@ -24,6 +25,8 @@ function(velmaro_add_fuzz_target Target Name)
   target_link_libraries(${Target} PRIVATE velmaro_sheet_consistency)
   if(Name MATCHES "^engine_")
     target_link_libraries(${Target} PRIVATE velmaro_engine)
+  elseif(Name STREQUAL "precise_engine")
+    target_link_libraries(${Target} PRIVATE velmaro_precise velmaro_sheet)
   elseif(Name STREQUAL "month_sheet" OR Name STREQUAL "day_key")
     target_link_libraries(${Target} PRIVATE velmaro_sheet)
   elseif(Name STREQUAL "edit_text")

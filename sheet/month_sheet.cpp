@@ -179,6 +179,13 @@ std::vector<SheetCell> CollectCells(Compute&& ComputeInto) {
 
 }  // namespace
 
+int CellOfDate(int32_t Year, int16_t Month, const Date& Day) {
+    CheckMonth(Month);
+    if (Day.Year != Year || Day.Month != Month || Day.Day < 1 || Day.Day > DaysInMonth(Year, Month)) return 0;
+    // As WalkSheet places them: the 1st in its weekday's column of row 1.
+    return WeekdayOf(Year, Month, 1) + Day.Day;
+}
+
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     CheckMonth(Month);
     const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;

@@ -5,6 +5,7 @@
 // date and the time of day alone, while the names of years and months follow
 // the precise solar terms.
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,9 +77,39 @@ EclipseReport ReportOf(const p::Eclipse& Eclipse) {
             KindName(Eclipse.Kind), KoreanName(Eclipse), Shown(Eclipse.Greatest), p::VisibleFromSeoul(Eclipse)};
 }
 
+// The eclipses on the dates First to Last that lie within the precise years:
+// a lunation at the edge of the years may begin or end outside them.
+std::vector<p::Eclipse> EclipsesWithin(Date First, Date Last) {
+    const Date Earliest{p::FirstYear, 1, 1};
+    const Date Latest{p::LastYear, 12, 31};
+    const auto Before = [](const Date& A, const Date& B) {
+        return DaysBetween(A.Year, A.Month, A.Day, B.Year, B.Month, B.Day) < 0;
+    };
+    if (Before(First, Earliest)) First = Earliest;
+    if (Before(Latest, Last)) Last = Latest;
+    if (Before(Last, First)) return {};
+    return p::EclipsesBetween(CivilOf(First), CivilOf(Last));
+}
+
+// The eclipses of the Gregorian month that holds Day. A sheet asks about
+// each of its days in turn: the month's list is asked for once and kept for
+// the thread's next question (it only remembers; the list of a month never
+// changes).
+const std::vector<p::Eclipse>& EclipsesOfMonth(const Date& Day) {
+    thread_local Date Kept{0, 0, 0};
+    thread_local std::vector<p::Eclipse> Eclipses;
+    if (Kept.Year != Day.Year || Kept.Month != Day.Month || Kept.Day == 0) {
+        Eclipses = p::EclipsesBetween(CivilOf(Day.Year, Day.Month, 1),
+                                      CivilOf(Day.Year, Day.Month, DaysInMonth(Day.Year, Day.Month)));
+        Kept = {Day.Year, Day.Month, 1};
+    }
+    return Eclipses;
+}
+
 bool AnyOn(const Date& Day, p::EclipseBody Body) {
-    for (const p::Eclipse& Eclipse : p::EclipsesBetween(CivilOf(Day), CivilOf(Day))) {
-        if (Eclipse.Body == Body) return true;
+    if (Day.Month < 1 || Day.Month > 12) throw std::invalid_argument("no month " + std::to_string(Day.Month));
+    for (const p::Eclipse& Eclipse : EclipsesOfMonth(Day)) {
+        if (Eclipse.Body == Body && Eclipse.Greatest.Shown.Day == Day.Day) return true;
     }
     return false;
 }
@@ -147,8 +178,7 @@ public:
         constexpr int64_t NearPhase = 6 * 60;  // minutes
         return Translated([&] {
             const Date Day{At.Year, At.Month, At.Day};
-            for (const p::Eclipse& Eclipse :
-                 p::EclipsesBetween(CivilOf(AddDays(Day, -1)), CivilOf(AddDays(Day, 1)))) {
+            for (const p::Eclipse& Eclipse : EclipsesWithin(AddDays(Day, -1), AddDays(Day, 1))) {
                 const DateTime Greatest = Shown(Eclipse.Greatest);
                 const int64_t Apart = MinutesBetween(Greatest.Year, Greatest.Month, Greatest.Day, Greatest.Hour,
                                                      Greatest.Minute, At.Year, At.Month, At.Day, At.Hour, At.Minute);
@@ -165,7 +195,7 @@ public:
             const Date First{Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay};
             const Date Last = AddDays({Moon.NextYear, Moon.NextMonth, Moon.NextDay}, -1);
             std::vector<EclipseReport> Reports;
-            for (const p::Eclipse& Eclipse : p::EclipsesBetween(CivilOf(First), CivilOf(Last))) {
+            for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) {
                 Reports.push_back(ReportOf(Eclipse));
             }
             return Reports;

@@ -16,13 +16,20 @@ TApplication::~TApplication() {
     ownApplication_.reset();
 }
 
-void TApplication::Initialize() {
+void TApplication::Initialize() { Initialize({"velmaro"}); }
+
+void TApplication::Initialize(const std::vector<std::string>& Arguments) {
     if (QCoreApplication::instance() != nullptr) return;
-    // The program takes no command line: Qt sees the program's name alone.
-    static int argc = 1;
-    static char name[] = "velmaro";
-    static char* argv[] = {name, nullptr};
-    ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    // Qt keeps argc and argv for the application's whole life.
+    static std::vector<std::string> texts;
+    static std::vector<char*> argv;
+    static int argc = 0;
+    texts = Arguments.empty() ? std::vector<std::string>{"velmaro"} : Arguments;
+    argv.clear();
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    argc = static_cast<int>(texts.size());
+    ownApplication_ = std::make_unique<QApplication>(argc, argv.data());
 }
 
 void TApplication::Run() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "component.h"
 #include "forms.h"
@@ -19,8 +20,11 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the windowing system unless a host (a test) already did.
+    // Starts the windowing system unless a host (a test) already did. Qt
+    // sees the program's name alone, or the arguments given: the program's
+    // name first, then Qt's own options (-platform offscreen, -style ...).
     void Initialize();
+    void Initialize(const std::vector<std::string>& Arguments);
 
     // Constructs a form owned by the application and runs its OnCreate; the
     // reference holds the form while OnCreate runs. If construction fails the

@@ -3,15 +3,17 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "application.h"
 #include "qt_convert.h"
+#include "timer_seam.h"
 #include "widget_link.h"
 
 namespace velmaro::toolkit {
 
 // A raised bevel one pixel wide: light on the top and left, dark on the
-// bottom and right.
+// bottom and right; or, highlighted, a wider frame of one colour.
 class PanelWidget : public Linked<QFrame> {
 public:
     explicit PanelWidget(TPanel* Control) : Linked(Control) {
@@ -21,8 +23,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override {
-        QFrame::paintEvent(Event);
         auto* panel = ControlAs<TPanel>();
+        if (panel != nullptr && panel->highlight_) {
+            QPainter painter(this);
+            const QColor colour = ToQColor(clPanelHighlight);
+            for (int i = 0; i < PanelHighlightWidth; ++i) {
+                painter.fillRect(QRect(i, i, width() - 2 * i, 1), colour);
+                painter.fillRect(QRect(i, height() - 1 - i, width() - 2 * i, 1), colour);
+                painter.fillRect(QRect(i, i, 1, height() - 2 * i), colour);
+                painter.fillRect(QRect(width() - 1 - i, i, 1, height() - 2 * i), colour);
+            }
+        } else {
+            QFrame::paintEvent(Event);
+        }
         if (panel == nullptr || panel->caption_.empty()) return;
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
@@ -55,6 +68,51 @@ void TPanel::SetCaption(const std::string& Caption) {
     if (Caption == caption_) return;
     caption_ = Caption;
     if (Widget() != nullptr) Widget()->update();
+}
+
+void TPanel::SetHighlight(bool Highlight) {
+    if (Highlight == highlight_) return;
+    highlight_ = Highlight;
+    if (Widget() != nullptr) Widget()->update();
+}
+
+struct TimerPrivate {
+    QTimer timer;
+};
+
+TTimer::TTimer(TComponent* Owner) : TComponent(Owner), d_(std::make_unique<TimerPrivate>()) {
+    d_->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&d_->timer, &QTimer::timeout, &d_->timer, [this] { Fire(); });
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetInterval(uint32_t Interval) {
+    interval_ = Interval;
+    Restart();
+}
+
+void TTimer::SetEnabled(bool Enabled) {
+    enabled_ = Enabled;
+    Restart();
+}
+
+bool TTimer::Running() const { return enabled_ && interval_ > 0 && OnTimer; }
+
+void TTimer::Restart() {
+    d_->timer.stop();
+    // QTimer counts in an int of milliseconds: about 24 days at most.
+    if (enabled_ && interval_ > 0) d_->timer.start(static_cast<int>(std::min<uint32_t>(interval_, INT32_MAX)));
+}
+
+void TTimer::Fire() {
+    if (Running()) RunHandler(OnTimer, this);
+}
+
+void FireTimerForTesting(TTimer& Timer) {
+    if (!Timer.Running()) return;
+    Timer.Restart();
+    Timer.Fire();
 }
 
 }  // namespace velmaro::toolkit

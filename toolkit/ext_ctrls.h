@@ -1,11 +1,19 @@
-// The panel: a coloured, raised area with a centred caption.
+// The panel (a coloured, raised area with a centred caption) and the timer.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "component.h"
 #include "control.h"
 
 namespace velmaro::toolkit {
+
+// The frame a highlighted panel shows instead of its bevel: dark orange,
+// apart from the colours the window gives its texts.
+inline constexpr TColor clPanelHighlight = RGB(255, 128, 0);
+inline constexpr int32_t PanelHighlightWidth = 2;
 
 class TPanel : public TWinControl {
 public:
@@ -18,6 +26,12 @@ public:
     std::string Hint() const { return hint_; }
     void SetHint(const std::string& Hint) { hint_ = Hint; }
 
+    // A highlighted panel has a frame of PanelHighlightWidth pixels in
+    // clPanelHighlight where the one-pixel raised bevel was; its colour,
+    // caption and children stay as they are.
+    bool Highlight() const { return highlight_; }
+    void SetHighlight(bool Highlight);
+
     // A left click on the panel's free area; its child controls take the
     // clicks on themselves.
     TNotifyEvent OnClick;
@@ -26,6 +40,38 @@ private:
     friend class PanelWidget;
     std::string caption_;
     std::string hint_;
+    bool highlight_ = false;
+};
+
+struct TimerPrivate;
+
+// Raises OnTimer every Interval milliseconds while it is Enabled, has an
+// Interval above 0 and an OnTimer handler. Setting Interval or Enabled
+// starts the count anew. The count is kept to the millisecond, so a long
+// interval ends when it should, not some minutes early.
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* Owner);
+    ~TTimer() override;
+
+    uint32_t Interval() const { return interval_; }
+    void SetInterval(uint32_t Interval);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool Enabled);
+
+    TNotifyEvent OnTimer;
+    // Whether OnTimer would be raised when the interval ends.
+    bool Running() const;
+
+private:
+    friend void FireTimerForTesting(TTimer& Timer);
+    void Restart();
+    void Fire();
+
+    std::unique_ptr<TimerPrivate> d_;
+    uint32_t interval_ = 1000;
+    bool enabled_ = true;
 };
 
 }  // namespace velmaro::toolkit

@@ -2,18 +2,90 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QWidget>
 
 #include "application.h"
+#include "menus.h"
 #include "qt_convert.h"
 #include "widget_link.h"
 
 namespace velmaro::toolkit {
 
+namespace {
+
+// The virtual key code of a Qt key, 0 for a key that has none here.
+uint16_t VirtualKey(int Key) {
+    if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9))
+        return static_cast<uint16_t>(Key);
+    if (Key >= Qt::Key_F1 && Key <= Qt::Key_F12) return static_cast<uint16_t>(VK_F1 + (Key - Qt::Key_F1));
+    switch (Key) {
+        case Qt::Key_Backspace: return VK_BACK;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return VK_RETURN;
+        case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Space: return VK_SPACE;
+        case Qt::Key_PageUp: return VK_PRIOR;
+        case Qt::Key_PageDown: return VK_NEXT;
+        case Qt::Key_End: return VK_END;
+        case Qt::Key_Home: return VK_HOME;
+        case Qt::Key_Left: return VK_LEFT;
+        case Qt::Key_Up: return VK_UP;
+        case Qt::Key_Right: return VK_RIGHT;
+        case Qt::Key_Down: return VK_DOWN;
+        case Qt::Key_Insert: return VK_INSERT;
+        case Qt::Key_Delete: return VK_DELETE;
+        default: return 0;
+    }
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers Modifiers) {
+    TShiftState shift = 0;
+    if (Modifiers & Qt::ShiftModifier) shift |= ssShift;
+    if (Modifiers & Qt::AltModifier) shift |= ssAlt;
+    if (Modifiers & Qt::ControlModifier) shift |= ssCtrl;
+    return shift;
+}
+
+}  // namespace
+
+// Sees the key presses of the whole application and hands those meant for
+// its form to the form's OnKeyDown first. Qt offers a key that a widget
+// ignores to each parent in turn; the form looks only at the first offer,
+// to the focused widget (or to the form itself when nothing has the focus).
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(TForm* Form) : form_(Form) {}
+
+protected:
+    bool eventFilter(QObject* Receiver, QEvent* Event) override {
+        if (Event->type() != QEvent::KeyPress) return false;
+        auto* widget = qobject_cast<QWidget*>(Receiver);
+        QWidget* window = form_->Widget();
+        if (widget == nullptr || window == nullptr || widget->window() != window) return false;
+        QWidget* focus = QApplication::focusWidget();
+        const QWidget* first = focus != nullptr && focus->window() == window ? focus : window;
+        if (widget != first || !form_->keyPreview_ || !form_->OnKeyDown) return false;
+        auto* press = static_cast<QKeyEvent*>(Event);
+        uint16_t key = VirtualKey(press->key());
+        if (key == 0) return false;
+        const TKeyEvent handler = form_->OnKeyDown;
+        Guarded([&] { handler(form_, key, ShiftOf(press->modifiers())); }, form_);
+        return key == 0;
+    }
+
+private:
+    TForm* form_;
+};
+
 struct FormPrivate {
     QPointer<QWidget> active;  // the widget of ActiveControl
+    std::unique_ptr<KeyPreviewFilter> keyFilter;
 };
 
 class FormWidget : public Linked<QWidget> {
@@ -24,6 +96,19 @@ protected:
     void resizeEvent(QResizeEvent* Event) override {
         QWidget::resizeEvent(Event);
         if (auto* form = ControlAs<TForm>()) RunHandler(form->OnResize, form);
+    }
+
+    // Only a right click on no visible control opens the form's menu; one on
+    // a control, or passed on by one, is not the form's.
+    void contextMenuEvent(QContextMenuEvent* Event) override {
+        auto* form = ControlAs<TForm>();
+        if (form == nullptr || form->popupMenu_ == nullptr || childAt(Event->pos()) != nullptr) {
+            Event->ignore();
+            return;
+        }
+        Event->accept();
+        TPopupMenu* menu = form->popupMenu_;
+        Guarded([&] { menu->Popup(Event->globalPos().x(), Event->globalPos().y()); }, form);
     }
 
     void closeEvent(QCloseEvent* Event) override {
@@ -41,7 +126,18 @@ TForm::TForm(TComponent* Owner) : TWinControl(Owner, new FormWidget(this)), d_(s
     });
 }
 
-TForm::~TForm() { Application.FormGone(this); }
+TForm::~TForm() {
+    if (d_->keyFilter != nullptr) qApp->removeEventFilter(d_->keyFilter.get());
+    Application.FormGone(this);
+}
+
+void TForm::SetKeyPreview(bool KeyPreview) {
+    keyPreview_ = KeyPreview;
+    if (KeyPreview && d_->keyFilter == nullptr && qApp != nullptr) {
+        d_->keyFilter = std::make_unique<KeyPreviewFilter>(this);
+        qApp->installEventFilter(d_->keyFilter.get());
+    }
+}
 
 std::string TForm::Caption() const { return FromQString(Widget()->windowTitle()); }
 void TForm::SetCaption(const std::string& Caption) { Widget()->setWindowTitle(ToQString(Caption)); }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "control.h"
+#include "key_codes.h"
 
 namespace velmaro::toolkit {
 
 struct FormPrivate;
+class TPopupMenu;
 
 class TForm : public TWinControl {
 public:
@@ -40,6 +42,21 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
 
+    // The menu a right click on the form's free area opens (a point outside
+    // every visible control); none by default. The form does not own it: a menu that goes
+    // before the form is taken from it first.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* Menu) { popupMenu_ = Menu; }
+
+    // With KeyPreview the form's OnKeyDown sees every key pressed in the
+    // form before the control with the focus does, whichever it is; a
+    // handler that sets Key to 0 keeps the key from that control. Keys
+    // without a virtual key code (key_codes.h) and the keys of dialogs and
+    // menus are not previewed.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool KeyPreview);
+    TKeyEvent OnKeyDown;
+
     // Runs OnCreate: the last step of constructing the form. A failure
     // passes on to whoever constructs the form.
     void DoCreate();
@@ -51,9 +68,12 @@ public:
 
 private:
     friend class FormWidget;
+    friend class KeyPreviewFilter;
     void FocusMoved(QWidget* Now);
 
     std::unique_ptr<FormPrivate> d_;
+    TPopupMenu* popupMenu_ = nullptr;
+    bool keyPreview_ = false;
 };
 
 }  // namespace velmaro::toolkit

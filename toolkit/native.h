@@ -4,10 +4,17 @@
 
 #include "control.h"
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace velmaro::toolkit {
 
+class TMenuItem;
+class TPopupMenu;
+
 QWidget* NativeWidget(const TControl& Control);
+QMenu* NativeMenu(const TPopupMenu& Menu);
+QAction* NativeAction(const TMenuItem& Item);
 
 }  // namespace velmaro::toolkit

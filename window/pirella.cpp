@@ -1,12 +1,26 @@
-// Velmaro's entry block: start the application, build the main window, run
-// the message loop until the window closes.
+// Velmaro's entry block: read the command line, start the application, build
+// the main window, run the message loop until the window closes.
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "application.h"
+#include "command_line.h"
 #include "pirella_f.h"
 
-int main() {
+int main(int argc, char** argv) {
+    using velmaro::CommandLine;
     using velmaro::toolkit::Application;
+    const CommandLine Line = velmaro::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
+    switch (Line.What) {
+        case CommandLine::Action::ShowHelp: std::cout << velmaro::UsageText(); return 0;
+        case CommandLine::Action::ShowVersion: std::cout << velmaro::VersionText(); return 0;
+        case CommandLine::Action::Refuse: std::cerr << Line.Error << "\n"; return 2;
+        case CommandLine::Action::RunWindow: break;
+    }
+    velmaro::ModelOption = Line.Model;
     try {
-        Application.Initialize();
+        Application.Initialize(Line.QtArguments);
         Application.CreateForm(velmaro::Form1);
         Application.Run();
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "pirella_f.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -7,6 +8,8 @@
 #include "calendar_unit.h"
 #include "checked.h"
 #include "dialogs.h"
+#include "ini_files.h"
+#include "model_setting.h"
 #include "rtl.h"
 #include "today.h"
 #include "velmaro_version.h"
@@ -16,9 +19,13 @@ namespace velmaro {
 using toolkit::Notify;
 using toolkit::TEdit;
 using toolkit::TLabel;
+using toolkit::TMenuItem;
 using toolkit::TObject;
 using toolkit::TPanel;
+using toolkit::TPopupMenu;
 using toolkit::TProgressBar;
+using toolkit::TShiftState;
+using toolkit::TTimer;
 using toolkit::TUpDown;
 
 TForm1* Form1 = nullptr;
@@ -27,6 +34,10 @@ TEdit* MonthEdit = nullptr;
 TUpDown* MonthUpDown = nullptr;
 TLabel* YearLabel = nullptr;
 TLabel* MonthLabel = nullptr;
+TPopupMenu* ModelMenu = nullptr;
+TMenuItem* PreciseMenuItem = nullptr;
+TTimer* MidnightTimer = nullptr;
+std::optional<ModelKind> ModelOption;
 int64_t EditEventCount = 0;
 bool IgnoreEditEvents = false;
 int64_t ShownYear = 0;
@@ -36,6 +47,10 @@ namespace {
 
 constexpr const char* YearRangeWarning = "년의 범위는 -20000~20000입니다";
 constexpr const char* MonthRangeWarning = "월의 범위는 1~12입니다";
+constexpr const char* PreciseMenuCaption = "정밀 계산 (천문연 기준)";
+constexpr const char* PreciseCaptionSuffix = " — 정밀";
+constexpr const char* PreciseUnavailable = "정밀 계산을 쓸 수 없습니다.\r";
+constexpr const char* ClassicGoesOn = "\r기본 계산으로 보여 줍니다.";
 
 // Years a text may give when it is not a number: the sheet of 1998, January.
 constexpr int32_t DefaultYear = 1998;
@@ -73,6 +88,49 @@ toolkit::TColor LineColour(CellColor Color) {
 int64_t ReadYear() { return toolkit::StrToIntDef(YearEdit->Text(), DefaultYear); }
 int64_t ReadMonth() { return toolkit::StrToIntDef(MonthEdit->Text(), DefaultMonth); }
 
+// The number an edit holds, or Shown when it holds none.
+int64_t NumberIn(const TEdit* Edit, int64_t Shown) {
+    int32_t Value = 0;
+    return toolkit::TryStrToInt(Edit->Text(), Value) ? Value : Shown;
+}
+
+// The year of a step past December (month 13) or before January (month 0),
+// kept within the stepped years in the step's direction; any other month
+// leaves the year as it is.
+int64_t SteppedYear(int64_t Year, int64_t Month) {
+    if (Month == 13) return std::min(Plus(Year, 1), HighestSteppedYear);
+    if (Month == 0) return std::max(Minus(Year, 1), LowestSteppedYear);
+    return Year;
+}
+
+std::string PreciseYearWarning() {
+    return "정밀 계산의 년 범위는 " + toolkit::IntToStr(PreciseModel().FirstYear()) + "~" +
+           toolkit::IntToStr(PreciseModel().LastYear()) + "입니다";
+}
+
+void Warn(const std::string& Text) { toolkit::MessageDlg(Text, toolkit::mtWarning, toolkit::mbOK, 0); }
+
+uint32_t UntilMidnight() { return checked::Narrow<uint32_t>(MillisecondsToNextDay(), "timer interval"); }
+
+}  // namespace
+
+MonthSheetSource MonthSheetSource::WithModel(OfModel Source) {
+    MonthSheetSource Made;
+    Made.ofModel_ = Source;
+    return Made;
+}
+
+void MonthSheetSource::operator()(const CalendarModel& Model, int32_t Year, int16_t Month,
+                                  const SheetCellSink& Sink) const {
+    if (ofModel_ != nullptr) {
+        ofModel_(Model, Year, Month, Sink);
+    } else {
+        plain_(Year, Month, Sink);
+    }
+}
+
+namespace {
+
 }  // namespace
 
 TForm1::TForm1(toolkit::TComponent* Owner) : TForm(Owner) {
@@ -98,6 +156,16 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     const Date today = Today();
     const int64_t Year = today.Year;
     const int64_t Month = today.Month;
+    // The menu's item shows the model chosen; the choice's dialogs come
+    // before the window, and before any edit can react.
+    ModelMenu = new TPopupMenu(this);
+    PreciseMenuItem = new TMenuItem(ModelMenu);
+    PreciseMenuItem->SetCaption(PreciseMenuCaption);
+    PreciseMenuItem->SetChecked(false);
+    PreciseMenuItem->OnClick = Notify(this, &TForm1::PreciseMenuItemClick);
+    ModelMenu->Add(PreciseMenuItem);
+    SetPopupMenu(ModelMenu);
+    ChooseFirstModel(Year);
 
     YearEdit = new TEdit(this);
     YearEdit->SetParent(this);
@@ -137,9 +205,136 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     MonthLabel->SetParent(this);
     MonthLabel->SetCaption("월");
 
+    SetKeyPreview(true);
+    OnKeyDown = toolkit::KeyHandler(this, &TForm1::FormKeyDown);
+
     DrawFirstSheet(Year, Month);
     ShownMonth = Month;
     ShownYear = Year;
+    MarkToday(Year, Month);
+
+    MidnightTimer = new TTimer(this);
+    MidnightTimer->OnTimer = Notify(this, &TForm1::MidnightTimerTimer);
+    MidnightTimer->SetInterval(UntilMidnight());
+}
+
+// The model the window opens with: the one the command line asks for, else
+// the one remembered. A settings file that cannot be read is warned of and
+// left as it is; precise is used only when it can compute the year shown and
+// its ephemeris is there. A model asked for on the command line is
+// remembered once it is in force.
+void TForm1::ChooseFirstModel(int64_t Year) {
+    std::optional<ModelKind> Wanted = ModelOption;
+    if (!Wanted) {
+        const toolkit::TIniFile Settings(SettingsOrganisation, SettingsApplication);
+        const RememberedModel Remembered = ReadRememberedModel(Settings);
+        if (!Remembered.Problem.empty()) Warn(Remembered.Problem);
+        Wanted = Remembered.Kind;
+    }
+    if (Wanted == ModelKind::Precise && PreciseModelUsable(Year)) SetModel(PreciseModel());
+    if (ModelOption && *ModelOption == model_->Kind()) SaveModelChoice();
+}
+
+// The precise model computes the year only within its years, and only with
+// its ephemeris files; otherwise the window keeps to the classic one.
+bool TForm1::PreciseModelUsable(int64_t Year) {
+    if (Year < PreciseModel().FirstYear() || Year > PreciseModel().LastYear()) {
+        Warn(PreciseYearWarning());
+        return false;
+    }
+    try {
+        UseEphemeris(EphemerisDirectory());
+    } catch (const ModelDataError& Error) {
+        toolkit::MessageDlg(PreciseUnavailable + std::string(Error.what()) + ClassicGoesOn, toolkit::mtError,
+                            toolkit::mbOK, 0);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::SetModel(const CalendarModel& Chosen) {
+    model_ = &Chosen;
+    const bool Precise = Chosen.Kind() == ModelKind::Precise;
+    SetCaption(std::string(ProgramTitle) + (Precise ? PreciseCaptionSuffix : ""));
+    PreciseMenuItem->SetChecked(Precise);
+}
+
+void TForm1::SaveModelChoice() {
+    toolkit::TIniFile Settings(SettingsOrganisation, SettingsApplication);
+    const std::string Problem = RememberModel(Settings, model_->Kind());
+    if (!Problem.empty()) Warn(Problem);
+}
+
+bool TForm1::YearAccepted(int64_t Year) const { return Year >= model_->FirstYear() && Year <= model_->LastYear(); }
+
+// The classic warning names a narrower range than the one accepted.
+std::string TForm1::YearWarning() const {
+    return model_->Kind() == ModelKind::Precise ? PreciseYearWarning() : YearRangeWarning;
+}
+
+void TForm1::PreciseMenuItemClick(TObject* /*Sender*/) {
+    const bool ToPrecise = !PreciseMenuItem->Checked();
+    if (ToPrecise && !PreciseModelUsable(ShownYear)) return;
+    SetModel(ToPrecise ? PreciseModel() : ClassicModel());
+    SaveModelChoice();
+    ShowMonthSheet(ShownYear, ShownMonth);
+}
+
+// Page Up and Page Down step the month, with Ctrl the year; Home goes to
+// today's month. Each writes the edits as a person would and lets
+// Edit1Enter check, step and draw; any other key goes on to its control.
+void TForm1::FormKeyDown(TObject* /*Sender*/, uint16_t& Key, TShiftState Shift) {
+    if (Key == toolkit::VK_HOME && Shift == 0) {
+        Key = 0;
+        ShowTodaysMonth();
+    } else if ((Key == toolkit::VK_PRIOR || Key == toolkit::VK_NEXT) && (Shift == 0 || Shift == toolkit::ssCtrl)) {
+        const int64_t Delta = Key == toolkit::VK_NEXT ? 1 : -1;
+        Key = 0;
+        if (Shift == toolkit::ssCtrl) {
+            StepYear(Delta);
+        } else {
+            StepMonth(Delta);
+        }
+    }
+}
+
+// The month edit's new text runs Edit1Enter at once, as a typed one does;
+// 0 and 13 step into the year before or after there.
+void TForm1::StepMonth(int64_t Delta) {
+    MonthEdit->SetText(toolkit::IntToStr(Plus(NumberIn(MonthEdit, ShownMonth), Delta)));
+}
+
+// A year the window refuses is not stepped: Edit1Enter only warns of it. A
+// step keeps within the stepped years as the month's steps do.
+void TForm1::StepYear(int64_t Delta) {
+    int64_t Year = NumberIn(YearEdit, ShownYear);
+    if (YearAccepted(Year)) Year = SteppedYear(Year, Delta > 0 ? 13 : 0);
+    YearEdit->SetText(toolkit::IntToStr(Year));
+    Edit1Enter(YearEdit);
+}
+
+void TForm1::ShowTodaysMonth() {
+    const Date Day = Today();
+    YearEdit->SetText(toolkit::IntToStr(Day.Year));
+    const std::string Month = toolkit::IntToStr(Day.Month);
+    if (MonthEdit->Text() != Month) {
+        MonthEdit->SetText(Month);
+    } else {
+        Edit1Enter(YearEdit);
+    }
+}
+
+// Today's cell has the highlighted frame while its month is shown.
+void TForm1::MarkToday(int64_t Year, int64_t Month) {
+    const int TodayCell = TodaysCell(checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
+    for (int Cell = 1; Cell <= SheetCellCount; ++Cell) CellPanel(Cell)->SetHighlight(Cell == TodayCell);
+}
+
+// At midnight the frame moves on to the new day (or leaves the month); the
+// timer is set again for the next one, also when it ended a little early.
+void TForm1::MidnightTimerTimer(TObject* /*Sender*/) {
+    MarkToday(ShownYear, ShownMonth);
+    MidnightTimer->SetInterval(UntilMidnight());
 }
 
 // The sheet of the month the window opens with. Every panel is made here;
@@ -162,7 +357,8 @@ void TForm1::DrawFirstSheet(int64_t Year, int64_t Month) {
         }
         if (Content.Day != 0) PutDayLabels(Content, Panel);
     };
-    ComputeFirstDrawing(checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"), Cell);
+    ComputeFirstDrawing(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"),
+                        Cell);
 }
 
 void TForm1::FormResize(TObject* /*Sender*/) {
@@ -230,12 +426,11 @@ TPanel* TForm1::CellPanel(int Cell) const {
 void TForm1::Edit1Enter(TObject* /*Sender*/) {
     bool ok = !YearEdit->Text().empty();
 
-    // The warning names a narrower range than the one accepted.
     const int64_t TypedYear = ReadYear();
-    if (TypedYear < FirstAcceptedYear || TypedYear > LastAcceptedYear) {
+    if (!YearAccepted(TypedYear)) {
         YearEdit->SetText(toolkit::IntToStr(ShownYear));
         ok = false;
-        toolkit::MessageDlg(YearRangeWarning, toolkit::mtWarning, toolkit::mbOK, 0);
+        Warn(YearWarning());
     }
     // 0 and 13 are the up-down's steps before January and past December.
     const int64_t TypedMonth = ReadMonth();
@@ -243,6 +438,17 @@ void TForm1::Edit1Enter(TObject* /*Sender*/) {
         MonthEdit->SetText(toolkit::IntToStr(ShownMonth));
         ok = false;
         toolkit::MessageDlg(MonthRangeWarning, toolkit::mtWarning, toolkit::mbOK, 0);
+    }
+
+    // Only the precise model's years end before the stepped years do: a
+    // step out of them is refused like a typed year, and the month on
+    // display stays (the month edit's write runs this handler again, which
+    // finds that month).
+    if (!IgnoreEditEvents && ok && !YearAccepted(SteppedYear(ReadYear(), ReadMonth()))) {
+        ok = false;
+        YearEdit->SetText(toolkit::IntToStr(ShownYear));
+        MonthEdit->SetText(toolkit::IntToStr(ShownMonth));
+        Warn(YearWarning());
     }
 
     if (!IgnoreEditEvents && ok) {
@@ -253,16 +459,14 @@ void TForm1::Edit1Enter(TObject* /*Sender*/) {
         int64_t Month = ReadMonth();
         MonthEdit->SetText(toolkit::IntToStr(Month));
         if (Month == 13) {
-            Year = Plus(Year, 1);
+            Year = SteppedYear(Year, Month);
             Month = 1;
-            if (Year > HighestSteppedYear) Year = HighestSteppedYear;
             YearEdit->SetText(toolkit::IntToStr(Year));
             MonthEdit->SetText(toolkit::IntToStr(Month));
         }
         if (Month == 0) {
-            Year = Minus(Year, 1);
+            Year = SteppedYear(Year, Month);
             Month = 12;
-            if (Year < LowestSteppedYear) Year = LowestSteppedYear;
             YearEdit->SetText(toolkit::IntToStr(Year));
             MonthEdit->SetText(toolkit::IntToStr(Month));
         }
@@ -306,7 +510,8 @@ void TForm1::ShowMonthSheet(int64_t Year, int64_t Month) {
         }
         PutDayLabels(Content, Panel);
     };
-    SheetSource(checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"), Cell);
+    SheetSource(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"), Cell);
+    MarkToday(Year, Month);
 }
 
 // A day cell's key gives the date whose details are shown; the information
@@ -316,10 +521,10 @@ void TForm1::Panel1Click(TObject* Sender) {
     if (Panel == nullptr) throw std::bad_cast();
     std::string Text;
     if (Panel->Hint() == InfoCellKey) {
-        Text = InformationText();
+        Text = InformationText(*model_);
     } else {
         const Date Day = ReadDayKey(Panel->Hint());
-        Text = DayDetailsText(Day.Year, Day.Month, Day.Day);
+        Text = DayDetailsText(*model_, Day.Year, Day.Month, Day.Day);
     }
     toolkit::MessageDlg(Text, toolkit::mtInformation, toolkit::mbOK, 0);
 }

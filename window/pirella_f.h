@@ -5,14 +5,39 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "calendar_model.h"
 #include "com_ctrls.h"
 #include "ext_ctrls.h"
 #include "forms.h"
+#include "key_codes.h"
+#include "menus.h"
 #include "month_sheet.h"
 #include "std_ctrls.h"
 
 namespace velmaro {
+
+// Where the window's sheets come from: the month-sheet layer in the window's
+// model, or in tests a source that fails part way. A source handed in
+// without a model draws the same sheets whatever the window's model.
+class MonthSheetSource {
+public:
+    using Plain = void (*)(int32_t Year, int16_t Month, const SheetCellSink& Sink);
+    using OfModel = void (*)(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
+
+    // Implicit, so that a source is assigned as a function is.
+    MonthSheetSource(Plain Source) : plain_(Source) {}
+    static MonthSheetSource WithModel(OfModel Source);
+
+    void operator()(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) const;
+
+private:
+    MonthSheetSource() = default;
+    Plain plain_ = nullptr;
+    OfModel ofModel_ = nullptr;
+};
 
 class TForm1 : public toolkit::TForm {
 public:
@@ -25,6 +50,13 @@ public:
     void FormResize(toolkit::TObject* Sender);
     void Panel1Click(toolkit::TObject* Sender);
     void Edit1Enter(toolkit::TObject* Sender);
+    void FormKeyDown(toolkit::TObject* Sender, uint16_t& Key, toolkit::TShiftState Shift);
+    void PreciseMenuItemClick(toolkit::TObject* Sender);
+    void MidnightTimerTimer(toolkit::TObject* Sender);
+
+    // The calendar the sheet, the details and the information text show:
+    // ClassicModel() unless the precise one was chosen and could be used.
+    const CalendarModel& Model() const { return *model_; }
 
     // The cells, [row 0..5][column 0..6] with column 0 Sunday; cell number n
     // (1..42) is row * 7 + column + 1. Panels live as long as the window.
@@ -33,17 +65,27 @@ public:
     // drawing, never filled for the information cell.
     std::array<std::array<toolkit::TLabel*, 4>, SheetCellCount> DayLabels{};
 
-    // Where Edit1Enter's sheets come from: the month-sheet layer, or in
-    // tests a source that fails part way.
-    using MonthSheetSource = void (*)(int32_t Year, int16_t Month, const SheetCellSink& Sink);
-    MonthSheetSource SheetSource = &ComputeMonthSheet;
+    // Where the later drawings (ShowMonthSheet) take their sheets from.
+    MonthSheetSource SheetSource = MonthSheetSource::WithModel(&ComputeMonthSheet);
 
 private:
+    void ChooseFirstModel(int64_t Year);
+    bool PreciseModelUsable(int64_t Year);
+    void SetModel(const CalendarModel& Chosen);
+    void SaveModelChoice();
+    bool YearAccepted(int64_t Year) const;
+    std::string YearWarning() const;
+    void StepMonth(int64_t Delta);
+    void StepYear(int64_t Delta);
+    void ShowTodaysMonth();
+    void MarkToday(int64_t Year, int64_t Month);
     void DrawFirstSheet(int64_t Year, int64_t Month);
     void ShowMonthSheet(int64_t Year, int64_t Month);
     toolkit::TPanel* CellPanel(int Cell) const;
     void PlaceDayPanel(toolkit::TPanel* Panel, int64_t Row, int64_t Column);
     void PutDayLabels(const SheetCell& Content, toolkit::TPanel* Panel);
+
+    const CalendarModel* model_ = &ClassicModel();
 };
 
 // The window unit's variables, zero until FormCreate gives them their values.
@@ -53,6 +95,14 @@ extern toolkit::TEdit* MonthEdit;
 extern toolkit::TUpDown* MonthUpDown;
 extern toolkit::TLabel* YearLabel;
 extern toolkit::TLabel* MonthLabel;
+// The menu of a right click on the window's free area, with its one item.
+extern toolkit::TPopupMenu* ModelMenu;
+extern toolkit::TMenuItem* PreciseMenuItem;
+// Ends at the next midnight, when today's frame moves.
+extern toolkit::TTimer* MidnightTimer;
+// The model the command line asked for (set before the window is built);
+// none: the one remembered from the last run.
+extern std::optional<ModelKind> ModelOption;
 // Calls of Edit1Enter so far, held at 3 from the third on; the first two come
 // while the window is built and draw nothing.
 extern int64_t EditEventCount;

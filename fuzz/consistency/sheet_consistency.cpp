@@ -54,7 +54,8 @@ struct LunarLine {
         std::string Line = Leap ? "윤" : "";
         Line += MonthShown ? std::to_string(Month) + "." + std::to_string(Day) : Padded(Day);
         Line += SolarMark;
-        if (FullMoon) Line += " 망" + LunarMark;
+        if (FullMoon) Line += " 망";
+        Line += LunarMark;
         return Line;
     }
 };
@@ -127,12 +128,13 @@ int TermIndexOf(const std::string& Name) {
 class SheetChecker {
 public:
     SheetChecker(int32_t Year, int16_t Month, SheetCheckOptions Options)
-        : year_(Year), month_(Month), options_(Options) {}
+        : year_(Year), month_(Month), options_(Options), model_(Options.Model ? *Options.Model : ClassicModel()),
+          classic_(model_.Kind() == ModelKind::Classic) {}
 
     std::string Check(const std::vector<SheetCell>& Cells) {
         if (Cells.size() != SheetCellCount) return "the sheet has " + std::to_string(Cells.size()) + " cells";
         Ganzhi Names;
-        GanzhiOfDate(year_, month_, 1, 1, 0, Names);
+        model_.GanzhiOfDate(year_, month_, 1, 1, 0, Names);
         nextDayName_ = Names.DayIndex;
         const int FirstColumn = static_cast<int>(FloorMod(CalendarDay(year_, month_, 1) - CalendarDay(1996, 2, 4), 7)) + 1;
         const auto LastDay = static_cast<int>(MonthLength(year_, month_));
@@ -182,7 +184,9 @@ private:
 
         const int Column = (Index - 1) % 7 + 1;
         const CellLine& DayLine = Cell.Lines[0];
-        if (DayLine.Text != Padded(Day) || DayLine.Color != (Column == 1 ? CellColor::Red : CellColor::Default)) {
+        // Sundays are red, and in the precise model the public holidays.
+        const bool Red = Column == 1 || !model_.HolidaysShown({year_, month_, static_cast<int16_t>(Day)}).empty();
+        if (DayLine.Text != Padded(Day) || DayLine.Color != (Red ? CellColor::Red : CellColor::Default)) {
             return "day line \"" + DayLine.Text + "\"";
         }
         std::string Problem = CheckLunarLine(Cell.Lines[1], Day);
@@ -200,7 +204,12 @@ private:
         if (Lunar.MonthShown != (Day == 1 || Lunar.Day == 1)) return Quoted + ": the month is shown on the wrong day";
         if (Lunar.MonthShown && (Lunar.Month < 1 || Lunar.Month > 12)) return Quoted + ": no such lunar month";
         if (Lunar.Leap && !Lunar.MonthShown) return Quoted + ": a leap mark without a month";
-        if (!Lunar.SolarMark.empty() && Lunar.Day != 1) return Quoted + ": a solar eclipse away from the new moon";
+        // The classic model marks eclipses by the node values of the new and
+        // the full moon on their own days; the precise model marks the date
+        // of each real eclipse's greatest phase, never a possible one.
+        if (classic_ && !Lunar.SolarMark.empty() && Lunar.Day != 1) return Quoted + ": a solar eclipse away from the new moon";
+        if (classic_ && !Lunar.LunarMark.empty() && !Lunar.FullMoon) return Quoted + ": a lunar eclipse away from the full moon";
+        if (!classic_ && (Lunar.SolarMark == " 일식가능" || Lunar.LunarMark == " 월식가능")) return Quoted + ": a possible eclipse";
         const CellColor Expected = Lunar.MonthShown || Lunar.FullMoon ? CellColor::Blue : CellColor::Default;
         if (Line.Color != Expected) return Quoted + ": wrong colour";
 
@@ -244,9 +253,9 @@ private:
     std::string CompareWithEngine(const LunarLine& Lunar, int Day) const {
         const auto CellDay = static_cast<int16_t>(Day);
         LunarDate Expected;
-        SolarToLunar(year_, month_, CellDay, Expected);
+        model_.SolarToLunar(year_, month_, CellDay, Expected);
         Lunation Moon;
-        LunationOfDate(year_, month_, CellDay, Moon);
+        model_.LunationOfDate(year_, month_, CellDay, Moon);
         const std::string Engine = " where the engine gives " + std::string(Expected.Leap ? "leap " : "") +
                                    std::to_string(Expected.LunarMonth) + "." + std::to_string(Expected.LunarDay);
         if (Lunar.Day != Expected.LunarDay) return "lunar day " + std::to_string(Lunar.Day) + Engine;
@@ -255,8 +264,9 @@ private:
         }
         const bool FullMoonToday = Moon.FullYear == year_ && Moon.FullMonth == month_ && Moon.FullDay == Day;
         if (Lunar.FullMoon != FullMoonToday) return "the full-moon mark" + Engine;
-        if (Lunar.FullMoon && Lunar.LunarMark != LunarEclipseMark(Moon.FullNode)) return "the lunar eclipse mark";
-        if (Lunar.Day == 1 && Lunar.SolarMark != SolarEclipseMark(Moon.PrevNode)) return "the solar eclipse mark";
+        const Date Today{year_, month_, CellDay};
+        if (Lunar.LunarMark != model_.LunarEclipseMark(Today, FullMoonToday, Moon.FullNode)) return "the lunar eclipse mark";
+        if (Lunar.SolarMark != model_.SolarEclipseMark(Today, Lunar.Day, Moon.PrevNode)) return "the solar eclipse mark";
         return {};
     }
 
@@ -278,7 +288,7 @@ private:
         // A term that falls on the day is one of the three that frame the
         // solar month in force at the day's last minute.
         TermGroup Groups[3];
-        SolarTermsOfMonth(year_, month_, static_cast<int16_t>(Day), 23, 59, Groups[0], Groups[1], Groups[2]);
+        model_.SolarTermsOfMonth(year_, month_, static_cast<int16_t>(Day), 23, 59, Groups[0], Groups[1], Groups[2]);
         int OnTheDay = -1;
         for (const TermGroup& Group : Groups) {
             if (Group.Year == year_ && Group.Month == month_ && Group.Day == Day) OnTheDay = Group.Term;
@@ -299,6 +309,8 @@ private:
     int32_t year_;
     int16_t month_;
     SheetCheckOptions options_;
+    const CalendarModel& model_;
+    bool classic_;
     int nextDayName_ = 0;
     int lunarDay_ = 0;
     int lunarMonth_ = 0;
@@ -313,8 +325,9 @@ namespace {
 
 // The first drawing asks the engine about every day on its own; its day
 // cells must be the sheet's. (Its blank cells carry no lines at all.)
-std::string CompareWithFirstDrawing(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
-    const std::vector<SheetCell> First = ComputeFirstDrawing(Year, Month);
+std::string CompareWithFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month,
+                                    const std::vector<SheetCell>& Cells) {
+    const std::vector<SheetCell> First = ComputeFirstDrawing(Model, Year, Month);
     for (size_t Index = 0; Index < Cells.size() && Index < First.size(); ++Index) {
         if (!Cells[Index].Visible || Cells[Index] == First[Index]) continue;
         std::string Lines;
@@ -334,7 +347,9 @@ std::string CheckMonthSheet(int32_t Year, int16_t Month, const std::vector<Sheet
                             SheetCheckOptions Options) {
     SheetChecker Checker(Year, Month, Options);
     std::string Problem = Checker.Check(Cells);
-    if (Problem.empty() && Options.AgainstFirstDrawing) Problem = CompareWithFirstDrawing(Year, Month, Cells);
+    if (Problem.empty() && Options.AgainstFirstDrawing) {
+        Problem = CompareWithFirstDrawing(Options.Model ? *Options.Model : ClassicModel(), Year, Month, Cells);
+    }
     if (Problem.empty() && Tally != nullptr) Tally->Add(Checker.Tally());
     if (!Problem.empty()) Problem = std::to_string(Year) + "-" + std::to_string(Month) + " " + Problem;
     return Problem;

@@ -48,6 +48,8 @@ struct SheetCheckOptions {
     // Also draw the month as the window's first drawing does, every day on
     // its own, and compare the day cells: thirty times the cost again.
     bool AgainstFirstDrawing = false;
+    // The model the sheet was drawn in; the classic model when null.
+    const CalendarModel* Model = nullptr;
 };
 
 // Checks the 42 cells of ComputeMonthSheet(Year, Month). Gives an empty text

@@ -86,7 +86,9 @@ TEST(PreciseSheet, FirstDrawingAgreesWithTheSheet) {
         const auto First = ComputeFirstDrawing(PreciseModel(), Year, Month);
         const auto Sheet = ComputeMonthSheet(PreciseModel(), Year, Month);
         for (size_t I = 0; I < Sheet.size(); ++I) {
-            if (Sheet[I].Visible) EXPECT_EQ(First[I], Sheet[I]) << Sheet[I].Key;
+            if (Sheet[I].Visible) {
+                EXPECT_EQ(First[I], Sheet[I]) << Sheet[I].Key;
+            }
         }
     }
 }
@@ -102,6 +104,14 @@ TEST(PreciseSheet, RefusesYearsOutsideItsRange) {
     EXPECT_THROW(DayDetailsText(PreciseModel(), 3000, 1, 1), ModelRangeError);
     EXPECT_NO_THROW(ComputeMonthSheet(PreciseModel(), 2999, 12));
     EXPECT_NO_THROW(ComputeMonthSheet(PreciseModel(), -2999, 1));
+    // The lunation of 1 January -2999 begins in December -3000, outside the
+    // years: its details and eclipses are given for the days within them.
+    EXPECT_NO_THROW(DayDetailsText(PreciseModel(), -2999, 1, 1));
+    EXPECT_NO_THROW(DayDetailsText(PreciseModel(), 2999, 12, 31));
+    Lunation Edge;
+    PreciseModel().LunationOfDate(-2999, 1, 1, Edge);
+    EXPECT_EQ(Edge.PrevYear, -3000);
+    EXPECT_NO_THROW(PreciseModel().EclipsesOfLunarMonth(Edge));
 }
 
 TEST(PreciseDetails, OfficialTermsNamesAndEclipses) {

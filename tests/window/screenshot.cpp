@@ -1,24 +1,72 @@
 // Draws a month in the real window, as a person asks for it, and saves a
-// picture of the window: velmaro_screenshot OUTPUT.png [YEAR MONTH].
+// picture of the window:
+//
+//   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
+//
+// --precise opens the window in the precise model, as the program's option
+// does; --today pins today's date, for the frame of today's cell. The run
+// keeps its settings in a directory of its own, never the user's.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "application.h"
 #include "native.h"
 #include "pirella_f.h"
+#include "settings_seam.h"
+#include "today_seam.h"
+
+namespace {
+
+bool ReadDate(const std::string& Text, velmaro::Date& Day) {
+    int Year = 0, Month = 0, DayOfMonth = 0;
+    char After = 0;
+    if (std::sscanf(Text.c_str(), "%d-%d-%d%c", &Year, &Month, &DayOfMonth, &After) != 3) return false;
+    Day = velmaro::Date{Year, static_cast<int16_t>(Month), static_cast<int16_t>(DayOfMonth)};
+    return Month >= 1 && Month <= 12 && DayOfMonth >= 1 && DayOfMonth <= 31;
+}
+
+int Usage(const char* Program) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]\n", Program);
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [YEAR MONTH]\n", argv[0]);
-        return 2;
+    std::vector<std::string> Positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string Argument = argv[i];
+        if (Argument == "--precise") {
+            velmaro::ModelOption = velmaro::ModelKind::Precise;
+        } else if (Argument == "--today" && i + 1 < argc) {
+            velmaro::Date Day;
+            if (!ReadDate(argv[++i], Day)) return Usage(argv[0]);
+            velmaro::SetTodayForTesting(Day);
+        } else if (!Argument.empty() && Argument[0] == '-' && Argument.size() > 1 && !std::isdigit(Argument[1])) {
+            return Usage(argv[0]);
+        } else {
+            Positional.push_back(Argument);
+        }
     }
-    const std::string year = argc == 4 ? argv[2] : "2024";
-    const std::string month = argc == 4 ? argv[3] : "2";
+    if (Positional.size() != 1 && Positional.size() != 3) return Usage(argv[0]);
+    const std::string output = Positional[0];
+    const std::string year = Positional.size() == 3 ? Positional[1] : "2024";
+    const std::string month = Positional.size() == 3 ? Positional[2] : "2";
 
-    QApplication application(argc, argv);
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("velmaro-screenshot-" + std::to_string(::getpid()));
+    velmaro::toolkit::SetSettingsDirectoryForTesting(settings.string());
+
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     using velmaro::toolkit::Application;
     Application.Initialize();
     Application.CreateForm(velmaro::Form1);
@@ -34,8 +82,10 @@ int main(int argc, char** argv) {
     velmaro::MonthEdit->SetText(month);
     QTest::qWait(200);
 
-    const bool saved = window->grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
+    const bool saved = window->grab().save(QString::fromLocal8Bit(output.c_str()), "PNG");
     delete velmaro::Form1;
     velmaro::Form1 = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove_all(settings, ignored);
     return saved ? 0 : 1;
 }

@@ -1,11 +1,13 @@
 // Thousands of random actions on the real window, as a restless person would
 // take them: typing and pasting any text into the year and month edits,
-// leaving them, clicking the up-down, pressing keys, clicking the cells,
-// resizing the window. Every dialog is answered. Throughout, the window
-// reports no error and keeps a month it accepts on display; every few hundred
-// actions, and at the end, its cells show exactly the month sheet of that
-// month, the sheet is consistent, and no control has piled up. Once the edits
-// are left at the end, they name the month on display.
+// leaving them, clicking the up-down, pressing keys (Page Up and Down, with
+// Ctrl too, Home among them), clicking the cells, resizing the window,
+// switching between the classic and the precise model from the window's
+// menu. Every dialog is answered. Throughout, the window reports no error
+// and keeps a month its model accepts on display; every few hundred actions,
+// and at the end, its cells show exactly that model's month sheet of that
+// month, the classic sheet is consistent, and no control has piled up. Once
+// the edits are left at the end, they name the month on display.
 //
 // The actions come from a seeded generator; the seed is printed. Replay a
 // failure with VELMARO_RANDOM_SEED=<seed> (and VELMARO_RANDOM_ACTIONS=<n> for
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <cstdlib>
 #include <deque>
@@ -24,10 +27,11 @@
 #include <random>
 #include <string>
 
+#include "model_window_fixture.h"
+#include "native.h"
 #include "random_texts.h"
 #include "rtl.h"
 #include "sheet_consistency.h"
-#include "window_fixture.h"
 
 namespace velmaro::testing {
 namespace {
@@ -38,16 +42,18 @@ constexpr int ActionsBetweenFullChecks = 250;
 
 constexpr const char* YearWarning = "년의 범위는 -20000~20000입니다";
 constexpr const char* MonthWarning = "월의 범위는 1~12입니다";
+constexpr const char* PreciseWarning = "정밀 계산의 년 범위는 -2999~2999입니다";
 
 uint64_t NumberFromEnvironment(const char* Name, uint64_t Default) {
     const char* Text = std::getenv(Name);
     return Text != nullptr && *Text != '\0' ? std::strtoull(Text, nullptr, 10) : Default;
 }
 
-class RandomActions : public WindowTest {
+// The model chosen is remembered in a settings directory of the test's own.
+class RandomActions : public ModelWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        ModelWindowTest::SetUp();
         seed = NumberFromEnvironment("VELMARO_RANDOM_SEED", DefaultSeed);
         actions = static_cast<int>(NumberFromEnvironment("VELMARO_RANDOM_ACTIONS", DefaultActions));
         random.seed(seed);
@@ -151,6 +157,10 @@ protected:
             {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},  {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
             {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},  {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
             {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},  {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+            {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+            {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"},
+            {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+            {Qt::Key_PageDown, Qt::ShiftModifier, "Shift+PageDown"},
         };
         const Key& Chosen = Keys[Below(static_cast<int>(std::size(Keys)))];
         toolkit::TEdit* Edit = AnEdit();
@@ -179,6 +189,18 @@ protected:
         }
     }
 
+    // A right click where no control is, then a click on the menu's item.
+    void SwitchModel() {
+        Note(std::string("switch from the ") + Form1->Model().Name() + " model");
+        const ModelKind Before = Form1->Model().Kind();
+        QTest::mouseClick(Native(*Form1)->windowHandle(), Qt::RightButton, {}, QPoint(4, 4));
+        QMenu* Menu = toolkit::NativeMenu(*ModelMenu);
+        ASSERT_TRUE(Menu->isVisible());
+        QTest::mouseClick(Menu, Qt::LeftButton, {},
+                          Menu->actionGeometry(toolkit::NativeAction(*PreciseMenuItem)).center());
+        if (Form1->Model().Kind() != Before) redrawn = true;
+    }
+
     void Resize() {
         const int Width = Below(6) == 0 ? Below(100) : Below(1400);
         const int Height = Below(6) == 0 ? Below(100) : Below(1100);
@@ -188,6 +210,10 @@ protected:
 
     void Act() {
         EnsureActive();
+        if (Below(25) == 0) {
+            SwitchModel();
+            return;
+        }
         switch (Below(10)) {
             case 0:
             case 1: TypeText(); break;
@@ -211,6 +237,9 @@ protected:
         ASSERT_FALSE(IgnoreEditEvents);
         ASSERT_GE(ShownYear, FirstAcceptedYear);
         ASSERT_LE(ShownYear, LastAcceptedYear);
+        ASSERT_GE(ShownYear, Form1->Model().FirstYear());
+        ASSERT_LE(ShownYear, Form1->Model().LastYear());
+        ASSERT_EQ(PreciseMenuItem->Checked(), Form1->Model().Kind() == ModelKind::Precise);
         ASSERT_GE(ShownMonth, 1);
         ASSERT_LE(ShownMonth, 12);
         ASSERT_GE(Form1->ClientWidth(), 478);
@@ -220,7 +249,8 @@ protected:
         for (; dialogsSeen < Records.size(); ++dialogsSeen) {
             const toolkit::DialogRecord& Record = Records[dialogsSeen];
             if (Record.Kind == toolkit::mtWarning) {
-                ASSERT_TRUE(Record.Text == YearWarning || Record.Text == MonthWarning) << Record.Text;
+                ASSERT_TRUE(Record.Text == YearWarning || Record.Text == MonthWarning || Record.Text == PreciseWarning)
+                    << Record.Text;
             } else {
                 ASSERT_EQ(Record.Kind, toolkit::mtInformation) << "an error was reported: " << Record.Text;
                 ++details;
@@ -234,9 +264,12 @@ protected:
     void ExpectWholeSheet() {
         const auto Year = static_cast<int32_t>(ShownYear);
         const auto Month = static_cast<int16_t>(ShownMonth);
-        const std::vector<SheetCell> Cells = ComputeMonthSheet(Year, Month);
-        ASSERT_EQ(fuzz::CheckMonthSheet(Year, Month, Cells), "");
-        ExpectSheet(redrawn ? Cells : ComputeFirstDrawing(Year, Month), !redrawn);
+        const CalendarModel& Model = Form1->Model();
+        const std::vector<SheetCell> Cells = ComputeMonthSheet(Model, Year, Month);
+        if (Model.Kind() == ModelKind::Classic) {
+            ASSERT_EQ(fuzz::CheckMonthSheet(Year, Month, Cells), "");
+        }
+        ExpectSheet(redrawn ? Cells : ComputeFirstDrawing(Model, Year, Month), !redrawn);
         if (!redrawn) return;
         const int Components = Form1->ComponentCount();
         const auto Labels = Native(*Form1)->findChildren<QLabel*>().size();
@@ -295,7 +328,8 @@ TEST_F(RandomActions, TheWindowStaysConsistentWhateverAPersonDoes) {
     ASSERT_NO_FATAL_FAILURE(ExpectEditsNameTheShownMonth());
     ASSERT_NO_FATAL_FAILURE(ExpectWholeSheet());
     std::cout << "random actions: " << dialogs.Records().size() << " dialogs answered (" << details
-              << " details), the window ends on " << ShownYear << "-" << ShownMonth << "\n";
+              << " details), the window ends on " << ShownYear << "-" << ShownMonth << " in the "
+              << Form1->Model().Name() << " model\n";
 }
 
 }  // namespace

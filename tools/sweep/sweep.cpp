@@ -31,6 +31,7 @@ using velmaro::LastAcceptedYear;
 using velmaro::fuzz::SheetTally;
 
 struct Settings {
+    const velmaro::CalendarModel* Model = &velmaro::ClassicModel();
     int32_t CycleStart = -2000;  // first year of the whole 4000-year cycle
     int32_t Stride = 97;         // 0: no strided years
     bool AllYears = false;       // every accepted year (about eight million months)
@@ -40,7 +41,10 @@ struct Settings {
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr,
-                 "usage: velmaro_sweep [--cycle-start YEAR] [--stride N] [--all] [--every-day N] [--threads N]\n"
+                 "usage: velmaro_sweep [--model classic|precise] [--cycle-start YEAR] [--stride N] [--all]\n"
+                 "                     [--every-day N] [--threads N]\n"
+                 "  --model M           the calendar model (default classic); the precise model draws every\n"
+                 "                      year from 1583 to 2100 in full and strides over -2999 to 2999\n"
                  "  --cycle-start YEAR  first of the 4000 consecutive years drawn in full (default -2000)\n"
                  "  --stride N          also every Nth accepted year (default 97; 0 for none)\n"
                  "  --all               every accepted year instead (hours)\n"
@@ -61,7 +65,12 @@ Settings ReadSettings(int argc, char** argv) {
             if (End == argv[i] || *End != '\0') Usage();
             return Value;
         };
-        if (Option == "--cycle-start") {
+        if (Option == "--model") {
+            if (i + 1 >= argc) Usage();
+            const auto Kind = velmaro::ModelKindNamed(argv[++i]);
+            if (!Kind) Usage();
+            Chosen.Model = &velmaro::ModelOfKind(*Kind);
+        } else if (Option == "--cycle-start") {
             Chosen.CycleStart = static_cast<int32_t>(std::clamp<long>(Number(), FirstAcceptedYear, LastAcceptedYear - 3999));
         } else if (Option == "--stride") {
             Chosen.Stride = static_cast<int32_t>(std::clamp<long>(Number(), 0, 1'000'000));
@@ -80,8 +89,18 @@ Settings ReadSettings(int argc, char** argv) {
 
 std::vector<int32_t> YearsToDraw(const Settings& Chosen) {
     std::set<int32_t> Years;
+    const int32_t First = Chosen.Model->FirstYear();
+    const int32_t Last = Chosen.Model->LastYear();
     if (Chosen.AllYears) {
-        for (int32_t Year = FirstAcceptedYear; Year <= LastAcceptedYear; ++Year) Years.insert(Year);
+        for (int32_t Year = First; Year <= Last; ++Year) Years.insert(Year);
+    } else if (Chosen.Model->Kind() == velmaro::ModelKind::Precise) {
+        // The years of the official tables and the ephemeris files in full,
+        // and a stride over the analytical theory's years.
+        for (int32_t Year = 1583; Year <= 2100; ++Year) Years.insert(Year);
+        if (Chosen.Stride > 0) {
+            for (int64_t Year = First; Year <= Last; Year += Chosen.Stride) Years.insert(static_cast<int32_t>(Year));
+        }
+        for (const int32_t Year : {First, First + 1, -1, 0, 1, 1911, 1912, Last - 1, Last}) Years.insert(Year);
     } else {
         for (int32_t Year = Chosen.CycleStart; Year < Chosen.CycleStart + 4000; ++Year) Years.insert(Year);
         if (Chosen.Stride > 0) {
@@ -113,7 +132,8 @@ void Sweep(const std::vector<int32_t>& Years, const Settings& Chosen, size_t Fir
         Options.EveryDayFromEngine = Chosen.EveryDayStride > 0 && Index % Chosen.EveryDayStride == 0;
         Options.AgainstFirstDrawing = Options.EveryDayFromEngine;
         try {
-            const std::vector<velmaro::SheetCell> Cells = velmaro::ComputeMonthSheet(Year, Month);
+            Options.Model = Chosen.Model;
+            const std::vector<velmaro::SheetCell> Cells = velmaro::ComputeMonthSheet(*Chosen.Model, Year, Month);
             const std::string Problem = velmaro::fuzz::CheckMonthSheet(Year, Month, Cells, &Result.Tally, Options);
             if (!Problem.empty()) Result.Failures.push_back(Problem);
             if (Options.EveryDayFromEngine) ++Result.MonthsCheckedDayByDay;

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ini_files.h"
+#include "settings_seam.h"
+
+namespace velmaro::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using toolkit::TIniFile;
+using toolkit::TIniStatus;
+
+// Each test keeps its settings in a directory of its own.
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("velmaro-ini-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        toolkit::SetSettingsDirectoryForTesting(root.string());
+        file = root / "Velmaro" / "velmaro.conf";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Put(const std::string& Bytes) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << Bytes;
+    }
+    std::string Contents() const {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path root;
+    fs::path file;
+};
+
+TEST_F(IniFileTest, NoFileYetReadsTheDefaultsAndWritesNothing) {
+    {
+        TIniFile settings("Velmaro", "velmaro");
+        EXPECT_EQ(settings.FileName(), file.string());
+        EXPECT_EQ(settings.Status(), TIniStatus::isOk);
+        EXPECT_FALSE(settings.ValueExists("model"));
+        EXPECT_EQ(settings.ReadString("model", "none"), "none");
+    }
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(IniFileTest, AWrittenValueIsInTheFileAtOnceAndReadBackLater) {
+    TIniFile settings("Velmaro", "velmaro");
+    ASSERT_TRUE(settings.WriteString("model", "precise"));
+    EXPECT_EQ(Contents(), "[General]\nmodel=precise\n");
+    TIniFile later("Velmaro", "velmaro");
+    EXPECT_TRUE(later.ValueExists("model"));
+    EXPECT_EQ(later.ReadString("model", ""), "precise");
+}
+
+struct DamageCase {
+    const char* name;
+    std::string bytes;
+};
+
+class DamagedIniFile : public IniFileTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// A damaged file is reported and left as it is until a value is written;
+// then it starts afresh with that value alone.
+TEST_P(DamagedIniFile, IsReportedKeptAndWrittenAfresh) {
+    Put(GetParam().bytes);
+    {
+        TIniFile settings("Velmaro", "velmaro");
+        EXPECT_EQ(settings.Status(), TIniStatus::isDamaged);
+        EXPECT_EQ(settings.ReadString("model", "none"), "none");
+    }
+    EXPECT_EQ(Contents(), GetParam().bytes) << "reading changes nothing";
+    TIniFile settings("Velmaro", "velmaro");
+    ASSERT_TRUE(settings.WriteString("model", "classic"));
+    EXPECT_EQ(settings.Status(), TIniStatus::isOk);
+    EXPECT_EQ(Contents(), "[General]\nmodel=classic\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedIniFile,
+                         ::testing::Values(DamageCase{"Garbage", std::string("\x00\xff\xfe[[[\x01x=\xff\n\x80", 14)},
+                                           DamageCase{"BrokenGroup", "[General\nmodel=precise\n"}),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST_F(IniFileTest, ADirectoryInTheFilesPlaceIsUnreadableAndUnwritable) {
+    fs::create_directories(file);
+    TIniFile settings("Velmaro", "velmaro");
+    EXPECT_EQ(settings.Status(), TIniStatus::isUnreadable);
+    EXPECT_EQ(settings.ReadString("model", "none"), "none");
+    EXPECT_FALSE(settings.WriteString("model", "precise"));
+    EXPECT_EQ(settings.Status(), TIniStatus::isUnreadable);
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(IniFileTest, OtherKeysAreKeptWhenAValueIsWritten) {
+    Put("[General]\nmodel=classic\nother=1\n");
+    TIniFile settings("Velmaro", "velmaro");
+    ASSERT_TRUE(settings.WriteString("model", "precise"));
+    TIniFile later("Velmaro", "velmaro");
+    EXPECT_EQ(later.ReadString("other", ""), "1");
+    EXPECT_EQ(later.ReadString("model", ""), "precise");
+}
+
+}  // namespace
+}  // namespace velmaro::testing

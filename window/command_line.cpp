@@ -1,0 +1,105 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "velmaro_version.h"
+
+namespace velmaro {
+namespace {
+
+constexpr const char* ProgramName = "velmaro";
+
+// Qt's own options that the program passes on (QGuiApplication, QApplication
+// and the X11 platform), each spelt with one dash or two; a value follows as
+// the next argument, or for the style options also after "=".
+constexpr std::array<std::string_view, 13> QtOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
+    "style",    "stylesheet",         "session",       "display", "geometry",        "name"};
+constexpr std::array<std::string_view, 2> QtOptionsAfterEquals = {"style=", "stylesheet="};
+constexpr std::array<std::string_view, 5> QtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The option's name without its one or two dashes, or nothing when the
+// argument is no option.
+std::string_view OptionName(std::string_view Argument) {
+    if (Argument.size() < 2 || Argument[0] != '-') return {};
+    Argument.remove_prefix(Argument[1] == '-' ? 2 : 1);
+    return Argument;
+}
+
+template <size_t N>
+bool Among(const std::array<std::string_view, N>& Names, std::string_view Name) {
+    return std::find(Names.begin(), Names.end(), Name) != Names.end();
+}
+
+CommandLine Refused(std::string Error) {
+    CommandLine Line;
+    Line.What = CommandLine::Action::Refuse;
+    Line.Error = std::string(ProgramName) + ": " + Error;
+    return Line;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
+    CommandLine Line;
+    Line.QtArguments.push_back(Arguments.empty() ? ProgramName : Arguments.front());
+    bool Help = false;
+    bool Version = false;
+    for (size_t Index = 1; Index < Arguments.size(); ++Index) {
+        const std::string& Argument = Arguments[Index];
+        const std::optional<ModelKind> Model =
+            Argument == "--precise" ? std::optional(ModelKind::Precise)
+            : Argument == "--classic" ? std::optional(ModelKind::Classic)
+                                      : std::nullopt;
+        if (Model) {
+            if (Line.Model && *Line.Model != *Model) return Refused("--precise and --classic exclude each other");
+            Line.Model = Model;
+        } else if (Argument == "--help" || Argument == "-h") {
+            Help = true;
+        } else if (Argument == "--version") {
+            Version = true;
+        } else if (const std::string_view Name = OptionName(Argument); Among(QtOptionsWithValue, Name)) {
+            if (Index + 1 == Arguments.size()) return Refused("option '" + Argument + "' needs a value");
+            Line.QtArguments.push_back(Argument);
+            Line.QtArguments.push_back(Arguments[++Index]);
+        } else if (Among(QtFlags, Name) || Among(QtOptionsAfterEquals, Name.substr(0, Name.find('=') + 1))) {
+            Line.QtArguments.push_back(Argument);
+        } else if (!Name.empty()) {
+            return Refused("unknown option '" + Argument + "' (velmaro --help lists the options)");
+        } else {
+            return Refused("unexpected argument '" + Argument + "' (velmaro --help lists the options)");
+        }
+    }
+    if (Help) Line.What = CommandLine::Action::ShowHelp;
+    else if (Version) Line.What = CommandLine::Action::ShowVersion;
+    return Line;
+}
+
+std::string UsageText() {
+    return "Usage: velmaro [--precise | --classic] [QT OPTIONS]\n"
+           "       velmaro --help | --version\n"
+           "\n"
+           "Velmaro, the Korean perpetual calendar, in a window.\n"
+           "\n"
+           "  --precise   compute with the official Korean calendar's rules on the Swiss\n"
+           "              Ephemeris (years " +
+           std::to_string(PreciseModel().FirstYear()) + " to " + std::to_string(PreciseModel().LastYear()) +
+           ")\n"
+           "  --classic   compute with the program's own theory of the sun and moon\n"
+           "  --help      show this text\n"
+           "  --version   show the version and the licences\n"
+           "\n"
+           "The model chosen here, or in the window's menu (a right click on the window),\n"
+           "is remembered for the next start. Qt's own options (-platform, -style,\n"
+           "-display, ...) are passed on to Qt.\n";
+}
+
+std::string VersionText() {
+    return std::string(ProgramName) + " " + VersionNumber + "\n" +
+           "Velmaro is licensed under AGPL-3.0-or-later; its precise model uses the Swiss Ephemeris " +
+           EphemerisLibraryVersion() + " (AGPL-3.0).\n";
+}
+
+}  // namespace velmaro

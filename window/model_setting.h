@@ -1,0 +1,32 @@
+// The calendar model the window remembers between runs: the key "model" of
+// the settings file, "classic" or "precise".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calendar_model.h"
+#include "ini_files.h"
+
+namespace velmaro {
+
+// The settings file's place for the window: organisation and application.
+inline constexpr const char* SettingsOrganisation = "Velmaro";
+inline constexpr const char* SettingsApplication = "velmaro";
+inline constexpr const char* ModelKey = "model";
+
+struct RememberedModel {
+    // The model remembered; none when nothing is, or the file is wrong.
+    std::optional<ModelKind> Kind;
+    // What is wrong with the file, naming it, for a warning; empty when
+    // nothing is.
+    std::string Problem;
+};
+
+RememberedModel ReadRememberedModel(const toolkit::TIniFile& Settings);
+
+// Writes Kind unless the file holds it already (a wrong file is written
+// afresh); an empty text, or a warning naming the file.
+std::string RememberModel(toolkit::TIniFile& Settings, ModelKind Kind);
+
+}  // namespace velmaro
