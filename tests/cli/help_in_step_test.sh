@@ -5,9 +5,12 @@
 # completes commands, options and --color's values, and velmaro(1) names the
 # window program's options, settings file and environment.
 #
-# help_in_step_test.sh VELMARO_CLI MAN_DIR COMPLETION
+# help_in_step_test.sh VELMARO_CLI MAN_DIR COMPLETION [VELMARO]
+#
+# With the window program VELMARO, every option of velmaro --help appears in
+# velmaro(1) too.
 set -euo pipefail
-cli=$1 man_dir=$2 completion=$3
+cli=$1 man_dir=$2 completion=$3 window=${4:-}
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -74,6 +77,13 @@ for word in --precise --classic --help --version VELMARO_EPHEMERIS_PATH "~/.conf
   grep -qF -- "$word" <<<"$window_page" || grep -qF -- "${word/ (1)/}" <<<"$window_page" ||
     fail "velmaro(1) does not name $word"
 done
+
+if [ -n "$window" ]; then
+  help=$(QT_QPA_PLATFORM=offscreen timeout 20 "$window" --help) || fail "velmaro --help failed"
+  for option in $(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
+    grep -qF -- "$option" <<<"$window_page" || fail "velmaro(1) does not name velmaro's option $option"
+  done
+fi
 
 # Both pages format without warnings where man is installed.
 if command -v man >/dev/null; then
