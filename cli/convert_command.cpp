@@ -109,9 +109,9 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
         "A line that cannot be converted gives INPUT<TAB>error: MESSAGE (with --json\n"
         "{\"model\": ..., \"input\": ..., \"error\": ...}) and the run goes on: a malformed date, a\n"
         "Gregorian day that does not exist (2024-02-30), a year outside the model's, a line longer than\n"
-        "1000 bytes or one that is not UTF-8. The input is echoed as given, except that bytes which are not UTF-8 (and in the\n"
-        "plain output control characters such as TAB) become U+FFFD and a line over 1000 bytes is cut\n"
-        "there with \"...\" (U+2026) after it.\n"
+        "1000 bytes or one that is not UTF-8. The input is echoed as given, except that bytes which are\n"
+        "not UTF-8 (and in the plain output control characters such as TAB) become U+FFFD and a line\n"
+        "over 1000 bytes is cut there, with U+2026 (an ellipsis) after it.\n"
         "\n"
         "Exit status: 0 when every line was converted (also for no input at all), 1 when any line\n"
         "failed or the input could not be read, 2 for a mistake in the options (nothing is converted).");
