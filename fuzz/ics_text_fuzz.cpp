@@ -16,11 +16,12 @@
 namespace velmaro::fuzz {
 namespace {
 
-std::optional<int> Number(std::string_view Text) {
-    if (Text.empty() || Text.size() > 4) return std::nullopt;
+// A number of one to four digits, or -1.
+int Number(std::string_view Text) {
+    if (Text.empty() || Text.size() > 4) return -1;
     int value = 0;
     for (const char c : Text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9') return -1;
         value = value * 10 + (c - '0');
     }
     return value;
@@ -50,14 +51,11 @@ void CheckMonthDay(std::string_view Text) {
     const bool leap = !rest.empty() && (rest.back() == 'L' || rest.back() == 'l');
     if (leap) rest.remove_suffix(1);
     const size_t dash = rest.find('-');
-    const std::optional<int> month = dash == std::string_view::npos ? std::nullopt : Number(rest.substr(0, dash));
-    const std::optional<int> day = dash == std::string_view::npos ? std::nullopt : Number(rest.substr(dash + 1));
-    const bool expected = month && day && *month >= 1 && *month <= 12 && *day >= 1 && *day <= 30;
+    const int month = dash == std::string_view::npos ? -1 : Number(rest.substr(0, dash));
+    const int day = dash == std::string_view::npos ? -1 : Number(rest.substr(dash + 1));
+    const bool expected = month >= 1 && month <= 12 && day >= 1 && day <= 30;
     Check(read.has_value() == expected, "ParseLunarMonthDay \"" + std::string(Text) + "\"");
-    if (read) {
-        Check(read->Month == month.value_or(0) && read->Day == day.value_or(0) && read->Leap == leap,
-              "ParseLunarMonthDay value");
-    }
+    if (read) Check(read->Month == month && read->Day == day && read->Leap == leap, "ParseLunarMonthDay value");
 }
 
 void CheckSummaryRule(std::string_view Text) {
