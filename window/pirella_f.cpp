@@ -129,9 +129,6 @@ void MonthSheetSource::operator()(const CalendarModel& Model, int32_t Year, int1
     }
 }
 
-namespace {
-
-}  // namespace
 
 TForm1::TForm1(toolkit::TComponent* Owner) : TForm(Owner) {
     SetBounds(373, 235, 630, 501);

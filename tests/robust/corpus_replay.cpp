@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -19,9 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size);
 namespace velmaro::fuzz {
 namespace {
 
+// The corpus directory, which the test's environment names.
+std::filesystem::path CorpusDirectory() {
+    const char* Directory = std::getenv("VELMARO_CORPUS_DIR");
+    return Directory != nullptr ? Directory : "";
+}
+
 std::vector<std::filesystem::path> CorpusFiles() {
     std::vector<std::filesystem::path> Files;
-    for (const auto& Entry : std::filesystem::directory_iterator(VELMARO_CORPUS_DIR)) {
+    if (CorpusDirectory().empty() || !std::filesystem::is_directory(CorpusDirectory())) return Files;
+    for (const auto& Entry : std::filesystem::directory_iterator(CorpusDirectory())) {
         if (Entry.is_regular_file()) Files.push_back(Entry.path());
     }
     std::sort(Files.begin(), Files.end());
@@ -36,7 +44,8 @@ std::vector<uint8_t> Contents(const std::filesystem::path& File) {
 TEST(CorpusReplay, EveryInputKeepsTheCalendarsPromises) {
     FailureHandler() = [](const std::string& Message) { throw FuzzCheckFailure{Message}; };
     const std::vector<std::filesystem::path> Files = CorpusFiles();
-    ASSERT_FALSE(Files.empty()) << "no corpus in " << VELMARO_CORPUS_DIR;
+    ASSERT_FALSE(Files.empty()) << "no corpus in \"" << CorpusDirectory().string()
+                                << "\" (VELMARO_CORPUS_DIR names a target's corpus)";
     for (const std::filesystem::path& File : Files) {
         const std::vector<uint8_t> Input = Contents(File);
         try {

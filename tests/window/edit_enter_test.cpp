@@ -175,31 +175,6 @@ TEST_F(WindowTest, AnEmptyYearIsLeftAloneWithoutAWarning) {
 
 // Watches the window for the progress bar of a drawing and keeps, for each
 // position it shows, whether that cell had already been filled.
-class ProgressWatch : public QObject {
-public:
-    explicit ProgressWatch(TForm1* Form) : form_(Form) { Native(*Form)->installEventFilter(this); }
-
-    std::vector<int> positions;
-    std::vector<std::string> hintsAtPosition;  // the hint of the cell at that moment
-    int bars = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() != QEvent::ChildAdded) return false;
-        auto* bar = qobject_cast<QProgressBar*>(static_cast<QChildEvent*>(Event)->child());
-        if (bar == nullptr) return false;
-        ++bars;
-        connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
-            positions.push_back(value);
-            hintsAtPosition.push_back(form_->DayPanels[(value - 1) / 7][(value - 1) % 7]->Hint());
-        });
-        return false;
-    }
-
-private:
-    TForm1* form_;
-};
-
 TEST_F(WindowTest, AProgressBarCountsTheCellsWhileTheSheetIsShown) {
     ProgressWatch watch(Form1);
     GoTo(2030, 2);

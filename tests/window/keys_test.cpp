@@ -167,30 +167,14 @@ TEST_F(KeyTest, AnEmptyYearEdit) {
 }
 
 TEST_F(KeyTest, AKeyDrawingShowsTheProgressBar) {
-    int Bars = 0;
-    std::vector<int> Positions;
-    struct Watch : QObject {
-        std::function<void(QObject*)> seen;
-        bool eventFilter(QObject*, QEvent* Event) override {
-            if (Event->type() == QEvent::ChildAdded) seen(static_cast<QChildEvent*>(Event)->child());
-            return false;
-        }
-    } watch;
-    watch.seen = [&](QObject* Child) {
-        if (auto* Bar = qobject_cast<QProgressBar*>(Child)) {
-            ++Bars;
-            QObject::connect(Bar, &QProgressBar::valueChanged, [&](int Value) { Positions.push_back(Value); });
-        }
-    };
-    Native(*Form1)->installEventFilter(&watch);
+    ProgressWatch watch(Form1);
     MonthEdit->SetFocus();
     QTest::keyClick(Native(*MonthEdit), Qt::Key_PageDown, Qt::ControlModifier);
-    Native(*Form1)->removeEventFilter(&watch);
     EXPECT_EQ(ShownYear, 2025);
-    EXPECT_EQ(Bars, 1);
+    EXPECT_EQ(watch.bars, 1);
     std::vector<int> Expected(42);
     for (int i = 0; i < 42; ++i) Expected[i] = i + 1;
-    EXPECT_EQ(Positions, Expected);
+    EXPECT_EQ(watch.positions, Expected);
     EXPECT_TRUE(Native(*Form1)->findChildren<QProgressBar*>().isEmpty());
 }
 

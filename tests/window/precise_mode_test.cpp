@@ -51,27 +51,11 @@ TEST_F(PreciseModeTest, CheckingTheItemRedrawsTheMonthInThePreciseModel) {
 // The redrawing is a drawing like Edit1Enter's: the progress bar counts the
 // 42 cells and goes.
 TEST_F(PreciseModeTest, SwitchingDrawsWithTheProgressBar) {
-    int Bars = 0;
-    std::vector<int> Positions;
-    struct Watch : QObject {
-        std::function<void(QObject*)> seen;
-        bool eventFilter(QObject*, QEvent* Event) override {
-            if (Event->type() == QEvent::ChildAdded) seen(static_cast<QChildEvent*>(Event)->child());
-            return false;
-        }
-    } watch;
-    watch.seen = [&](QObject* Child) {
-        if (auto* Bar = qobject_cast<QProgressBar*>(Child)) {
-            ++Bars;
-            QObject::connect(Bar, &QProgressBar::valueChanged, [&](int Value) { Positions.push_back(Value); });
-        }
-    };
-    Native(*Form1)->installEventFilter(&watch);
+    ProgressWatch watch(Form1);
     ClickPreciseItem();
-    Native(*Form1)->removeEventFilter(&watch);
-    EXPECT_EQ(Bars, 1);
-    ASSERT_EQ(Positions.size(), 42u);
-    EXPECT_EQ(Positions.back(), 42);
+    EXPECT_EQ(watch.bars, 1);
+    ASSERT_EQ(watch.positions.size(), 42u);
+    EXPECT_EQ(watch.positions.back(), 42);
     EXPECT_TRUE(Native(*Form1)->findChildren<QProgressBar*>().isEmpty());
 }
 

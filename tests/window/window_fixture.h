@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
 #include <optional>
@@ -136,6 +137,33 @@ protected:
     }
 
     DialogLog dialogs;
+};
+
+// Watches the drawings of a window: the progress bars made, the positions
+// each showed in turn, and the hint of the cell at each position.
+class ProgressWatch : public QObject {
+public:
+    explicit ProgressWatch(TForm1* Form) : form_(Form) { Native(*Form)->installEventFilter(this); }
+
+    std::vector<int> positions;
+    std::vector<std::string> hintsAtPosition;  // the hint of the cell at that moment
+    int bars = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() != QEvent::ChildAdded) return false;
+        auto* bar = qobject_cast<QProgressBar*>(static_cast<QChildEvent*>(Event)->child());
+        if (bar == nullptr) return false;
+        ++bars;
+        connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
+            positions.push_back(value);
+            hintsAtPosition.push_back(form_->DayPanels[(value - 1) / 7][(value - 1) % 7]->Hint());
+        });
+        return false;
+    }
+
+private:
+    TForm1* form_;
 };
 
 }  // namespace velmaro::testing
