@@ -1,6 +1,8 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QString>
 
 #include "dialogs.h"
 
@@ -30,6 +32,10 @@ void TApplication::Initialize(const std::vector<std::string>& Arguments) {
     argv.push_back(nullptr);
     argc = static_cast<int>(texts.size());
     ownApplication_ = std::make_unique<QApplication>(argc, argv.data());
+}
+
+void TApplication::SetDesktopEntry(const std::string& Name) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(Name));
 }
 
 void TApplication::Run() {

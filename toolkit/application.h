@@ -26,6 +26,11 @@ public:
     void Initialize();
     void Initialize(const std::vector<std::string>& Arguments);
 
+    // Names the program's desktop entry (its file name without ".desktop"),
+    // by which the desktop finds the windows' icon and name. May be called
+    // before Initialize.
+    void SetDesktopEntry(const std::string& Name);
+
     // Constructs a form owned by the application and runs its OnCreate; the
     // reference holds the form while OnCreate runs. If construction fails the
     // reference is cleared and the error passes on. The first form becomes

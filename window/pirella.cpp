@@ -7,6 +7,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "pirella_f.h"
+#include "velmaro_version.h"
 
 int main(int argc, char** argv) {
     using velmaro::CommandLine;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     }
     velmaro::ModelOption = Line.Model;
     try {
+        Application.SetDesktopEntry(velmaro::DesktopEntryName);
         Application.Initialize(Line.QtArguments);
         Application.CreateForm(velmaro::Form1);
         Application.Run();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -125,6 +126,15 @@ TEST(OwnershipTest, OwnedControlsGoWithTheirOwnerWhateverTheirParent) {
     }
     EXPECT_EQ(form->ComponentCount(), before + 1);
     delete form;
+}
+
+// Wayland desktops match a window to its desktop entry by this name (the
+// application id), for the window's icon and name in the task switcher.
+TEST(DesktopEntryTest, TheNameReachesTheWindowingSystem) {
+    toolkit::Application.SetDesktopEntry("org.example.velmaro");
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "org.example.velmaro");
+    toolkit::Application.SetDesktopEntry("");
+    EXPECT_TRUE(QGuiApplication::desktopFileName().isEmpty());
 }
 
 }  // namespace
