@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Runs two builds of velmaro-cli over the same broad sample of commands and
+compares what they write (standard output, standard error, exit status).
+
+    tools/compare_cli/compare_cli.py OLD/velmaro-cli NEW/velmaro-cli [--quick]
+
+Every command runs in both models (--classic, --precise), plain and --json
+where the command has it: month, day, solar, convert (both directions, from
+standard input), ics (anniversaries and holidays, with a fixed
+SOURCE_DATE_EPOCH) and holidays, plus the errors of bad input and of years
+outside a model. Exit status 0 when every case agrees, 1 otherwise; the first
+differences are printed in full.
+"""
+import os
+import random
+import subprocess
+import sys
+
+
+def cases(quick):
+    rnd = random.Random(18)
+    step = 4 if quick else 1
+    models = ["--classic", "--precise"]
+    out = []
+
+    # Months: every month of a few years around today, the edges of the
+    # precise years, far classic years, and random ones.
+    months = [(y, m) for y in (1899, 1900, 1912, 1954, 1988, 2023, 2024, 2025, 2033, 2050) for m in range(1, 13)]
+    months += [(y, m) for y in (-2999, -44, 0, 1, 1582, 2999) for m in (1, 2, 6, 10, 12)]
+    months += [(rnd.randint(-2999, 2999), rnd.randint(1, 12)) for _ in range(60)]
+    classic_only = [(y, m) for y in (-327290, -100000, 3000, 12345, 327400) for m in (1, 7, 12)]
+    for y, m in months[::step]:
+        for model in models:
+            out.append((["month", str(y), str(m), "--color", "never", model], None))
+            out.append((["month", str(y), str(m), "--json", model], None))
+    out.append((["month", "2024", "2", "--color", "always", "--precise"], None))
+    for y, m in classic_only:
+        out.append((["month", str(y), str(m), "--color", "never", "--classic"], None))
+        out.append((["month", str(y), str(m), "--json", "--classic"], None))
+        out.append((["month", str(y), str(m), "--precise"], None))  # out of range
+
+    # Days: new and full moons, eclipses, terms, holidays, edges, random.
+    days = ["2024-02-10", "2024-04-08", "2024-09-18", "2021-02-03", "2033-09-08", "2017-08-21", "1997-03-09",
+            "2009-07-22", "2022-11-08", "1900-01-31", "1912-01-01", "1954-03-21", "1988-05-08", "-44-3-15",
+            "0-1-1", "1-1-1", "1582-10-15", "2999-12-31", "-2999-1-1", "2000-2-29", "2100-3-1", "2016-2-8",
+            "2025-10-6", "2023-3-22", "2023-4-20"]
+    days += ["%d-%d-%d" % (rnd.randint(-2999, 2999), rnd.randint(1, 12), rnd.randint(1, 28)) for _ in range(80)]
+    days += ["%d-%d-%d" % (rnd.randint(1990, 2060), rnd.randint(1, 12), rnd.randint(1, 28)) for _ in range(60)]
+    for d in days[::step]:
+        for model in models:
+            out.append((["day", d, model], None))
+            out.append((["day", d, "--json", model], None))
+    for d in ("327400-12-31", "-327290-1-1", "5000-6-1"):
+        out.append((["day", d, "--classic"], None))
+        out.append((["day", d, "--json", "--classic"], None))
+        out.append((["day", d, "--precise"], None))
+
+    # Lunisolar dates back to Gregorian ones, leap months included.
+    lunar = ["2023-2-1", "2023-2-30", "2024-1-1", "2024-8-15", "2020-4-1", "2033-11-1", "1900-1-1", "2999-12-29",
+             "-2999-1-1", "-44-3-15", "2025-6-29", "2025-6-30"]
+    lunar += ["%d-%d-%d" % (rnd.randint(-2999, 2999), rnd.randint(1, 12), rnd.randint(1, 30)) for _ in range(40)]
+    for d in lunar[::step]:
+        for model in models:
+            for leap in ([], ["--leap"]):
+                out.append((["solar", d, model] + leap, None))
+                out.append((["solar", d, "--json", model] + leap, None))
+
+    # Holidays: every year of the rules in the precise model, a sample in
+    # the classic one (the holidays are the official calendar's either way).
+    for y in range(2000, 2101, 1 if not quick else 5):
+        out.append((["holidays", str(y), "--precise"], None))
+        out.append((["holidays", str(y), "--json", "--precise"], None))
+    for y in (2000, 2024, 2025, 2033, 2100):
+        out.append((["holidays", str(y), "--classic"], None))
+        out.append((["holidays", str(y), "--json", "--classic"], None))
+
+    # convert: many dates a run, from standard input.
+    solar_lines = "\n".join("%d-%d-%d" % (rnd.randint(-2999, 2999), rnd.randint(1, 12), rnd.randint(1, 31))
+                            for _ in range(400 // step))
+    solar_lines += "\n2024-02-30\nnot a date\n  2024-2-10  \n\n1900-1-1\r\n327400-12-31\n-3000-1-1\n"
+    lunar_lines = "\n".join("%d-%d-%d%s" % (rnd.randint(-2999, 2999), rnd.randint(1, 12), rnd.randint(1, 30),
+                                             rnd.choice(["", "", " leap"])) for _ in range(200 // step))
+    lunar_lines += "\n2023-2-1 leap\n2023-2-30\n1-13-1\nx\n"
+    for model in models:
+        for fmt in ([], ["--json"]):
+            out.append((["convert", model] + fmt, solar_lines))
+            out.append((["convert", "--to-solar", model] + fmt, lunar_lines))
+            out.append((["convert", "--to-solar", "--leap", model] + fmt, "2023-2-1\n2020-4-15\n2024-5-5\n"))
+            out.append((["convert", "2024-2-10", "2024-2-9", model] + fmt, None))
+
+    # ics: anniversaries and holidays (DTSTAMP fixed by SOURCE_DATE_EPOCH).
+    for model in models:
+        out.append((["ics", "--lunar", "3-15", "--summary", "어머니 생신", "--from", "2025", "--to", "2035", model], None))
+        out.append((["ics", "--lunar", "1-1", "--summary", "설", "--lunar", "8-15", "--summary", "추석", "--from", "1990",
+                     "--to", "2060", model], None))
+        out.append((["ics", "--lunar", "2-30", "--summary", "x", "--lunar", "4-1L", "--summary", "y", "--from", "2000",
+                     "--to", "2040", model], None))
+        out.append((["ics", "--lunar", "6-1", "--leap", "--summary", "z", "--from", "2020", "--to", "2030", model], None))
+        out.append((["ics", "--holidays", "--from", "2024", "--to", "2026", model], None))
+        out.append((["ics", "--holidays", "--lunar", "8-15", "--summary", "추석", "--from", "2099", "--to", "2101",
+                     model], None))
+
+    # Mistakes and errors: the message and the status count too.
+    for args in (["month", "2024", "13"], ["month", "x"], ["day", "2024-02-30"], ["day", "2024-2"],
+                 ["day", "3000-1-1", "--precise"], ["solar", "2024-13-1"], ["holidays", "1999"],
+                 ["holidays", "2101", "--json"], ["ics", "--from", "2024", "--to", "2025"],
+                 ["ics", "--lunar", "3-15", "--from", "2024", "--to", "2025"],
+                 ["ics", "--lunar", "3-15", "--summary", "a", "--from", "2025", "--to", "2024"],
+                 ["day", "2024-1-1", "--precise", "--classic"], ["nosuch"], ["--version"], ["--help"],
+                 ["month", "--help"], ["day", "--help"], ["solar", "--help"], ["convert", "--help"],
+                 ["ics", "--help"], ["holidays", "--help"], ["convert", "--leap"]):
+        out.append((args, None))
+    return out
+
+
+def run(binary, args, stdin, env):
+    proc = subprocess.run([binary] + args, input=(stdin or "").encode(), capture_output=True, env=env, timeout=600)
+    return proc.returncode, proc.stdout, proc.stderr
+
+
+def main():
+    argv = [a for a in sys.argv[1:] if not a.startswith("--")]
+    if len(argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    old, new = argv
+    quick = "--quick" in sys.argv
+    env = dict(os.environ)
+    env["SOURCE_DATE_EPOCH"] = "1700000000"
+    env.pop("VELMARO_MODEL", None)
+    env["NO_COLOR"] = "1"
+    all_cases = cases(quick)
+    differ = 0
+    for args, stdin in all_cases:
+        a = run(old, args, stdin, env)
+        b = run(new, args, stdin, env)
+        # The program's name in messages comes from the path it was run by.
+        a = (a[0], a[1].replace(old.encode(), b"CLI"), a[2].replace(old.encode(), b"CLI"))
+        b = (b[0], b[1].replace(new.encode(), b"CLI"), b[2].replace(new.encode(), b"CLI"))
+        if a != b:
+            differ += 1
+            if differ <= 10:
+                print("DIFFERS: velmaro-cli " + " ".join(args))
+                for name, x, y in (("status", a[0], b[0]), ("stdout", a[1], b[1]), ("stderr", a[2], b[2])):
+                    if x != y:
+                        print("  %s old: %r" % (name, x[:600]))
+                        print("  %s new: %r" % (name, y[:600]))
+    print("%d cases, %d differ" % (len(all_cases), differ))
+    return 0 if differ == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
