@@ -1,20 +1,17 @@
 #include "commands.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "calendar_model.h"
-#include "convert_command.h"
-#include "day_command.h"
+#include "command.h"
 #include "holidays.h"
-#include "holidays_command.h"
-#include "ics_command.h"
-#include "month_command.h"
-#include "solar_command.h"
 #include "usage_error.h"
 #include "velmaro_version.h"
 
@@ -22,6 +19,12 @@ namespace velmaro::cli {
 namespace {
 
 constexpr const char* ProgramName = "velmaro-cli";
+
+// The commands, in the order --help lists them. The first one runs when the
+// command line names none.
+constexpr CommandMaker Commands[] = {
+    &MakeMonthCommand, &MakeDayCommand, &MakeSolarCommand, &MakeHolidaysCommand, &MakeConvertCommand, &MakeIcsCommand,
+};
 
 // One line on the error stream, whatever the message holds.
 int Fail(std::ostream& Err, std::string_view Message, int Status) {
@@ -33,6 +36,12 @@ int Fail(std::ostream& Err, std::string_view Message, int Status) {
 }
 
 }  // namespace
+
+int WriteText(std::ostream& Out, const std::string& Text) {
+    Out << Text << std::flush;
+    if (!Out) throw StreamError("cannot write the output");
+    return 0;
+}
 
 std::string VersionText() {
     return std::string(ProgramName) + " " + VersionNumber +
@@ -56,18 +65,12 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     app.set_version_flag("--version", VersionText());
     app.require_subcommand(0, 1);
 
-    MonthOptions month;
-    DayOptions day;
-    SolarOptions solar;
-    HolidaysOptions holidays;
-    ConvertOptions convert;
-    IcsOptions ics;
-    AddMonthCommand(app, month);
-    CLI::App* dayCommand = AddDayCommand(app, day);
-    CLI::App* solarCommand = AddSolarCommand(app, solar);
-    CLI::App* holidaysCommand = AddHolidaysCommand(app, holidays);
-    CLI::App* convertCommand = AddConvertCommand(app, convert);
-    CLI::App* icsCommand = AddIcsCommand(app, ics);
+    std::vector<std::unique_ptr<Command>> commands;
+    std::vector<const CLI::App*> parsers;
+    for (const CommandMaker make : Commands) {
+        commands.push_back(make());
+        parsers.push_back(commands.back()->Add(app));
+    }
 
     // The subcommands' own help texts explain their arguments; the program's
     // adds the dates, the models and examples.
@@ -94,21 +97,15 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         return Fail(Err, error.what(), UsageExitStatus);
     }
 
-    // Each command's text is complete before any of it is written, so a
-    // failure leaves the output empty.
+    Command* chosen = commands.front().get();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (*parsers[i]) chosen = commands[i].get();
+    }
+    // The model is resolved once, the same way for every command; then the
+    // command runs with it.
     try {
-        // convert streams its lines; a failed line is in its output.
-        if (*convertCommand) return RunConvert(convert, In, Out);
-        std::string text;
-        if (*dayCommand) text = RunDay(day);
-        else if (*solarCommand) text = RunSolar(solar);
-        else if (*holidaysCommand) text = RunHolidays(holidays);
-        else if (*icsCommand) text = RunIcs(ics);
-        else text = RunMonth(month, ColorsByDefault);
-        Out << text << std::flush;
-        // A full disk or a closed output is no success.
-        if (!Out) return Fail(Err, "cannot write the output", 1);
-        return 0;
+        const CalendarModel& model = ChosenModel(chosen->Model());
+        return chosen->Run(Context{model, In, Out, ColorsByDefault});
     } catch (const UsageError& error) {
         return Fail(Err, error.what(), UsageExitStatus);
     } catch (const ModelRangeError& error) {

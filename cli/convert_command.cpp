@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 #include <CLI/CLI.hpp>
 
+#include "command.h"
 #include "date_argument.h"
 #include "lunar_search.h"
 #include "usage_error.h"
@@ -254,8 +256,8 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     return true;
 }
 
-int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& Out) {
-    const CalendarModel& model = ChosenModel(Options.Model);
+int RunConvert(const ConvertOptions& Options, const CalendarModel& Model, ByteSource& Input, std::ostream& Out) {
+    const CalendarModel& model = Model;
     DateConverter converter(model, Options.ToSolar ? DateConverter::Direction::ToSolar
                                                    : DateConverter::Direction::ToLunar,
                             Options.Leap, Options.Json);
@@ -287,6 +289,12 @@ int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& O
     handOn();
     if (!Out) throw StreamError("cannot write the output");
     return failed ? 1 : 0;
+}
+
+std::unique_ptr<Command> MakeConvertCommand() {
+    return MakeCommand<ConvertOptions>(&AddConvertCommand, [](const ConvertOptions& Options, const Context& With) {
+        return RunConvert(Options, With.Model, With.In, With.Out);
+    });
 }
 
 }  // namespace velmaro::cli

@@ -34,7 +34,7 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options);
 // about to be waited for. The status: 0, or 1 when a line failed (its output
 // line says why). A model that cannot be used throws before anything is
 // written, as for the other commands.
-int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& Out);
+int RunConvert(const ConvertOptions& Options, const CalendarModel& Model, ByteSource& Input, std::ostream& Out);
 
 // The longest line read as a date; a longer one is an error line.
 inline constexpr size_t LongestConvertLine = 1000;

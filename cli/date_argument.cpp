@@ -7,23 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "text.h"
 #include "usage_error.h"
 
 namespace velmaro::cli {
 namespace {
 
 constexpr const char* DateForm = "expected YEAR-MONTH-DAY such as 2024-02-10 or -44-3-15";
-
-std::string Quoted(std::string_view Text) {
-    return "\"" + std::string(Text) + "\"";
-}
-
-bool AllDigits(std::string_view Text) {
-    if (Text.empty()) return false;
-    for (char c : Text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // A decimal integer with an optional sign when Signed. Numbers too long for
 // 64 bits keep their sign and saturate: they are out of every range checked

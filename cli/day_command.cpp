@@ -1,10 +1,12 @@
 #include "day_command.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "command.h"
 #include "date_argument.h"
 #include "json_output.h"
 #include "month_sheet.h"
@@ -20,22 +22,27 @@ CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options) {
     return command;
 }
 
-std::string RunDay(const DayOptions& Options) {
+std::string RunDay(const DayOptions& Options, const CalendarModel& Model) {
     const Date date = ParseCivilDate(Options.Date);
-    const CalendarModel& model = ChosenModel(Options.Model);
+    const CalendarModel& model = Model;
     CheckYearOf(model, date.Year, "date " + Options.Date);
     if (Options.Json) return DayJson(model, date).dump() + "\n";
     // The details come with bare carriage returns between their lines. The
     // public holidays are named in either model: the precise details end with
     // them already.
     std::string text = DayDetailsText(model, date.Year, date.Month, date.Day);
-    if (model.HolidaysShown(date).empty() && date.Year >= FirstHolidayYear && date.Year <= LastHolidayYear) {
-        OfficialModel();
+    if (!model.ShowsHolidays()) {
         const std::vector<std::string> holidays = HolidayNames(date);
         if (!holidays.empty()) text += "\r" + HolidayLine(holidays);
     }
     std::replace(text.begin(), text.end(), '\r', '\n');
     return text + "\n";
+}
+
+std::unique_ptr<Command> MakeDayCommand() {
+    return MakeCommand<DayOptions>(&AddDayCommand, [](const DayOptions& Options, const Context& With) {
+        return WriteText(With.Out, RunDay(Options, With.Model));
+    });
 }
 
 }  // namespace velmaro::cli

@@ -1,25 +1,19 @@
 #include "holidays_command.h"
 
+#include <memory>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "command.h"
 #include "date_argument.h"
 #include "json_output.h"
+#include "month_text.h"
 #include "official_holidays.h"
 #include "solar_command.h"
 #include "usage_error.h"
 
 namespace velmaro::cli {
-namespace {
-
-// First character of a weekday name ("금요일" gives "금").
-std::string WeekdayInitial(const Date& Day) {
-    const std::string name = WeekdayNames[WeekdayOf(Day.Year, Day.Month, Day.Day)];
-    return name.substr(0, 3);  // one Hangul syllable is three bytes of UTF-8
-}
-
-}  // namespace
 
 CLI::App* AddHolidaysCommand(CLI::App& App, HolidaysOptions& Options) {
     CLI::App* command = App.add_subcommand("holidays", "List the public holidays of Korea in a year");
@@ -41,17 +35,21 @@ std::string RunHolidays(const HolidaysOptions& Options) {
     if (year < FirstHolidayYear || year > LastHolidayYear)
         throw UsageError("year " + Options.Year + " is outside the holiday years " + std::to_string(FirstHolidayYear) +
                          " to " + std::to_string(LastHolidayYear));
-    ChosenModel(Options.Model);
-    OfficialModel();
     const std::vector<Holiday> holidays = OfficialHolidays().OfYear(year);
     if (Options.Json) return HolidaysJson(year, holidays).dump() + "\n";
     std::string text;
     for (const Holiday& holiday : holidays) {
-        text += IsoDate(holiday.Day) + " " + WeekdayInitial(holiday.Day) + " ";
+        text += IsoDate(holiday.Day) + " " + WeekdayInitial(WeekdayOf(holiday.Day.Year, holiday.Day.Month, holiday.Day.Day)) + " ";
         for (size_t i = 0; i < holiday.Names.size(); ++i) text += (i == 0 ? "" : ", ") + holiday.Names[i];
         text += "\n";
     }
     return text;
+}
+
+std::unique_ptr<Command> MakeHolidaysCommand() {
+    return MakeCommand<HolidaysOptions>(&AddHolidaysCommand, [](const HolidaysOptions& Options, const Context& With) {
+        return WriteText(With.Out, RunHolidays(Options));
+    });
 }
 
 }  // namespace velmaro::cli

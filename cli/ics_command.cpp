@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
 
 #include <CLI/CLI.hpp>
 
+#include "command.h"
 #include "date_argument.h"
 #include "icalendar.h"
 #include "official_holidays.h"
+#include "text.h"
 #include "usage_error.h"
 #include "utf8_text.h"
 #include "velmaro_version.h"
@@ -34,19 +37,9 @@ struct Pair {
     std::string Summary;
 };
 
-bool AllDigits(std::string_view Text) {
-    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<int> SmallNumber(std::string_view Text) {
     if (!AllDigits(Text) || Text.size() > 4) return std::nullopt;
     return std::stoi(std::string(Text));
-}
-
-std::string Quoted(std::string_view Text) {
-    std::string quoted = "\"";
-    AppendRepairedUtf8(quoted, Text.substr(0, 100), true);
-    return quoted + (Text.size() > 100 ? "...\"" : "\"");
 }
 
 // The lunar dates of one year for a pair: the date itself, or where the year
@@ -91,7 +84,7 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
 }
 
 void AddHolidayEvents(int32_t Year, std::vector<AllDayEvent>& Events) {
-    const CalendarModel& official = OfficialModel();
+    const CalendarModel& official = ReadyModel(ModelKind::Precise);
     for (const Holiday& holiday : OfficialHolidays().OfYear(Year)) {
         std::string names;
         for (const std::string& name : holiday.Names) names += (names.empty() ? "" : ", ") + name;
@@ -109,7 +102,7 @@ void AddHolidayEvents(int32_t Year, std::vector<AllDayEvent>& Events) {
 }  // namespace
 
 LunarMonthDay ParseLunarMonthDay(std::string_view Text) {
-    const std::string form = "invalid lunar date " + Quoted(Text) + ": expected MONTH-DAY such as 3-15, or 3-15L for the leap month";
+    const std::string form = "invalid lunar date " + QuotedExcerpt(Text) + ": expected MONTH-DAY such as 3-15, or 3-15L for the leap month";
     std::string_view rest = Text;
     LunarMonthDay result;
     if (!rest.empty() && (rest.back() == 'L' || rest.back() == 'l')) {
@@ -122,28 +115,28 @@ LunarMonthDay ParseLunarMonthDay(std::string_view Text) {
     const std::optional<int> day = SmallNumber(rest.substr(dash + 1));
     if (!month || !day) throw UsageError(form);
     if (*month < 1 || *month > 12)
-        throw UsageError("lunar month " + std::to_string(*month) + " in " + Quoted(Text) + " is not between 1 and 12");
+        throw UsageError("lunar month " + std::to_string(*month) + " in " + QuotedExcerpt(Text) + " is not between 1 and 12");
     if (*day < 1 || *day > 30)
-        throw UsageError("lunar day " + std::to_string(*day) + " in " + Quoted(Text) + " is not between 1 and 30");
+        throw UsageError("lunar day " + std::to_string(*day) + " in " + QuotedExcerpt(Text) + " is not between 1 and 30");
     result.Month = static_cast<int16_t>(*month);
     result.Day = static_cast<int16_t>(*day);
     return result;
 }
 
 void CheckSummary(std::string_view Summary) {
-    if (!IsValidUtf8(Summary)) throw UsageError("summary " + Quoted(Summary) + " is not UTF-8 text");
+    if (!IsValidUtf8(Summary)) throw UsageError("summary " + QuotedExcerpt(Summary) + " is not UTF-8 text");
     size_t characters = 0;
     bool blank = true;
     for (size_t i = 0; i < Summary.size(); i += std::max<size_t>(1, Utf8SequenceLength(Summary.substr(i)))) {
         const std::string_view character = Summary.substr(i, Utf8SequenceLength(Summary.substr(i)));
         if (IsControlCharacter(character))
-            throw UsageError("summary " + Quoted(Summary) + " holds a control character (a line break or tab)");
+            throw UsageError("summary " + QuotedExcerpt(Summary) + " holds a control character (a line break or tab)");
         if (character != " ") blank = false;
         ++characters;
     }
     if (blank) throw UsageError("summary is empty");
     if (characters > LongestSummary)
-        throw UsageError("summary " + Quoted(Summary) + " has " + std::to_string(characters) +
+        throw UsageError("summary " + QuotedExcerpt(Summary) + " has " + std::to_string(characters) +
                          " characters, more than the " + std::to_string(LongestSummary) + " allowed");
 }
 
@@ -167,7 +160,7 @@ std::string RunStamp() {
     if (epoch == nullptr || *epoch == '\0') return UtcDateTimeValue(static_cast<int64_t>(std::time(nullptr)));
     const std::string_view text = epoch;
     if (!AllDigits(text) || text.size() > 12)
-        throw UsageError("SOURCE_DATE_EPOCH is " + Quoted(text) + ": it must be a whole number of seconds since 1970");
+        throw UsageError("SOURCE_DATE_EPOCH is " + QuotedExcerpt(text) + ": it must be a whole number of seconds since 1970");
     return UtcDateTimeValue(std::stoll(std::string(text)));
 }
 
@@ -204,7 +197,7 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
     return command;
 }
 
-std::string RunIcs(const IcsOptions& Options) {
+std::string RunIcs(const IcsOptions& Options, const CalendarModel& Model) {
     if (Options.Lunar.size() != Options.Summary.size())
         throw UsageError("--lunar given " + std::to_string(Options.Lunar.size()) + " times and --summary " +
                          std::to_string(Options.Summary.size()) + " times: each --lunar needs its own --summary");
@@ -218,7 +211,7 @@ std::string RunIcs(const IcsOptions& Options) {
         for (const Pair& earlier : pairs)
             if (earlier.Date.Month == pair.Date.Month && earlier.Date.Day == pair.Date.Day &&
                 earlier.Date.Leap == pair.Date.Leap && earlier.Summary == pair.Summary)
-                throw UsageError("--lunar " + Options.Lunar[i] + " with --summary " + Quoted(pair.Summary) +
+                throw UsageError("--lunar " + Options.Lunar[i] + " with --summary " + QuotedExcerpt(pair.Summary) +
                                  " is given twice");
         pairs.push_back(std::move(pair));
     }
@@ -235,7 +228,7 @@ std::string RunIcs(const IcsOptions& Options) {
     if (Options.Holidays && (from < FirstHolidayYear || to > LastHolidayYear))
         throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
                          std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
-    const CalendarModel& model = ChosenModel(Options.Model);
+    const CalendarModel& model = Model;
     CheckYearOf(model, from, "year " + Options.From);
     CheckYearOf(model, to, "year " + Options.To);
     const std::string stamp = RunStamp();
@@ -249,6 +242,12 @@ std::string RunIcs(const IcsOptions& Options) {
         return std::tie(A.Day.Year, A.Day.Month, A.Day.Day) < std::tie(B.Day.Year, B.Day.Month, B.Day.Day);
     });
     return CalendarText(std::string("-//Velmaro//velmaro-cli ") + VersionNumber + "//KO", stamp, events);
+}
+
+std::unique_ptr<Command> MakeIcsCommand() {
+    return MakeCommand<IcsOptions>(&AddIcsCommand, [](const IcsOptions& Options, const Context& With) {
+        return WriteText(With.Out, RunIcs(Options, With.Model));
+    });
 }
 
 }  // namespace velmaro::cli

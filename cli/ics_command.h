@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar_model.h"
 #include "model_option.h"
 
 namespace CLI {
@@ -29,7 +30,7 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options);
 
 // The whole calendar text. Any mistake in the options throws UsageError
 // before anything is written.
-std::string RunIcs(const IcsOptions& Options);
+std::string RunIcs(const IcsOptions& Options, const CalendarModel& Model);
 
 // A lunisolar month and day as --lunar takes them: "3-15", and "3-15L" for
 // the leap month. Throws UsageError.

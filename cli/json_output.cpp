@@ -1,5 +1,7 @@
 #include "json_output.h"
 
+#include "eclipse_words.h"
+#include "lunation_moments.h"
 #include "official_holidays.h"
 #include "model_option.h"
 
@@ -31,8 +33,8 @@ const char* ColorName(CellColor Color) {
 
 Json EclipseJson(const EclipseReport& Eclipse) {
     Json entry{{"body", Eclipse.Of == EclipseReport::Body::Sun ? "sun" : "moon"},
-               {"kind", Eclipse.Kind},
-               {"name", Eclipse.Name},
+               {"kind", EclipseKindName(Eclipse.Kind)},
+               {"name", EclipseName(Eclipse)},
                {"at", DateTimeArray(Eclipse.At)}};
     if (Eclipse.VisibleInSeoul) entry["visible_in_seoul"] = *Eclipse.VisibleInSeoul;
     return entry;
@@ -42,7 +44,6 @@ Json EclipseJson(const EclipseReport& Eclipse) {
 Json HolidayNamesJson(const Date& Day) {
     Json names = Json::array();
     if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear) return names;
-    OfficialModel();
     for (const std::string& name : HolidayNames(Day)) names.push_back(name);
     return names;
 }
@@ -91,9 +92,9 @@ Json DayJson(const CalendarModel& Model, const Date& Day) {
           {"names", Json::array({CycleNames[yearIndex], CycleNames[monthIndex], CycleNames[dayIndex]})}}},
         {"terms", Json::array({TermJson(opening), TermJson(middle), TermJson(nextOpening)})},
         {"lunation",
-         {{"new", MoonJson({l.PrevYear, l.PrevMonth, l.PrevDay, l.PrevHour, l.PrevMinute}, l.PrevNode)},
-          {"full", MoonJson({l.FullYear, l.FullMonth, l.FullDay, l.FullHour, l.FullMinute}, l.FullNode)},
-          {"next", MoonJson({l.NextYear, l.NextMonth, l.NextDay, l.NextHour, l.NextMinute}, l.NextNode)}}},
+         {{"new", MoonJson(NewMoonOf(l), l.PrevNode)},
+          {"full", MoonJson(FullMoonOf(l), l.FullNode)},
+          {"next", MoonJson(NextNewMoonOf(l), l.NextNode)}}},
         {"eclipses", std::move(eclipses)},
         {"holidays", HolidayNamesJson(Day)},
     };

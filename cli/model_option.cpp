@@ -1,7 +1,6 @@
 #include "model_option.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -19,18 +18,7 @@ void AddModelOption(CLI::App& Command, ModelOption& Option) {
     precise->excludes(classic);
 }
 
-const CalendarModel& OfficialModel() {
-    // Checked once a run; a failed check is made, and reported, again on
-    // every use.
-    static std::mutex guard;
-    static bool checked = false;
-    const std::lock_guard<std::mutex> lock(guard);
-    if (!checked) {
-        UseEphemeris(EphemerisDirectory());
-        checked = true;
-    }
-    return PreciseModel();
-}
+const CalendarModel& OfficialModel() { return ReadyModel(ModelKind::Precise); }
 
 const CalendarModel& ChosenModel(const ModelOption& Option) {
     ModelKind kind = ModelKind::Classic;
@@ -44,7 +32,7 @@ const CalendarModel& ChosenModel(const ModelOption& Option) {
             kind = *named;
         }
     }
-    return kind == ModelKind::Precise ? OfficialModel() : ClassicModel();
+    return ReadyModel(kind);
 }
 
 }  // namespace velmaro::cli

@@ -1,7 +1,10 @@
 #include "month_command.h"
 
+#include <memory>
+
 #include <CLI/CLI.hpp>
 
+#include "command.h"
 #include "date_argument.h"
 #include "json_output.h"
 #include "month_sheet.h"
@@ -23,19 +26,25 @@ CLI::App* AddMonthCommand(CLI::App& App, MonthOptions& Options) {
     return command;
 }
 
-std::string RunMonth(const MonthOptions& Options, bool ColorsByDefault) {
+std::string RunMonth(const MonthOptions& Options, const CalendarModel& Model, bool ColorsByDefault) {
     const bool hasYear = Options.YearGiven != nullptr && Options.YearGiven->count() > 0;
     const bool hasMonth = Options.MonthGiven != nullptr && Options.MonthGiven->count() > 0;
     // An omitted year or month is today's.
     const Date today = hasYear && hasMonth ? Date{} : Today();
     const int32_t year = hasYear ? ParseYear(Options.Year) : today.Year;
     const int16_t month = hasMonth ? ParseMonth(Options.Month) : today.Month;
-    const CalendarModel& model = ChosenModel(Options.Model);
+    const CalendarModel& model = Model;
     CheckYearOf(model, year, "year " + (hasYear ? Options.Year : std::to_string(year)));
     const std::vector<SheetCell> cells = ComputeMonthSheet(model, year, month);
     if (Options.Json) return MonthJson(model, year, month, cells).dump() + "\n";
     const bool colors = Options.Color == "always" || (Options.Color == "auto" && ColorsByDefault);
     return RenderMonthText(year, month, cells, colors);
+}
+
+std::unique_ptr<Command> MakeMonthCommand() {
+    return MakeCommand<MonthOptions>(&AddMonthCommand, [](const MonthOptions& Options, const Context& With) {
+        return WriteText(With.Out, RunMonth(Options, With.Model, With.ColorsByDefault));
+    });
 }
 
 }  // namespace velmaro::cli

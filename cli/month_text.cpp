@@ -24,14 +24,6 @@ const char* ColorCode(CellColor Color) {
     return nullptr;
 }
 
-// First character of a weekday name ("일요일" gives "일").
-std::string WeekdayInitial(int Weekday) {
-    const std::string name = WeekdayNames[Weekday];
-    size_t length = 1;
-    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
-    return name.substr(0, length);
-}
-
 void RightTrim(std::string& Line) {
     Line.erase(Line.find_last_not_of(' ') + 1);
 }
@@ -45,7 +37,6 @@ std::vector<SheetCell> WithHolidaysMarked(int32_t Year, int16_t Month, const std
     std::vector<SheetCell> marked = Cells;
     AnyHoliday = false;
     if (Year < FirstHolidayYear || Year > LastHolidayYear) return marked;
-    OfficialModel();
     for (SheetCell& cell : marked) {
         if (!IsDayCell(cell) || HolidayNames({Year, Month, static_cast<int16_t>(cell.Day)}).empty()) continue;
         cell.Lines[0].Text += HolidayMark;
@@ -56,6 +47,13 @@ std::vector<SheetCell> WithHolidaysMarked(int32_t Year, int16_t Month, const std
 }
 
 }  // namespace
+
+std::string WeekdayInitial(int Weekday) {
+    const std::string name = WeekdayNames[Weekday];
+    size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
+    return name.substr(0, length);
+}
 
 std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& SheetCells, bool Colors) {
     if (SheetCells.size() != SheetCellCount) throw std::invalid_argument("a month sheet has 42 cells");

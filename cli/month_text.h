@@ -16,6 +16,9 @@ namespace velmaro::cli {
 // colours; with colours the number is also red, like a Sunday's.
 inline constexpr const char* HolidayMark = "*";
 
+// The first character of a weekday's name, 0 for Sunday ("일요일" gives "일").
+std::string WeekdayInitial(int Weekday);
+
 // Cells as ComputeMonthSheet gives them for Year and Month. With Colors the
 // lines carry ANSI colour codes for their colours (red, blue, fuchsia);
 // the information cell is a window control and is left out. Public holidays

@@ -1,9 +1,11 @@
 #include "solar_command.h"
 
+#include <memory>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "command.h"
 #include "date_argument.h"
 #include "json_output.h"
 #include "lunar_search.h"
@@ -28,15 +30,21 @@ CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options) {
     return command;
 }
 
-std::string RunSolar(const SolarOptions& Options) {
+std::string RunSolar(const SolarOptions& Options, const CalendarModel& Model) {
     const LunarQuery query = ParseLunarDate(Options.LunarDate, Options.Leap);
-    const CalendarModel& model = ChosenModel(Options.Model);
+    const CalendarModel& model = Model;
     CheckYearOf(model, query.Year, "lunar date " + Options.LunarDate);
     const std::vector<Date> dates = FindSolarDates(model, query);
     if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
     std::string text;
     for (const Date& date : dates) text += IsoDate(date) + "\n";
     return text;
+}
+
+std::unique_ptr<Command> MakeSolarCommand() {
+    return MakeCommand<SolarOptions>(&AddSolarCommand, [](const SolarOptions& Options, const Context& With) {
+        return WriteText(With.Out, RunSolar(Options, With.Model));
+    });
 }
 
 }  // namespace velmaro::cli

@@ -21,7 +21,7 @@ struct SolarOptions {
 
 CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options);
 
-std::string RunSolar(const SolarOptions& Options);
+std::string RunSolar(const SolarOptions& Options, const CalendarModel& Model);
 
 // 2024-02-10, -44-03-15: the form the commands read, month and day padded.
 std::string IsoDate(const Date& Day);

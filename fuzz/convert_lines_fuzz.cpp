@@ -48,11 +48,11 @@ void Run(FuzzInput& In) {
 
     cli::StringSource source(std::string(input), chunk);
     std::ostringstream out;
-    const int status = cli::RunConvert(options, source, out);
+    const int status = cli::RunConvert(options, cli::ChosenModel(options.Model), source, out);
     const std::string output = out.str();
     const std::string what = "convert (flags " + std::to_string(flags) + ")";
 
-    Check(cli::IsValidUtf8(output), what + ": output is not UTF-8");
+    Check(IsValidUtf8(output), what + ": output is not UTF-8");
     Check(output.empty() || output.back() == '\n', what + ": output does not end a line");
     size_t expectedLines = 0;
     for (const std::string_view line : LinesOf(input)) {

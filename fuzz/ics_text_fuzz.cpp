@@ -65,13 +65,13 @@ void CheckSummaryRule(std::string_view Text) {
     } catch (const cli::UsageError&) {
         accepted = false;
     }
-    bool expected = cli::IsValidUtf8(Text);
+    bool expected = IsValidUtf8(Text);
     size_t characters = 0;
     bool blank = true;
     for (size_t i = 0; expected && i < Text.size(); ++characters) {
-        const size_t length = cli::Utf8SequenceLength(Text.substr(i));
+        const size_t length = Utf8SequenceLength(Text.substr(i));
         const std::string_view character = Text.substr(i, length);
-        if (cli::IsControlCharacter(character)) expected = false;
+        if (IsControlCharacter(character)) expected = false;
         if (character != " ") blank = false;
         i += length;
     }
@@ -94,13 +94,13 @@ void CheckFolding(std::string_view Text) {
     cli::AppendContentLine(folded, line);
     std::string unfolded;
     size_t from = 0;
-    const bool utf8 = cli::IsValidUtf8(line);
+    const bool utf8 = IsValidUtf8(line);
     while (from < folded.size()) {
         const size_t end = folded.find("\r\n", from);
         Check(end != std::string::npos, "a physical line without CRLF");
         const std::string_view physical = std::string_view(folded).substr(from, end - from);
         Check(physical.size() <= 75, "a physical line of " + std::to_string(physical.size()) + " octets");
-        Check(!utf8 || cli::IsValidUtf8(physical), "a fold splits a UTF-8 character");
+        Check(!utf8 || IsValidUtf8(physical), "a fold splits a UTF-8 character");
         Check(from == 0 || (physical.size() > 1 && physical[0] == ' '), "a continuation without its blank");
         unfolded += from == 0 ? physical : physical.substr(1);
         from = end + 2;

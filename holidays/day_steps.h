@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <tuple>
 
 #include "calendar_unit.h"
+#include "civil_date.h"
 
 namespace velmaro::holidays_internal {
 
@@ -20,17 +20,14 @@ inline bool IsWeekend(const Date& Day) {
     return Weekday == Saturday || Weekday == Sunday;
 }
 
-inline bool Precedes(const Date& Earlier, const Date& Later) {
-    return std::tie(Earlier.Year, Earlier.Month, Earlier.Day) < std::tie(Later.Year, Later.Month, Later.Day);
-}
+// The engine's dates in the date vocabulary (civil_date.h).
+inline dates::CivilDate Civil(const Date& Day) { return {Day.Year, Day.Month, Day.Day}; }
+
+inline bool Precedes(const Date& Earlier, const Date& Later) { return Civil(Earlier) < Civil(Later); }
 
 // True for a date that exists: month 1-12 and a day within that month. The
 // engine would count an overflowing day on into the next month instead.
-inline bool IsRealDate(const Date& Day) {
-    if (Day.Month < 1 || Day.Month > 12 || Day.Day < 1) return false;
-    const int32_t MonthLength = DaysBetween(Day.Year, static_cast<int16_t>(Day.Month + 1), 1, Day.Year, Day.Month, 1);
-    return Day.Day <= MonthLength;
-}
+inline bool IsRealDate(const Date& Day) { return dates::IsValid(Civil(Day)); }
 
 // "YYYY-MM-DD", for messages.
 inline std::string ShowDate(const Date& Day) {

@@ -1,6 +1,7 @@
 #include "holiday_law.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "day_steps.h"
@@ -8,34 +9,80 @@
 namespace velmaro::holidays_internal {
 namespace {
 
-struct GregorianHoliday {
-    int16_t Month;
-    int16_t Day;
-    HolidayKind Kind;
-    const char* Name;
-    int32_t FirstYear;
-    int32_t LastYear;
-};
+constexpr int32_t First = FirstHolidayYear;
+constexpr int32_t Last = LastHolidayYear;
+constexpr Reckoning Solar = Reckoning::Gregorian;
+constexpr Reckoning Lunar = Reckoning::Lunar;
 
 // Since 1999 only 1 January is a holiday (1월 2일 was dropped). The 2005
 // amendment dropped 식목일 from 2006 on and kept 제헌절 only until the end of
 // 2007. 한글날 became a holiday again in 2013. From 2026 the lists add 노동절
 // (before that 근로자의 날, a paid day off under its own law but no public
-// holiday) and 제헌절 again.
-constexpr GregorianHoliday GregorianHolidays[] = {
-    {1, 1, HolidayKind::NewYear, "1월 1일", FirstHolidayYear, LastHolidayYear},
-    {3, 1, HolidayKind::NationalDay, "3ㆍ1절", FirstHolidayYear, LastHolidayYear},
-    {4, 5, HolidayKind::ArborDay, "식목일", FirstHolidayYear, 2005},
-    {5, 1, HolidayKind::LabourDay, "노동절", 2026, LastHolidayYear},
-    {5, 5, HolidayKind::Children, "어린이날", FirstHolidayYear, LastHolidayYear},
-    {6, 6, HolidayKind::Memorial, "현충일", FirstHolidayYear, LastHolidayYear},
-    {7, 17, HolidayKind::NationalDay, "제헌절", FirstHolidayYear, 2007},
-    {7, 17, HolidayKind::NationalDay, "제헌절", 2026, LastHolidayYear},
-    {8, 15, HolidayKind::NationalDay, "광복절", FirstHolidayYear, LastHolidayYear},
-    {10, 3, HolidayKind::NationalDay, "개천절", FirstHolidayYear, LastHolidayYear},
-    {10, 9, HolidayKind::NationalDay, "한글날", 2013, LastHolidayYear},
-    {12, 25, HolidayKind::Christmas, "기독탄신일", FirstHolidayYear, LastHolidayYear},
+// holiday) and 제헌절 again. The holiday of 4-8 was 석가탄신일 until the
+// October 2017 amendment renamed it; the lists from 2018 call it 부처님 오신 날.
+//
+// Substitutes: 제3조 came in with the 2013 amendment, first applied in 2014:
+// the days of 설날 and 추석 earn a substitute when they fall on another holiday
+// (a Sunday is one), 어린이날 also on a Saturday. The 2021 rewrite added the
+// 국경일 that are holidays, the 2023 amendment 부처님 오신 날 and 기독탄신일, the
+// 2026 one 노동절. A Saturday is no holiday under the regulation, so only the
+// holidays named for it lose their day to one; 설날 and 추석 never do.
+//
+// Rank: 0 국경일, 1 1월 1일, 2 설날, 3 식목일, 4 부처님 오신 날, 5 노동절,
+// 6 어린이날, 7 현충일, 8 추석, 9 기독탄신일.
+constexpr HolidayRule Rules[] = {
+    // name            family      on     M   D   from   until  substitutes saturday rank
+    {"1월 1일", "1월 1일", Solar, 1, 1, First, Last, Never, false, 1},
+    {"3ㆍ1절", "3ㆍ1절", Solar, 3, 1, First, Last, 2021, true, 0},
+    {"식목일", "식목일", Solar, 4, 5, First, 2005, Never, false, 3},
+    {"노동절", "노동절", Solar, 5, 1, 2026, Last, 2026, true, 5},
+    {"어린이날", "어린이날", Solar, 5, 5, First, Last, 2014, true, 6},
+    {"현충일", "현충일", Solar, 6, 6, First, Last, Never, false, 7},
+    {"제헌절", "제헌절", Solar, 7, 17, First, 2007, 2021, true, 0},
+    {"제헌절", "제헌절", Solar, 7, 17, 2026, Last, 2021, true, 0},
+    {"광복절", "광복절", Solar, 8, 15, First, Last, 2021, true, 0},
+    {"개천절", "개천절", Solar, 10, 3, First, Last, 2021, true, 0},
+    {"한글날", "한글날", Solar, 10, 9, 2013, Last, 2021, true, 0},
+    {"기독탄신일", "기독탄신일", Solar, 12, 25, First, Last, 2023, true, 9},
+    {"설날 전날", "설날", Lunar, 1, 0, First, Last, 2014, false, 2},
+    {"설날", "설날", Lunar, 1, 1, First, Last, 2014, false, 2},
+    {"설날 다음 날", "설날", Lunar, 1, 2, First, Last, 2014, false, 2},
+    {"석가탄신일", "석가탄신일", Lunar, 4, 8, First, 2017, 2023, true, 4},
+    {"부처님 오신 날", "부처님 오신 날", Lunar, 4, 8, 2018, Last, 2023, true, 4},
+    {"추석 전날", "추석", Lunar, 8, 14, First, Last, 2014, false, 8},
+    {"추석", "추석", Lunar, 8, 15, First, Last, 2014, false, 8},
+    {"추석 다음 날", "추석", Lunar, 8, 16, First, Last, 2014, false, 8},
 };
+
+constexpr bool SameText(const char* A, const char* B) {
+    while (*A != '\0' && *A == *B) ++A, ++B;
+    return *A == *B;
+}
+
+// The table's invariants: real months and days (a lunar day 0 to 30, in
+// months 1, 4 and 8, whose holidays always lie in their Gregorian year),
+// spans within the holiday years, Gregorian rules before lunar ones, ranks of
+// the order of 제2조, and one rank and one substitute rule for a family.
+constexpr bool RulesAreSound() {
+    bool SeenLunar = false;
+    for (const HolidayRule& Rule : Rules) {
+        if (Rule.Month < 1 || Rule.Month > 12 || Rule.Day < 0 || Rule.Day > 31) return false;
+        if (Rule.On == Solar && (Rule.Day < 1 || SeenLunar)) return false;
+        if (Rule.On == Lunar && (Rule.Day > 30 || (Rule.Month != 1 && Rule.Month != 4 && Rule.Month != 8))) return false;
+        SeenLunar = SeenLunar || Rule.On == Lunar;
+        if (Rule.FirstYear < First || Rule.LastYear > Last || Rule.FirstYear > Rule.LastYear) return false;
+        if (Rule.Rank > 9 || Rule.Name[0] == '\0' || Rule.Family[0] == '\0') return false;
+        for (const HolidayRule& Other : Rules) {
+            if (!SameText(Rule.Family, Other.Family)) continue;
+            if (Rule.Rank != Other.Rank || Rule.SubstitutesFrom != Other.SubstitutesFrom ||
+                Rule.LosesSaturday != Other.LosesSaturday) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(RulesAreSound(), "the holiday rules break an invariant of the table");
 
 // Month 1 of a lunar year begins between 21 January and 20 February, month 8
 // ends by mid-October: all the lunar holidays of lunar year Year lie in
@@ -53,30 +100,27 @@ Date FirstDayOfMonth(const OfficialLunarCalendar& Calendar, int32_t Year, int16_
 
 }  // namespace
 
+const std::vector<HolidayRule>& HolidayRules() {
+    static const std::vector<HolidayRule> All(std::begin(Rules), std::end(Rules));
+    return All;
+}
+
 std::vector<RuleDay> RuleDaysOfYear(int32_t Year, const OfficialLunarCalendar& Calendar) {
     std::vector<RuleDay> Days;
-    for (const GregorianHoliday& Holiday : GregorianHolidays) {
-        if (Year < Holiday.FirstYear || Year > Holiday.LastYear) continue;
-        Days.push_back({{Year, Holiday.Month, Holiday.Day}, Holiday.Kind, Holiday.Name, Holiday.Name, false});
+    // The first days of the lunar months the rules name, each asked for once.
+    Date FirstDays[13] = {};
+    for (const HolidayRule& Rule : Rules) {
+        if (Year < Rule.FirstYear || Year > Rule.LastYear) continue;
+        if (Rule.On == Solar) {
+            Days.push_back({{Year, Rule.Month, Rule.Day}, &Rule});
+            continue;
+        }
+        Date& MonthStart = FirstDays[Rule.Month];
+        if (MonthStart.Month == 0) MonthStart = FirstDayOfMonth(Calendar, Year, Rule.Month);
+        // Day 0 of month 1 is 설날 전날, the last day of month 12, the 29th or
+        // the 30th: counting back from month 1 needs no month length.
+        Days.push_back({AddDays(MonthStart, Rule.Day - 1), &Rule});
     }
-
-    // 설날 전날 is the last day of month 12, the 29th or the 30th: counting
-    // back from month 1 needs no month length.
-    const Date NewYear = FirstDayOfMonth(Calendar, Year, 1);
-    Days.push_back({AddDays(NewYear, -1), HolidayKind::Seollal, "설날 전날", "설날", true});
-    Days.push_back({NewYear, HolidayKind::Seollal, "설날", "설날", true});
-    Days.push_back({AddDays(NewYear, 1), HolidayKind::Seollal, "설날 다음 날", "설날", true});
-
-    // The holiday was 석가탄신일 until the October 2017 amendment renamed it;
-    // the lists from 2018 call it 부처님 오신 날.
-    const char* BuddhaName = Year <= 2017 ? "석가탄신일" : "부처님 오신 날";
-    Days.push_back({AddDays(FirstDayOfMonth(Calendar, Year, 4), 7), HolidayKind::Buddha, BuddhaName, BuddhaName, true});
-
-    const Date Month8 = FirstDayOfMonth(Calendar, Year, 8);
-    Days.push_back({AddDays(Month8, 13), HolidayKind::Chuseok, "추석 전날", "추석", true});
-    Days.push_back({AddDays(Month8, 14), HolidayKind::Chuseok, "추석", "추석", true});
-    Days.push_back({AddDays(Month8, 15), HolidayKind::Chuseok, "추석 다음 날", "추석", true});
-
     std::stable_sort(Days.begin(), Days.end(),
                      [](const RuleDay& A, const RuleDay& B) { return Precedes(A.Day, B.Day); });
     return Days;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -11,27 +12,38 @@
 
 namespace velmaro::holidays_internal {
 
-// In the order of 제2조. Where holidays sharing a weekday lose fewer days than
-// they are, the lost days go to the kinds listed first.
-enum class HolidayKind : uint8_t {
-    NationalDay,  // 국경일 that are holidays: 3ㆍ1절, 제헌절, 광복절, 개천절, 한글날
-    NewYear,      // 1월 1일
-    Seollal,      // 설날 전날, 설날, 설날 다음 날
-    ArborDay,     // 식목일
-    Buddha,       // 부처님 오신 날
-    LabourDay,    // 노동절
-    Children,     // 어린이날
-    Memorial,     // 현충일
-    Chuseok,      // 추석 전날, 추석, 추석 다음 날
-    Christmas,    // 기독탄신일
+inline constexpr int32_t Never = INT32_MAX;
+
+// The calendar a holiday is fixed on.
+enum class Reckoning : uint8_t { Gregorian, Lunar };
+
+// One rule of the regulation: a day it makes a holiday in the years
+// FirstYear to LastYear, and whether and how it earns a substitute (제3조).
+struct HolidayRule {
+    const char* Name;
+    const char* Family;  // what a substitute for it is named after: 설날, 추석 or Name
+    Reckoning On;
+    // Gregorian: month and day. Lunar: an ordinary month and its day, day 0
+    // being the day before the month's 1st (the last day of the month before).
+    int16_t Month;
+    int16_t Day;
+    int32_t FirstYear;
+    int32_t LastYear;
+    int32_t SubstitutesFrom;  // the first year it earns substitutes, or Never
+    bool LosesSaturday;       // a Saturday takes its day (only where the rule says so)
+    // Its place in the order of 제2조 (국경일, 1월 1일, 설날, 식목일, 부처님 오신
+    // 날, 노동절, 어린이날, 현충일, 추석, 기독탄신일): where holidays sharing a
+    // weekday lose fewer days than they are, the lost days go to the lowest
+    // ranks. Rules of one family share it.
+    uint8_t Rank;
 };
+
+// Every rule, Gregorian ones first; the build checks the table's invariants.
+const std::vector<HolidayRule>& HolidayRules();
 
 struct RuleDay {
     Date Day;
-    HolidayKind Kind = HolidayKind::NewYear;
-    const char* Name = "";
-    const char* Family = "";  // what a substitute for it is named after: 설날, 추석 or Name
-    bool Lunar = false;       // fixed on the lunisolar calendar
+    const HolidayRule* Rule = nullptr;
 };
 
 // The fixed holidays of Year in date order. Throws std::logic_error when the

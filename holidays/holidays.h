@@ -2,38 +2,25 @@
 // whole contract in one header.
 //
 // A public holiday is a day that 「관공서의 공휴일에 관한 규정」 makes one,
-// Sundays aside, as the regulation read in that year:
-//   - days fixed on the Gregorian calendar: 1월 1일 (1/1), 3ㆍ1절 (3/1),
-//     식목일 (4/5, until 2005), 노동절 (5/1, from 2026), 어린이날 (5/5),
-//     현충일 (6/6), 제헌절 (7/17, until 2007 and again from 2026), 광복절
-//     (8/15), 개천절 (10/3), 한글날 (10/9, from 2013), 기독탄신일 (12/25);
-//   - days fixed on the lunisolar calendar, always in ordinary (not leap)
-//     months: 설날 전날, 설날, 설날 다음 날 (the last day of month 12, 1-1,
-//     1-2), 부처님 오신 날 (4-8), 추석 전날, 추석, 추석 다음 날 (8-14 to 8-16);
-//   - substitute holidays (대체공휴일, from 2014), see below;
-//   - one-off days: election days and the temporary holidays (임시공휴일) the
-//     Government designates, copied from the official annual lists.
+// Sundays aside, as the regulation read in that year: days fixed on the
+// Gregorian calendar, days fixed on the lunisolar calendar (always in
+// ordinary, not leap, months), the substitute holidays (대체공휴일, from 2014)
+// and one-off days (election days and the temporary holidays the Government
+// designates, copied from the official annual lists, one_off_holidays.tsv).
+// The rules are one table (holiday_law.cpp): each day with its years, whether
+// and from when it earns a substitute, whether a Saturday takes its day, and
+// its rank in the regulation's order.
 //
 // Substitute holidays. A holiday that earns substitutes and loses its day
 // gets the first later day that is no holiday (one-off days and earlier
-// substitutes included), no Saturday and no Sunday. Which holidays earn one:
-//   from 2014  설날 and 추석 (each of their days), 어린이날;
-//   from 2021  also 3ㆍ1절, 광복절, 개천절, 한글날 (and 제헌절 once it is a
-//              holiday again);
-//   from 2023  also 부처님 오신 날, 기독탄신일;
-//   from 2026  also 노동절;
-//   never      1월 1일, 현충일 (nor 식목일).
-// A holiday loses its day on a Sunday; on a Saturday, except the days of 설날
-// and 추석; and on a weekday it shares with other fixed holidays, where n
-// holidays lose n-1 days between them (어린이날 and 부처님 오신 날 on Monday
-// 2025-05-05 earn one substitute, 2025-05-06). One-off days take no part in
-// this. Substitutes are handed out in date order; for a day of 설날 or 추석
-// the search starts after the last of its three days. A substitute is named
-// 대체공휴일(<holiday>), <holiday> being 설날, 추석 or the holiday's own name;
-// where holidays sharing a day lose fewer days than they are, the lost days
-// go to those that earn substitutes, in the order the regulation lists them
-// (국경일, 1월 1일, 설날, 식목일, 부처님 오신 날, 노동절, 어린이날, 현충일,
-// 추석, 기독탄신일).
+// substitutes included), no Saturday and no Sunday. A holiday loses its day
+// on a Sunday; on a Saturday where its rule says so; and on a weekday it
+// shares with other fixed holidays, where n holidays lose n-1 days between
+// them (어린이날 and 부처님 오신 날 on Monday 2025-05-05 earn one substitute,
+// 2025-05-06), the lost days going to the lowest ranks. One-off days take no
+// part in this. Substitutes are handed out in date order; for a day of 설날
+// or 추석 the search starts after the last of its three days. A substitute is
+// named 대체공휴일(<family>): 설날, 추석 or the holiday's own name.
 //
 // Names are UTF-8 and spelled as in the official lists: "3ㆍ1절" with U+318D,
 // "부처님 오신 날" (named "석가탄신일" until 2017, as the lists of those years

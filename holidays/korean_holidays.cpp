@@ -50,7 +50,8 @@ std::vector<Holiday> ComputeYear(int32_t Year, const OfficialLunarCalendar& Cale
         Named.push_back({OneOff.Day, NameRank::OneOff, OneOff.Name});
     }
     for (const RuleDay& Day : Days) {
-        Named.push_back({Day.Day, Day.Lunar ? NameRank::Lunar : NameRank::Gregorian, Day.Name});
+        Named.push_back({Day.Day, Day.Rule->On == Reckoning::Lunar ? NameRank::Lunar : NameRank::Gregorian,
+                         Day.Rule->Name});
     }
     for (SubstituteDay& Substitute : SubstituteDaysOf(Year, Days, OneOffDates)) {
         Named.push_back({Substitute.Day, NameRank::Substitute, std::move(Substitute.Name)});

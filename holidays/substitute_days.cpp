@@ -1,40 +1,10 @@
 #include <algorithm>
-#include <limits>
 
 #include "day_steps.h"
 #include "holiday_law.h"
 
 namespace velmaro::holidays_internal {
 namespace {
-
-struct SubstituteRule {
-    int32_t FromYear;     // the first year the kind earns substitutes
-    bool CountsSaturday;  // a Saturday takes its day
-};
-
-constexpr int32_t Never = std::numeric_limits<int32_t>::max();
-
-// 제3조 came in with the 2013 amendment, first applied in 2014: the days of 설날
-// and 추석 earn a substitute when they fall on another holiday (a Sunday is
-// one), 어린이날 also on a Saturday. The 2021 rewrite added the 국경일 that are
-// holidays, the 2023 amendment 부처님 오신 날 and 기독탄신일, the 2026 one 노동절.
-// A Saturday is no holiday under the regulation, so only the kinds named for
-// it lose their day to one; 설날 and 추석 never do.
-SubstituteRule RuleOf(HolidayKind Kind) {
-    switch (Kind) {
-        case HolidayKind::Seollal:
-        case HolidayKind::Chuseok: return {2014, false};
-        case HolidayKind::Children: return {2014, true};
-        case HolidayKind::NationalDay: return {2021, true};
-        case HolidayKind::Buddha:
-        case HolidayKind::Christmas: return {2023, true};
-        case HolidayKind::LabourDay: return {2026, true};
-        case HolidayKind::NewYear:
-        case HolidayKind::ArborDay:
-        case HolidayKind::Memorial: return {Never, false};
-    }
-    return {Never, false};
-}
 
 // Of the fixed holidays in Shared, all on one day, those that lose the day and
 // earn a substitute for it, in the order of 제2조. Read word for word, 제3조
@@ -44,15 +14,15 @@ SubstituteRule RuleOf(HolidayKind Kind) {
 std::vector<const RuleDay*> LosersOf(int32_t Year, const std::vector<const RuleDay*>& Shared) {
     std::vector<const RuleDay*> Earning;
     for (const RuleDay* Day : Shared) {
-        if (Year >= RuleOf(Day->Kind).FromYear) Earning.push_back(Day);
+        if (Year >= Day->Rule->SubstitutesFrom) Earning.push_back(Day);
     }
     std::stable_sort(Earning.begin(), Earning.end(),
-                     [](const RuleDay* A, const RuleDay* B) { return A->Kind < B->Kind; });
+                     [](const RuleDay* A, const RuleDay* B) { return A->Rule->Rank < B->Rule->Rank; });
 
     const int16_t Weekday = WeekdayOfDate(Shared.front()->Day);
     if (Weekday == Sunday) return Earning;
     if (Weekday == Saturday) {
-        std::erase_if(Earning, [](const RuleDay* Day) { return !RuleOf(Day->Kind).CountsSaturday; });
+        std::erase_if(Earning, [](const RuleDay* Day) { return !Day->Rule->LosesSaturday; });
         return Earning;
     }
     Earning.resize(std::min(Earning.size(), Shared.size() - 1));
@@ -86,7 +56,7 @@ std::vector<SubstituteDay> SubstituteDaysOf(int32_t Year, const std::vector<Rule
             Date Candidate = AddDays(Lost->Day, 1);
             while (IsTaken(Candidate) || IsWeekend(Candidate)) Candidate = AddDays(Candidate, 1);
             Taken.push_back(Candidate);
-            Substitutes.push_back({Candidate, std::string("대체공휴일(") + Lost->Family + ")"});
+            Substitutes.push_back({Candidate, std::string("대체공휴일(") + Lost->Rule->Family + ")"});
         }
         Begin = End;
     }

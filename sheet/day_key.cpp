@@ -9,6 +9,7 @@
 
 #include "day_key_text.h"
 #include "month_sheet.h"
+#include "text.h"
 
 namespace velmaro {
 
@@ -23,13 +24,6 @@ bool IsKeyDate(int32_t Year, int16_t Month, int16_t Day) {
 void AppendTwoDigits(std::string& Text, int Value) {
     Text += static_cast<char>('0' + Value / 10);
     Text += static_cast<char>('0' + Value % 10);
-}
-
-bool AllDigits(std::string_view Text) {
-    for (char C : Text) {
-        if (C < '0' || C > '9') return false;
-    }
-    return true;
 }
 
 [[noreturn]] void RejectKey(std::string_view Key, const char* Reason) {

@@ -1,8 +1,11 @@
 // The two messages of the window: the details of a clicked day and the
 // information text of cell 42. Lines are joined by a bare carriage return.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "eclipse_words.h"
+#include "lunation_moments.h"
 #include "month_sheet.h"
 #include "node_values.h"
 #include "official_holidays.h"
@@ -88,18 +91,19 @@ std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Mon
     Model.LunationOfDate(Year, Month, Day, Moon);
     Text += LineBreak;
     Text += MoonText("이번달 합삭일시 : 양력 ",
-                     {Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay, Moon.PrevHour, Moon.PrevMinute},
-                     Model.EclipseWord(Moon, LunationPhase::NewMoon), Moon.PrevNode);
+                     NewMoonOf(Moon),
+                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NewMoon)), Moon.PrevNode);
     Text += LineBreak;
     // Four blanks bring the colon near that of the line above.
     Text += MoonText("이번달    망일시 : 양력 ",
-                     {Moon.FullYear, Moon.FullMonth, Moon.FullDay, Moon.FullHour, Moon.FullMinute},
-                     Model.EclipseWord(Moon, LunationPhase::FullMoon), Moon.FullNode);
+                     FullMoonOf(Moon),
+                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::FullMoon)), Moon.FullNode);
     Text += LineBreak;
     Text += MoonText("다음달 합삭일시 : 양력 ",
-                     {Moon.NextYear, Moon.NextMonth, Moon.NextDay, Moon.NextHour, Moon.NextMinute},
-                     Model.EclipseWord(Moon, LunationPhase::NextNewMoon), Moon.NextNode);
-    const std::vector<std::string> Holidays = Model.HolidaysShown({Year, Month, Day});
+                     NextNewMoonOf(Moon),
+                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NextNewMoon)), Moon.NextNode);
+    const std::vector<std::string> Holidays =
+        Model.ShowsHolidays() ? HolidayNames({Year, Month, Day}) : std::vector<std::string>();
     if (!Holidays.empty()) {
         Text += LineBreak;
         Text += HolidayLine(Holidays);
@@ -122,10 +126,11 @@ std::string InformationText(const CalendarModel& Model) {
     Text += "만세력 홈페이지 : " VELMARO_HOMEPAGE;
     Text += LineBreak;
     Text += std::string(14, ' ') + "Email : " VELMARO_EMAIL;
-    const std::string Note = Model.InformationNote();
-    if (!Note.empty()) {
+    // A model on an ephemeris names what it computes on.
+    if (const std::optional<std::string> Ephemeris = Model.EphemerisVersion()) {
         Text += LineBreak;
-        Text += Note;
+        Text += "정밀 계산 : 천문연 역법, 스위스 천체력(Swiss Ephemeris " + *Ephemeris + ", AGPL-3.0), " +
+                std::to_string(Model.FirstYear()) + "년~" + std::to_string(Model.LastYear()) + "년";
     }
     return Text;
 }

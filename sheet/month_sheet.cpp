@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "day_key_text.h"
+#include "eclipse_words.h"
 #include "month_sheet.h"
+#include "official_holidays.h"
 
 namespace velmaro {
 
@@ -36,7 +38,23 @@ CellLine DayNumberLine(int Day, int Column) {
 
 // A public holiday the model shows is red like a Sunday.
 void MarkHoliday(const CalendarModel& Model, const Date& CellDate, CellLine& DayLine) {
-    if (!Model.HolidaysShown(CellDate).empty()) DayLine.Color = CellColor::Red;
+    if (Model.ShowsHolidays() && !HolidayNames(CellDate).empty()) DayLine.Color = CellColor::Red;
+}
+
+// The mark of the first eclipse of the body on the day, or nothing.
+std::string MarkOn(const std::vector<EclipseReport>& Eclipses, const Date& Day, EclipseReport::Body Of) {
+    for (const EclipseReport& Eclipse : Eclipses) {
+        if (Eclipse.Of == Of && Eclipse.At.Year == Day.Year && Eclipse.At.Month == Day.Month &&
+            Eclipse.At.Day == Day.Day) {
+            return EclipseMark(Eclipse);
+        }
+    }
+    return {};
+}
+
+// The eclipses the model shows in the month, each on its own day.
+std::vector<EclipseReport> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
+    return Model.EclipsesBetween({Year, Month, 1}, {Year, Month, DaysInMonth(Year, Month)});
 }
 
 // What line 2 needs to know of a day's place in the lunisolar calendar and
@@ -45,17 +63,15 @@ struct LunarState {
     int LunarMonth = 0;
     int LunarDay = 0;
     bool Leap = false;
-    Extended PrevNode = 0;  // of the new moon that begins the lunation
-    int FullDay = 0;        // day of the month of the lunation's full moon
-    Extended FullNode = 0;
+    int FullDay = 0;  // day of the month of the lunation's full moon
 };
 
 // Line 2: the lunar day, or "month.day" in blue on the 1st of the Gregorian
 // month and on each new moon ("윤" before the month of a leap month). The
-// full moon gets " 망" in blue; the model adds its eclipse marks (by the node
-// values on the new and the full moon's day, or on the days of real
-// eclipses).
-CellLine LunarDateLine(const CalendarModel& Model, const Date& CellDate, const LunarState& State) {
+// full moon gets " 망" in blue; the eclipses the model shows on the day are
+// marked before and after it (a hint on the day of its new or full moon, a
+// real eclipse on the day of its greatest phase).
+CellLine LunarDateLine(const std::vector<EclipseReport>& Eclipses, const Date& CellDate, const LunarState& State) {
     const int Day = CellDate.Day;
     CellLine Line;
     if (Day == 1 || State.LunarDay == 1) {
@@ -65,13 +81,13 @@ CellLine LunarDateLine(const CalendarModel& Model, const Date& CellDate, const L
     } else {
         Line.Text = PaddedNumber(State.LunarDay);
     }
-    Line.Text += Model.SolarEclipseMark(CellDate, State.LunarDay, State.PrevNode);
+    Line.Text += MarkOn(Eclipses, CellDate, EclipseReport::Body::Sun);
     const bool FullMoonDay = State.FullDay == Day;
     if (FullMoonDay) {
         Line.Text += " 망";
         Line.Color = CellColor::Blue;
     }
-    Line.Text += Model.LunarEclipseMark(CellDate, FullMoonDay, State.FullNode);
+    Line.Text += MarkOn(Eclipses, CellDate, EclipseReport::Body::Moon);
     return Line;
 }
 
@@ -199,8 +215,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
     auto Resynchronise = [&](int Day) {
         Model.SolarToLunar(Year, Month, static_cast<int16_t>(Day), Lunar);
         Model.LunationOfDate(Year, Month, static_cast<int16_t>(Day), Moon);
-        State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.PrevNode, Moon.FullDay,
-                 Moon.FullNode};
+        State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.FullDay};
         NextNewMoonDay = Moon.NextDay;
     };
     Resynchronise(1);
@@ -211,6 +226,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
 
     // A term is named on the day it falls on: year, month and day.
     const std::vector<TermGroup> Terms = TermsInMonth(Model, Year, Month);
+    const std::vector<EclipseReport> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     const int LastDay = DaysInMonth(Year, Month);
 
@@ -229,7 +245,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
         MarkHoliday(Model, CellDate, Cell.Lines[0]);
 
         if (NextNewMoonDay == Day) Resynchronise(Day);
-        Cell.Lines[1] = LunarDateLine(Model, CellDate, State);
+        Cell.Lines[1] = LunarDateLine(Eclipses, CellDate, State);
         ++State.LunarDay;
 
         Cell.Lines[2] = DayNameLine(DayIndex);
@@ -260,7 +276,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
     Lunation Moon;
     Model.LunationOfDate(Year, Month, 1, Moon);
     int FullDay = Moon.FullDay;
-    Extended FullNode = Moon.FullNode;
+    const std::vector<EclipseReport> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     int DayIndex = 0;
     const int LastDay = DaysInMonth(Year, Month);
@@ -282,15 +298,12 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
 
         LunarDate Lunar;
         Model.SolarToLunar(Year, Month, CellDay, Lunar);
-        Extended PrevNode = 0;
         if (Lunar.LunarDay == 1) {
             Model.LunationOfDate(Year, Month, CellDay, Moon);
-            PrevNode = Moon.PrevNode;
             FullDay = Moon.FullDay;
-            FullNode = Moon.FullNode;
         }
-        Cell.Lines[1] = LunarDateLine(Model, {Year, Month, CellDay},
-                                      {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, PrevNode, FullDay, FullNode});
+        Cell.Lines[1] = LunarDateLine(Eclipses, {Year, Month, CellDay},
+                                      {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, FullDay});
 
         if (Day == 1) {
             Ganzhi Names;

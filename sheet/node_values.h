@@ -1,22 +1,15 @@
 // How the window reads the node value of a new or full moon: the moon's
-// distance in longitude from the nearer node of its orbit at that instant.
-// Close to a node the shadow can reach the earth (new moon: solar eclipse) or
-// the moon can pass through the earth's shadow (full moon: lunar eclipse).
+// distance in longitude from the nearer node of its orbit at that instant
+// (the limits and the hints are the classic model's, eclipse_hints.h).
 #pragma once
 
 #include <cmath>
 #include <string>
 
 #include "calendar_unit.h"
+#include "eclipse_hints.h"
 
 namespace velmaro {
-
-// Limits on the absolute node value, all compared strictly. 15.3 and 12.2 are
-// the extended values nearest those decimals; 18.5 and 9.5 are exact.
-inline constexpr Extended SolarEclipseLimit = 15.3L;
-inline constexpr Extended PossibleSolarEclipseLimit = 18.5L;
-inline constexpr Extended LunarEclipseLimit = 9.5L;
-inline constexpr Extended PossibleLunarEclipseLimit = 12.2L;
 
 // The mark the month sheet appends to a new moon's lunar date: " 일식",
 // " 일식가능" or nothing.

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "eclipse_words.h"
 #include "node_values.h"
+#include "official_holidays.h"
 #include "reference_calendar.h"
 
 namespace velmaro::fuzz {
@@ -185,7 +187,8 @@ private:
         const int Column = (Index - 1) % 7 + 1;
         const CellLine& DayLine = Cell.Lines[0];
         // Sundays are red, and in the precise model the public holidays.
-        const bool Red = Column == 1 || !model_.HolidaysShown({year_, month_, static_cast<int16_t>(Day)}).empty();
+        const bool Red = Column == 1 || (model_.ShowsHolidays() &&
+                                         !HolidayNames({year_, month_, static_cast<int16_t>(Day)}).empty());
         if (DayLine.Text != Padded(Day) || DayLine.Color != (Red ? CellColor::Red : CellColor::Default)) {
             return "day line \"" + DayLine.Text + "\"";
         }
@@ -264,9 +267,16 @@ private:
         }
         const bool FullMoonToday = Moon.FullYear == year_ && Moon.FullMonth == month_ && Moon.FullDay == Day;
         if (Lunar.FullMoon != FullMoonToday) return "the full-moon mark" + Engine;
+        // The eclipses the model shows on that one day.
         const Date Today{year_, month_, CellDay};
-        if (Lunar.LunarMark != model_.LunarEclipseMark(Today, FullMoonToday, Moon.FullNode)) return "the lunar eclipse mark";
-        if (Lunar.SolarMark != model_.SolarEclipseMark(Today, Lunar.Day, Moon.PrevNode)) return "the solar eclipse mark";
+        std::string SolarMark;
+        std::string LunarMark;
+        for (const EclipseReport& Eclipse : model_.EclipsesBetween(Today, Today)) {
+            std::string& Mark = Eclipse.Of == EclipseReport::Body::Sun ? SolarMark : LunarMark;
+            if (Mark.empty()) Mark = EclipseMark(Eclipse);
+        }
+        if (Lunar.LunarMark != LunarMark) return "the lunar eclipse mark";
+        if (Lunar.SolarMark != SolarMark) return "the solar eclipse mark";
         return {};
     }
 

@@ -40,7 +40,7 @@ Conversion Convert(const ConvertOptions& Options, const std::string& Input, size
     StringSource source(Input, Chunk);
     std::ostringstream out;
     Conversion run;
-    run.Status = RunConvert(Options, source, out);
+    run.Status = RunConvert(Options, ChosenModel(Options.Model), source, out);
     run.Out = out.str();
     return run;
 }
@@ -302,7 +302,7 @@ private:
 TEST(ConvertInput, EachAnswerIsHandedOnBeforeTheNextLineIsWaitedFor) {
     std::ostringstream out;
     WatchingSource source("2024-02-10\n2023-03-22\n", out);
-    EXPECT_EQ(RunConvert(Options(false), source, out), 0);
+    EXPECT_EQ(RunConvert(Options(false), ClassicModel(), source, out), 0);
     ASSERT_EQ(source.seen.size(), 3u);
     EXPECT_EQ(source.seen[0], "");
     EXPECT_EQ(source.seen[1], "2024-02-10\t2024-01-01\tnormal\n");

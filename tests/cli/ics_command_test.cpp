@@ -45,6 +45,9 @@ std::vector<Event> Events(const std::string& Text) {
 
 std::string Compact(const Date& Day) { return DateValue(Day); }
 
+// The command with the model its options name, as the command line resolves it.
+std::string RunIcs(const IcsOptions& Options) { return cli::RunIcs(Options, ChosenModel(Options.Model)); }
+
 IcsOptions Lunar(std::vector<std::string> Dates, std::vector<std::string> Summaries, int32_t From, int32_t To,
                  bool Precise = false) {
     IcsOptions options;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar_model.h"
+#include "eclipse_words.h"
 #include "month_sheet.h"
 #include "sheet_test_util.h"
 
@@ -184,14 +185,14 @@ TEST(PreciseModel, EclipsesOfALunarMonth) {
     const std::vector<EclipseReport> Eclipses = PreciseModel().EclipsesOfLunarMonth(Moon);
     ASSERT_EQ(Eclipses.size(), 2u);
     EXPECT_EQ(Eclipses[0].Of, EclipseReport::Body::Sun);
-    EXPECT_EQ(Eclipses[0].Kind, "partial");
-    EXPECT_EQ(Eclipses[0].Name, "부분일식");
+    EXPECT_EQ(EclipseKindName(Eclipses[0].Kind), std::string("partial"));
+    EXPECT_EQ(EclipseName(Eclipses[0]), "부분일식");
     EXPECT_EQ(Eclipses[0].At.Month, 10);
     EXPECT_EQ(Eclipses[0].At.Day, 25);
     EXPECT_EQ(Eclipses[0].VisibleInSeoul, false);
     EXPECT_EQ(Eclipses[1].Of, EclipseReport::Body::Moon);
-    EXPECT_EQ(Eclipses[1].Kind, "total");
-    EXPECT_EQ(Eclipses[1].Name, "개기월식");
+    EXPECT_EQ(EclipseKindName(Eclipses[1].Kind), std::string("total"));
+    EXPECT_EQ(EclipseName(Eclipses[1]), "개기월식");
     EXPECT_EQ(Eclipses[1].At.Day, 8);
     EXPECT_EQ(Eclipses[1].VisibleInSeoul, true);
 
@@ -199,8 +200,8 @@ TEST(PreciseModel, EclipsesOfALunarMonth) {
     ClassicModel().LunationOfDate(2000, 1, 10, Moon);
     const std::vector<EclipseReport> Hints = ClassicModel().EclipsesOfLunarMonth(Moon);
     ASSERT_EQ(Hints.size(), 1u);
-    EXPECT_EQ(Hints[0].Kind, "hint");
-    EXPECT_EQ(Hints[0].Name, "월식");
+    EXPECT_EQ(EclipseKindName(Hints[0].Kind), std::string("hint"));
+    EXPECT_EQ(EclipseName(Hints[0]), "월식");
     EXPECT_EQ(Hints[0].At, (DateTime{2000, 1, 21, 13, 24}));
     EXPECT_FALSE(Hints[0].VisibleInSeoul.has_value());
 }

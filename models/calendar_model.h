@@ -15,6 +15,9 @@
 // calendar_unit.h: the Gregorian calendar with a year 0 and common years at
 // every 4000th, in the model's civil time, to the minute.
 //
+// The interface speaks values only: dates in, numbers, instants and kinds
+// out. The words a reader sees (eclipse marks, notes) are the sheet's.
+//
 // Errors: a date outside the model's years throws ModelRangeError; missing or
 // damaged data (the precise model's ephemeris files) throws ModelDataError;
 // the classic engine's CalendarRangeError passes through unchanged.
@@ -31,7 +34,12 @@
 
 namespace velmaro {
 
+// The models, in the order the window's menu and the help list them. A new
+// model gets a kind here and an entry in the registry (model_registry.cpp).
 enum class ModelKind { Classic, Precise };
+
+// Every kind, in that order.
+const std::vector<ModelKind>& ModelKinds();
 
 // "classic" or "precise": the names the command line, the JSON output and the
 // settings use.
@@ -59,18 +67,20 @@ struct LunarMonthSpan {
     friend bool operator==(const LunarMonthSpan&, const LunarMonthSpan&) = default;
 };
 
-// An eclipse, or an eclipse hint, of a lunar month.
+// What kind an eclipse is: the kinds of real eclipses, and the two hints of
+// a model that only judges by the moon's distance from its node at the new
+// or full moon (Likely within the eclipse limit, Possible within the wider
+// one).
+enum class EclipseKind { Partial, Annular, Total, Hybrid, Penumbral, Likely, Possible };
+
+// An eclipse, or an eclipse hint.
 struct EclipseReport {
     enum class Body { Sun, Moon };
     Body Of = Body::Sun;
-    // "partial", "annular", "total", "hybrid", "penumbral"; "hint" for the
-    // classic model, which only judges by the moon's distance from its node.
-    std::string Kind;
-    // The Korean name shown: 개기일식, 금환일식, 혼성일식, 부분일식, 개기월식,
-    // 부분월식, 반영월식, or the hint's own word (일식, 일식가능, 월식, 월식가능).
-    std::string Name;
+    EclipseKind Kind = EclipseKind::Partial;
     DateTime At;  // greatest eclipse; for a hint, the new or full moon
     std::optional<bool> VisibleInSeoul;  // known to the precise model only
+    friend bool operator==(const EclipseReport&, const EclipseReport&) = default;
 };
 
 // Which moon of a lunation a line of the day details is about.
@@ -99,18 +109,14 @@ public:
     virtual void SolarTermsOfMonth(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
                                    TermGroup& Opening, TermGroup& Middle, TermGroup& NextOpening) const = 0;
 
-    // The marks a day's lunisolar line carries on the month sheet (" 일식",
-    // " 월식", for the classic model also " 일식가능" and " 월식가능"), or
-    // nothing. LunarDay, FullMoonDay and the node values are the day's as the
-    // sheet counts them: the classic model marks the new moon's day by its
-    // node value and the full moon's day by the full moon's; the precise
-    // model marks the civil date of each eclipse's greatest phase.
-    virtual std::string SolarEclipseMark(const Date& Day, int LunarDay, Extended PrevNode) const = 0;
-    virtual std::string LunarEclipseMark(const Date& Day, bool FullMoonDay, Extended FullNode) const = 0;
+    // The eclipses shown on the civil dates First to Last, in time order:
+    // each on the date of its At (the greatest phase of a real eclipse, the
+    // new or full moon of a hint).
+    virtual std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const = 0;
 
-    // The word the day details put before a moon's node value, with a blank
-    // on each side (" 일식 ", " 개기일식 (서울에서 보임) "), or nothing.
-    virtual std::string EclipseWord(const Lunation& Moon, LunationPhase Phase) const = 0;
+    // The eclipse, or hint, at the lunation's new moon, full moon or next new
+    // moon, if any.
+    virtual std::optional<EclipseReport> EclipseAt(const Lunation& Moon, LunationPhase Phase) const = 0;
 
     // The eclipses of the lunar month that begins with the lunation's new
     // moon, from the day of that new moon to the day before the next one's,
@@ -122,15 +128,20 @@ public:
     // month; for the classic model far from the present possibly two.
     virtual std::vector<LunarMonthSpan> LunarMonths(int32_t LunarYear, int16_t Month, bool Leap) const = 0;
 
-    // The public holidays the sheet and the day details show on Day: the
-    // precise model shows the official ones (official_holidays.h), with the
-    // day number red like a Sunday's and a last line of the day details;
-    // the classic model shows none.
-    virtual std::vector<std::string> HolidaysShown(const Date& Day) const = 0;
+    // Whether the sheet and the day details show the public holidays
+    // (official_holidays.h): the precise model computes the official calendar
+    // they are fixed on; the classic model shows none.
+    virtual bool ShowsHolidays() const = 0;
 
-    // A last line of the information text naming what the model computes on,
-    // or nothing.
-    virtual std::string InformationNote() const = 0;
+    // The version of the ephemeris the model computes on, or nothing for a
+    // model of its own theory.
+    virtual std::optional<std::string> EphemerisVersion() const = 0;
+
+    // Checks the data the model computes on (the precise model's ephemeris
+    // files, at EphemerisDirectory() unless UseEphemeris chose others) once a
+    // run; a failed check throws ModelDataError and is made again on the next
+    // call. A model of its own theory has nothing to check.
+    virtual void CheckData() const = 0;
 };
 
 // The two models. Both live for the whole run and may be used from any
@@ -138,6 +149,8 @@ public:
 const CalendarModel& ClassicModel();
 const CalendarModel& PreciseModel();
 const CalendarModel& ModelOfKind(ModelKind Kind);
+// The model of Kind with its data checked (CheckData): what a program uses.
+const CalendarModel& ReadyModel(ModelKind Kind);
 
 // The directory of the Swiss Ephemeris files: VELMARO_EPHEMERIS_PATH when it
 // is set and not empty, else the Debian package's /usr/share/libswe/ephe.

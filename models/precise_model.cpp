@@ -4,7 +4,10 @@
 // day); the day and hour names are the engine's own, which depend on the
 // date and the time of day alone, while the names of years and months follow
 // the precise solar terms.
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,7 +15,7 @@
 
 #include "calendar_model.h"
 #include "lunar_months.h"
-#include "official_holidays.h"
+#include "lunation_moments.h"
 #include "precise_calendar.h"
 
 namespace velmaro {
@@ -45,73 +48,29 @@ TermGroup GroupOf(const p::SolarTerm& Term) {
     return {Term.Index, At.Year, At.Month, At.Day, At.Hour, At.Minute};
 }
 
-const char* KindName(p::EclipseKind Kind) {
+EclipseKind KindOf(p::EclipseKind Kind) {
     switch (Kind) {
-        case p::EclipseKind::Partial: return "partial";
-        case p::EclipseKind::Annular: return "annular";
-        case p::EclipseKind::Total: return "total";
-        case p::EclipseKind::Hybrid: return "hybrid";
+        case p::EclipseKind::Partial: return EclipseKind::Partial;
+        case p::EclipseKind::Annular: return EclipseKind::Annular;
+        case p::EclipseKind::Total: return EclipseKind::Total;
+        case p::EclipseKind::Hybrid: return EclipseKind::Hybrid;
         case p::EclipseKind::Penumbral: break;
     }
-    return "penumbral";
-}
-
-// The Korean names of the kinds: 개기 (total), 금환 (annular), 혼성 (hybrid:
-// annular along part of its path, total along the rest), 부분 (partial),
-// 반영 (penumbral: the moon in the earth's half-shadow only).
-std::string KoreanName(const p::Eclipse& Eclipse) {
-    const bool Sun = Eclipse.Body == p::EclipseBody::Sun;
-    std::string Name;
-    switch (Eclipse.Kind) {
-        case p::EclipseKind::Partial: Name = "부분"; break;
-        case p::EclipseKind::Annular: Name = "금환"; break;
-        case p::EclipseKind::Total: Name = "개기"; break;
-        case p::EclipseKind::Hybrid: Name = "혼성"; break;
-        case p::EclipseKind::Penumbral: Name = "반영"; break;
-    }
-    return Name + (Sun ? "일식" : "월식");
+    return EclipseKind::Penumbral;
 }
 
 EclipseReport ReportOf(const p::Eclipse& Eclipse) {
     return {Eclipse.Body == p::EclipseBody::Sun ? EclipseReport::Body::Sun : EclipseReport::Body::Moon,
-            KindName(Eclipse.Kind), KoreanName(Eclipse), Shown(Eclipse.Greatest), p::VisibleFromSeoul(Eclipse)};
+            KindOf(Eclipse.Kind), Shown(Eclipse.Greatest), p::VisibleFromSeoul(Eclipse)};
 }
 
 // The eclipses on the dates First to Last that lie within the precise years:
 // a lunation at the edge of the years may begin or end outside them.
 std::vector<p::Eclipse> EclipsesWithin(Date First, Date Last) {
-    const Date Earliest{p::FirstYear, 1, 1};
-    const Date Latest{p::LastYear, 12, 31};
-    const auto Before = [](const Date& A, const Date& B) {
-        return DaysBetween(A.Year, A.Month, A.Day, B.Year, B.Month, B.Day) < 0;
-    };
-    if (Before(First, Earliest)) First = Earliest;
-    if (Before(Latest, Last)) Last = Latest;
-    if (Before(Last, First)) return {};
-    return p::EclipsesBetween(CivilOf(First), CivilOf(Last));
-}
-
-// The eclipses of the Gregorian month that holds Day. A sheet asks about
-// each of its days in turn: the month's list is asked for once and kept for
-// the thread's next question (it only remembers; the list of a month never
-// changes).
-const std::vector<p::Eclipse>& EclipsesOfMonth(const Date& Day) {
-    thread_local Date Kept{0, 0, 0};
-    thread_local std::vector<p::Eclipse> Eclipses;
-    if (Kept.Year != Day.Year || Kept.Month != Day.Month || Kept.Day == 0) {
-        Eclipses = p::EclipsesBetween(CivilOf(Day.Year, Day.Month, 1),
-                                      CivilOf(Day.Year, Day.Month, DaysInMonth(Day.Year, Day.Month)));
-        Kept = {Day.Year, Day.Month, 1};
-    }
-    return Eclipses;
-}
-
-bool AnyOn(const Date& Day, p::EclipseBody Body) {
-    if (Day.Month < 1 || Day.Month > 12) throw std::invalid_argument("no month " + std::to_string(Day.Month));
-    for (const p::Eclipse& Eclipse : EclipsesOfMonth(Day)) {
-        if (Eclipse.Body == Body && Eclipse.Greatest.Shown.Day == Day.Day) return true;
-    }
-    return false;
+    const p::CivilDate From = std::max(CivilOf(First), p::CivilDate{p::FirstYear, 1, 1});
+    const p::CivilDate To = std::min(CivilOf(Last), p::CivilDate{p::LastYear, 12, 31});
+    if (To < From) return {};
+    return p::EclipsesBetween(From, To);
 }
 
 class Precise final : public CalendarModel {
@@ -154,46 +113,39 @@ public:
         NextOpening = GroupOf(Solar.NextOpening);
     }
 
-    // Real eclipses, on the civil date of their greatest phase; never the
-    // "possible" marks of the classic hints.
-    std::string SolarEclipseMark(const Date& Day, int, Extended) const override {
-        return Translated([&] { return AnyOn(Day, p::EclipseBody::Sun); }) ? " 일식" : "";
-    }
-    std::string LunarEclipseMark(const Date& Day, bool, Extended) const override {
-        return Translated([&] { return AnyOn(Day, p::EclipseBody::Moon); }) ? " 월식" : "";
+    // Real eclipses, on the civil date of their greatest phase.
+    std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const override {
+        if (First.Month < 1 || First.Month > 12) throw std::invalid_argument("no month " + std::to_string(First.Month));
+        return Translated([&] {
+            std::vector<EclipseReport> Reports;
+            for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) Reports.push_back(ReportOf(Eclipse));
+            return Reports;
+        });
     }
 
-    // The eclipse of the new or full moon on the line: its kind, and whether
-    // any part of it can be seen from Seoul. An eclipse's greatest phase lies
+    // The eclipse of the new or full moon: an eclipse's greatest phase lies
     // within minutes of its new or full moon.
-    std::string EclipseWord(const Lunation& Moon, LunationPhase Phase) const override {
-        DateTime At{Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay, Moon.PrevHour, Moon.PrevMinute};
-        p::EclipseBody Body = p::EclipseBody::Sun;
-        if (Phase == LunationPhase::FullMoon) {
-            At = {Moon.FullYear, Moon.FullMonth, Moon.FullDay, Moon.FullHour, Moon.FullMinute};
-            Body = p::EclipseBody::Moon;
-        } else if (Phase == LunationPhase::NextNewMoon) {
-            At = {Moon.NextYear, Moon.NextMonth, Moon.NextDay, Moon.NextHour, Moon.NextMinute};
-        }
+    std::optional<EclipseReport> EclipseAt(const Lunation& Moon, LunationPhase Phase) const override {
+        const DateTime At = MoonAt(Moon, Phase);
+        const p::EclipseBody Body = Phase == LunationPhase::FullMoon ? p::EclipseBody::Moon : p::EclipseBody::Sun;
         constexpr int64_t NearPhase = 6 * 60;  // minutes
-        return Translated([&] {
-            const Date Day{At.Year, At.Month, At.Day};
+        return Translated([&]() -> std::optional<EclipseReport> {
+            const Date Day = DayOf(At);
             for (const p::Eclipse& Eclipse : EclipsesWithin(AddDays(Day, -1), AddDays(Day, 1))) {
                 const DateTime Greatest = Shown(Eclipse.Greatest);
                 const int64_t Apart = MinutesBetween(Greatest.Year, Greatest.Month, Greatest.Day, Greatest.Hour,
                                                      Greatest.Minute, At.Year, At.Month, At.Day, At.Hour, At.Minute);
                 if (Eclipse.Body != Body || Apart > NearPhase || Apart < -NearPhase) continue;
-                return " " + KoreanName(Eclipse) +
-                       (p::VisibleFromSeoul(Eclipse) ? " (서울에서 보임) " : " (서울에서 안 보임) ");
+                return ReportOf(Eclipse);
             }
-            return std::string();
+            return std::nullopt;
         });
     }
 
     std::vector<EclipseReport> EclipsesOfLunarMonth(const Lunation& Moon) const override {
         return Translated([&] {
-            const Date First{Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay};
-            const Date Last = AddDays({Moon.NextYear, Moon.NextMonth, Moon.NextDay}, -1);
+            const Date First = DayOf(NewMoonOf(Moon));
+            const Date Last = AddDays(DayOf(NextNewMoonOf(Moon)), -1);
             std::vector<EclipseReport> Reports;
             for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) {
                 Reports.push_back(ReportOf(Eclipse));
@@ -212,13 +164,23 @@ public:
         });
     }
 
-    std::vector<std::string> HolidaysShown(const Date& Day) const override { return HolidayNames(Day); }
+    bool ShowsHolidays() const override { return true; }
 
-    std::string InformationNote() const override {
-        return "정밀 계산 : 천문연 역법, 스위스 천체력(Swiss Ephemeris " + p::LibraryVersion() + ", AGPL-3.0), " +
-               std::to_string(p::FirstYear) + "년~" + std::to_string(p::LastYear) + "년";
-    }
+    std::optional<std::string> EphemerisVersion() const override { return p::LibraryVersion(); }
+
+    void CheckData() const override;
 };
+
+// Whether the ephemeris files in use have been checked.
+std::mutex CheckGuard;
+bool Checked = false;
+
+void Precise::CheckData() const {
+    const std::lock_guard<std::mutex> Lock(CheckGuard);
+    if (Checked) return;
+    Translated([&] { p::SetEphemerisPath(EphemerisDirectory()); });
+    Checked = true;
+}
 
 }  // namespace
 
@@ -233,7 +195,10 @@ std::string EphemerisDirectory() {
 }
 
 void UseEphemeris(const std::string& Directory) {
+    const std::lock_guard<std::mutex> Lock(CheckGuard);
+    Checked = false;
     Translated([&] { p::SetEphemerisPath(Directory); });
+    Checked = true;
 }
 
 std::string EphemerisLibraryVersion() { return p::LibraryVersion(); }

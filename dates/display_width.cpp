@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace velmaro::cli {
+namespace velmaro {
 namespace {
 
 // East Asian wide ranges that Korean calendar texts use.
@@ -71,4 +71,4 @@ std::string PadToWidth(std::string_view Text, size_t Width) {
     return padded;
 }
 
-}  // namespace velmaro::cli
+}  // namespace velmaro

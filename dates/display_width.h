@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmaro::cli {
+namespace velmaro {
 
 // Columns of one code point.
 int CodePointWidth(char32_t CodePoint);
@@ -18,4 +18,4 @@ size_t DisplayWidth(std::string_view Text);
 // Text followed by blanks up to Width columns (unchanged when wider).
 std::string PadToWidth(std::string_view Text, size_t Width);
 
-}  // namespace velmaro::cli
+}  // namespace velmaro

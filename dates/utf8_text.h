@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmaro::cli {
+namespace velmaro {
 
 // The Unicode replacement character U+FFFD, which stands for what cannot be
 // shown.
@@ -40,4 +40,4 @@ std::string_view WithoutCutCharacter(std::string_view Text);
 // backslash and the C0 controls escaped, everything else as it is.
 void AppendJsonString(std::string& Out, std::string_view Text);
 
-}  // namespace velmaro::cli
+}  // namespace velmaro

@@ -9,7 +9,8 @@ namespace {
 class PreciseLunarCalendar final : public OfficialLunarCalendar {
 public:
     Date FirstDayOfLunarMonth(int32_t LunarYear, int16_t Month) const override {
-        const std::vector<LunarMonthSpan> Months = PreciseModel().LunarMonths(LunarYear, Month, false);
+        const CalendarModel& Official = ReadyModel(ModelKind::Precise);
+        const std::vector<LunarMonthSpan> Months = Official.LunarMonths(LunarYear, Month, false);
         if (Months.empty()) {
             throw ModelDataError("the official calendar has no month " + std::to_string(Month) + " in lunar year " +
                                  std::to_string(LunarYear));

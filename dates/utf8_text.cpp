@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace velmaro::cli {
+namespace velmaro {
 namespace {
 
 bool IsContinuation(unsigned char Byte) { return (Byte & 0xC0) == 0x80; }
@@ -123,4 +123,4 @@ void AppendJsonString(std::string& Out, std::string_view Text) {
     Out += '"';
 }
 
-}  // namespace velmaro::cli
+}  // namespace velmaro

@@ -1,0 +1,22 @@
+// Small pieces of text every layer writes or reads the same way: digits and
+// quoted input in messages.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmaro {
+
+// True for one or more ASCII digits and nothing else.
+bool AllDigits(std::string_view Text) noexcept;
+
+// Text in double quotes, as it is: for a message whose whole text is made
+// safe where it is written (convert's lines, for one).
+std::string Quoted(std::string_view Text);
+
+// Text from outside in double quotes for a message written as it is: bytes
+// that are not UTF-8 and control characters become U+FFFD, and only the first
+// 100 bytes are shown, followed by "..." when there are more.
+std::string QuotedExcerpt(std::string_view Text);
+
+}  // namespace velmaro
