@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Refuse: std::cerr << Line.Error << "\n"; return 2;
         case CommandLine::Action::RunWindow: break;
     }
-    velmaro::ModelOption = Line.Model;
+    velmaro::TForm1::ModelOption = Line.Model;
     try {
         Application.SetDesktopEntry(velmaro::DesktopEntryName);
         Application.Initialize(Line.QtArguments);

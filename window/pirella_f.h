@@ -65,6 +65,16 @@ public:
     // drawing, never filled for the information cell.
     std::array<std::array<toolkit::TLabel*, 4>, SheetCellCount> DayLabels{};
 
+    // The menu of a right click on the window's free area, with its one
+    // item; made by FormCreate and owned by the window.
+    toolkit::TPopupMenu* ModelMenu = nullptr;
+    toolkit::TMenuItem* PreciseMenuItem = nullptr;
+    // Ends at the next midnight, when today's frame moves.
+    toolkit::TTimer* MidnightTimer = nullptr;
+    // The model the command line asked for (set before the window is built);
+    // none: the one remembered from the last run.
+    static std::optional<ModelKind> ModelOption;
+
     // Where the later drawings (ShowMonthSheet) take their sheets from.
     MonthSheetSource SheetSource = MonthSheetSource::WithModel(&ComputeMonthSheet);
 
@@ -95,14 +105,6 @@ extern toolkit::TEdit* MonthEdit;
 extern toolkit::TUpDown* MonthUpDown;
 extern toolkit::TLabel* YearLabel;
 extern toolkit::TLabel* MonthLabel;
-// The menu of a right click on the window's free area, with its one item.
-extern toolkit::TPopupMenu* ModelMenu;
-extern toolkit::TMenuItem* PreciseMenuItem;
-// Ends at the next midnight, when today's frame moves.
-extern toolkit::TTimer* MidnightTimer;
-// The model the command line asked for (set before the window is built);
-// none: the one remembered from the last run.
-extern std::optional<ModelKind> ModelOption;
 // Calls of Edit1Enter so far, held at 3 from the third on; the first two come
 // while the window is built and draw nothing.
 extern int64_t EditEventCount;

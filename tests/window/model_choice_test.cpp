@@ -20,7 +20,7 @@ TEST_F(RememberedModelTest, TheChoiceOfTheMenuIsRememberedForTheNextRun) {
     EXPECT_EQ(SettingsText(), "[General]\nmodel=precise\n");
     Restart();
     EXPECT_TRUE(PreciseShown());
-    EXPECT_TRUE(PreciseMenuItem->Checked());
+    EXPECT_TRUE(Form1->PreciseMenuItem->Checked());
     EXPECT_EQ(Caption(), "Velmaro V0.93 — 정밀");
     ExpectSheet(ComputeFirstDrawing(PreciseModel(), 2024, 2), true);
 
@@ -110,7 +110,7 @@ struct Start {
 class StartModelTest : public ModelWindowTest, public ::testing::WithParamInterface<Start> {
 protected:
     void BeforeTheWindow() override {
-        ModelOption = GetParam().option;
+        TForm1::ModelOption = GetParam().option;
         if (GetParam().remembered != nullptr) PutSettings(GetParam().remembered);
     }
 };
@@ -120,7 +120,7 @@ protected:
 TEST_P(StartModelTest, TheOptionElseTheRememberedModel) {
     const Start& s = GetParam();
     EXPECT_EQ(PreciseShown(), s.precise);
-    EXPECT_EQ(PreciseMenuItem->Checked(), s.precise);
+    EXPECT_EQ(Form1->PreciseMenuItem->Checked(), s.precise);
     EXPECT_EQ(Caption(), s.precise ? "Velmaro V0.93 — 정밀" : "Velmaro V0.93");
     ExpectSheet(ComputeFirstDrawing(s.precise ? PreciseModel() : ClassicModel(), 2024, 2), true);
     EXPECT_THAT(dialogs.Records(), IsEmpty());
@@ -160,7 +160,7 @@ TEST_F(StartWithoutEphemeris, OpensClassicAfterAnError) {
     EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
     EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr("정밀 계산을 쓸 수 없습니다"));
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(PreciseMenuItem->Checked());
+    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     ExpectSheet(ComputeFirstDrawing(ClassicModel(), 2024, 2), true);
     EXPECT_EQ(SettingsText(), RememberedPrecise) << "the choice stays for a run that has the files";
@@ -168,7 +168,7 @@ TEST_F(StartWithoutEphemeris, OpensClassicAfterAnError) {
 
 class StartOutsidePreciseYears : public ModelWindowTest {
 protected:
-    void BeforeTheWindow() override { ModelOption = ModelKind::Precise; }
+    void BeforeTheWindow() override { TForm1::ModelOption = ModelKind::Precise; }
     void SetUp() override {
         ModelWindowTest::SetUp();
         delete Form1;

@@ -38,7 +38,7 @@ protected:
 
     void TearDown() override {
         WindowTest::TearDown();
-        ModelOption.reset();
+        TForm1::ModelOption.reset();
         ::unsetenv("VELMARO_EPHEMERIS_PATH");
         UseEphemeris(EphemerisDirectory());
         std::error_code ignored;
@@ -77,13 +77,13 @@ protected:
         QTest::mouseClick(Native(*Form1)->windowHandle(), Qt::RightButton, {}, QPoint(6, 6));
     }
 
-    QMenu* Menu() const { return toolkit::NativeMenu(*ModelMenu); }
+    QMenu* Menu() const { return toolkit::NativeMenu(*Form1->ModelMenu); }
 
     // The menu's one item clicked as a person does: right click, click.
     void ClickPreciseItem() {
         RightClickFreeArea();
         ASSERT_TRUE(Menu()->isVisible()) << "the menu is open";
-        QAction* Item = toolkit::NativeAction(*PreciseMenuItem);
+        QAction* Item = toolkit::NativeAction(*Form1->PreciseMenuItem);
         QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(Item).center());
         ASSERT_FALSE(Menu()->isVisible());
     }

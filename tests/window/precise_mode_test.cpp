@@ -34,7 +34,7 @@ TEST_F(PreciseModeTest, TheWindowStartsClassicWithTheMenuItemUnchecked) {
 TEST_F(PreciseModeTest, CheckingTheItemRedrawsTheMonthInThePreciseModel) {
     ClickPreciseItem();
     EXPECT_TRUE(PreciseShown());
-    EXPECT_TRUE(PreciseMenuItem->Checked());
+    EXPECT_TRUE(Form1->PreciseMenuItem->Checked());
     EXPECT_EQ(Caption(), "Velmaro V0.93 — 정밀");
     EXPECT_EQ(ShownYear, 2024);
     EXPECT_EQ(ShownMonth, 2);
@@ -43,7 +43,7 @@ TEST_F(PreciseModeTest, CheckingTheItemRedrawsTheMonthInThePreciseModel) {
 
     ClickPreciseItem();
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(PreciseMenuItem->Checked());
+    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     ExpectModelSheet(ClassicModel());
 }
@@ -176,7 +176,7 @@ TEST_F(PreciseModeTest, SwitchingWhileAYearOutsideIsShownIsRefused) {
     ClickPreciseItem();
     EXPECT_THAT(dialogs.Texts(), ElementsAre(PreciseWarning));
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(PreciseMenuItem->Checked());
+    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     EXPECT_EQ(ShownYear, 5000);
     ExpectModelSheet(ClassicModel());
@@ -191,7 +191,7 @@ TEST_F(PreciseModeTest, WithoutTheEphemerisTheWindowStaysClassic) {
     EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr("정밀 계산을 쓸 수 없습니다"));
     EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr((settingsRoot / "no-ephemeris").string()));
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(PreciseMenuItem->Checked());
+    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     ExpectSheet(ComputeFirstDrawing(ClassicModel(), 2024, 2), true);
     EXPECT_FALSE(std::filesystem::exists(settingsFile)) << "nothing was chosen";

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string Argument = argv[i];
         if (Argument == "--precise") {
-            velmaro::ModelOption = velmaro::ModelKind::Precise;
+            velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
             velmaro::Date Day;
             if (!ReadDate(argv[++i], Day)) return Usage(argv[0]);

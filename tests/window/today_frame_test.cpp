@@ -30,7 +30,7 @@ protected:
     // The clock passes midnight: the date moves on and the timer ends.
     void Midnight(const Date& NewDay) {
         SetTodayForTesting(NewDay);
-        toolkit::FireTimerForTesting(*MidnightTimer);
+        toolkit::FireTimerForTesting(*Form1->MidnightTimer);
     }
 };
 
@@ -52,12 +52,12 @@ TEST_P(TodayFrameTest, TheFrameLeavesTheOtherCellsLooksAlone) {
 }
 
 TEST_P(TodayFrameTest, AtMidnightTheFrameMovesToTheNewDay) {
-    EXPECT_TRUE(MidnightTimer->Running());
-    EXPECT_GE(MidnightTimer->Interval(), 1u);
-    EXPECT_LE(MidnightTimer->Interval(), 25u * 3600 * 1000);
+    EXPECT_TRUE(Form1->MidnightTimer->Running());
+    EXPECT_GE(Form1->MidnightTimer->Interval(), 1u);
+    EXPECT_LE(Form1->MidnightTimer->Interval(), 25u * 3600 * 1000);
     Midnight({2024, 2, 16});
     EXPECT_THAT(Framed(*Form1), ::testing::ElementsAre(20));
-    EXPECT_TRUE(MidnightTimer->Running()) << "set again for the next midnight";
+    EXPECT_TRUE(Form1->MidnightTimer->Running()) << "set again for the next midnight";
     EXPECT_EQ(ShownMonth, 2) << "the month on display stays";
     EXPECT_THAT(dialogs.Records(), ::testing::IsEmpty());
 }
@@ -75,7 +75,7 @@ TEST_P(TodayFrameTest, AtTheMonthsLastMidnightTheFrameLeavesTheSheet) {
 
 // The timer may end a little before midnight: nothing moves then.
 TEST_P(TodayFrameTest, ATimerEndingEarlyMovesNothing) {
-    toolkit::FireTimerForTesting(*MidnightTimer);
+    toolkit::FireTimerForTesting(*Form1->MidnightTimer);
     EXPECT_THAT(Framed(*Form1), ::testing::ElementsAre(19));
 }
 

@@ -194,10 +194,10 @@ protected:
         Note(std::string("switch from the ") + Form1->Model().Name() + " model");
         const ModelKind Before = Form1->Model().Kind();
         QTest::mouseClick(Native(*Form1)->windowHandle(), Qt::RightButton, {}, QPoint(4, 4));
-        QMenu* Menu = toolkit::NativeMenu(*ModelMenu);
+        QMenu* Menu = toolkit::NativeMenu(*Form1->ModelMenu);
         ASSERT_TRUE(Menu->isVisible());
         QTest::mouseClick(Menu, Qt::LeftButton, {},
-                          Menu->actionGeometry(toolkit::NativeAction(*PreciseMenuItem)).center());
+                          Menu->actionGeometry(toolkit::NativeAction(*Form1->PreciseMenuItem)).center());
         if (Form1->Model().Kind() != Before) redrawn = true;
     }
 
@@ -239,7 +239,7 @@ protected:
         ASSERT_LE(ShownYear, LastAcceptedYear);
         ASSERT_GE(ShownYear, Form1->Model().FirstYear());
         ASSERT_LE(ShownYear, Form1->Model().LastYear());
-        ASSERT_EQ(PreciseMenuItem->Checked(), Form1->Model().Kind() == ModelKind::Precise);
+        ASSERT_EQ(Form1->PreciseMenuItem->Checked(), Form1->Model().Kind() == ModelKind::Precise);
         ASSERT_GE(ShownMonth, 1);
         ASSERT_LE(ShownMonth, 12);
         ASSERT_GE(Form1->ClientWidth(), 478);
