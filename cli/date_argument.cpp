@@ -14,8 +14,22 @@ namespace {
 
 constexpr const char* DateForm = "expected YEAR-MONTH-DAY such as 2024-02-10 or -44-3-15";
 
+// The text in quotes, its control characters escaped (\x00): a message is
+// one line of text, which a NUL byte would cut short.
 std::string Quoted(std::string_view Text) {
-    return "\"" + std::string(Text) + "\"";
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
 }
 
 bool AllDigits(std::string_view Text) {
@@ -109,6 +123,13 @@ int16_t ParseMonth(std::string_view Text) {
     const auto month = ReadInteger(Text, true);
     if (!month) throw UsageError("invalid month " + Quoted(Text) + ": expected a number from 1 to 12");
     return CheckMonth(*month, Text);
+}
+
+std::string_view WithoutBlanks(std::string_view Text) {
+    const auto blank = [](char C) { return C == ' ' || C == '\t'; };
+    while (!Text.empty() && blank(Text.front())) Text.remove_prefix(1);
+    while (!Text.empty() && blank(Text.back())) Text.remove_suffix(1);
+    return Text;
 }
 
 Date ParseCivilDate(std::string_view Text) {

@@ -9,6 +9,7 @@
 #include "json_output.h"
 #include "month_sheet.h"
 #include "official_holidays.h"
+#include "solar_command.h"
 
 namespace velmaro::cli {
 
@@ -17,25 +18,26 @@ CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options) {
     command->add_option("DATE", Options.Date, "Gregorian date YEAR-MONTH-DAY")->required();
     command->add_flag("--json", Options.Json, "Print the day's calendar values as one JSON object");
     AddModelOption(*command, Options.Model);
+    command->footer("The details end with the public holiday, if any, and a line naming the model.");
     return command;
 }
 
 std::string RunDay(const DayOptions& Options) {
-    const Date date = ParseCivilDate(Options.Date);
-    const CalendarModel& model = ChosenModel(Options.Model);
+    const Date date = ParseCivilDate(WithoutBlanks(Options.Date));
+    const CalendarModel& model = ChosenModel(Options.Model, date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
     if (Options.Json) return DayJson(model, date).dump() + "\n";
     // The details come with bare carriage returns between their lines. The
     // public holidays are named in either model: the precise details end with
     // them already.
     std::string text = DayDetailsText(model, date.Year, date.Month, date.Day);
-    if (model.HolidaysShown(date).empty() && date.Year >= FirstHolidayYear && date.Year <= LastHolidayYear) {
-        OfficialModel();
+    if (model.HolidaysShown(date).empty() && date.Year >= FirstHolidayYear && date.Year <= LastHolidayYear &&
+        HolidaysAvailable()) {
         const std::vector<std::string> holidays = HolidayNames(date);
         if (!holidays.empty()) text += "\r" + HolidayLine(holidays);
     }
     std::replace(text.begin(), text.end(), '\r', '\n');
-    return text + "\n";
+    return text + "\n" + ModelLine(model);
 }
 
 }  // namespace velmaro::cli

@@ -18,8 +18,9 @@ CLI::App* AddMonthCommand(CLI::App& App, MonthOptions& Options) {
     command->add_option("--color", Options.Color, "Colour the calendar: auto (on a terminal), always or never")
         ->check(CLI::IsMember({"auto", "always", "never"}));
     AddModelOption(*command, Options.Model);
-    command->footer(std::string("A * after a day number marks a public holiday of Korea (2000 to 2100, on the "
-                                "official calendar in either model); velmaro-cli holidays YEAR names them."));
+    command->footer(std::string("The title line names the model. A * after a day number marks a public holiday of "
+                                "Korea (2000 to 2100, on the official calendar in either model); velmaro-cli "
+                                "holidays YEAR names them."));
     return command;
 }
 
@@ -30,12 +31,12 @@ std::string RunMonth(const MonthOptions& Options, bool ColorsByDefault) {
     const Date today = hasYear && hasMonth ? Date{} : Today();
     const int32_t year = hasYear ? ParseYear(Options.Year) : today.Year;
     const int16_t month = hasMonth ? ParseMonth(Options.Month) : today.Month;
-    const CalendarModel& model = ChosenModel(Options.Model);
+    const CalendarModel& model = ChosenModel(Options.Model, year);
     CheckYearOf(model, year, "year " + (hasYear ? Options.Year : std::to_string(year)));
     const std::vector<SheetCell> cells = ComputeMonthSheet(model, year, month);
     if (Options.Json) return MonthJson(model, year, month, cells).dump() + "\n";
     const bool colors = Options.Color == "always" || (Options.Color == "auto" && ColorsByDefault);
-    return RenderMonthText(year, month, cells, colors);
+    return RenderMonthText(year, month, cells, colors, model.Name());
 }
 
 }  // namespace velmaro::cli

@@ -15,6 +15,8 @@ std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_stri
 
 }  // namespace
 
+std::string ModelLine(const CalendarModel& Model) { return std::string("계산 모델: ") + Model.Name() + "\n"; }
+
 std::string IsoDate(const Date& Day) {
     return std::to_string(Day.Year) + "-" + TwoDigits(Day.Month) + "-" + TwoDigits(Day.Day);
 }
@@ -25,18 +27,20 @@ CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options) {
     command->add_flag("--leap", Options.Leap, "The month is the leap month of that number");
     command->add_flag("--json", Options.Json, "Print the dates as one JSON object");
     AddModelOption(*command, Options.Model);
+    command->footer("One date a line (two where the classic model numbers two months alike), then a line naming "
+                    "the model.");
     return command;
 }
 
 std::string RunSolar(const SolarOptions& Options) {
-    const LunarQuery query = ParseLunarDate(Options.LunarDate, Options.Leap);
-    const CalendarModel& model = ChosenModel(Options.Model);
+    const LunarQuery query = ParseLunarDate(WithoutBlanks(Options.LunarDate), Options.Leap);
+    const CalendarModel& model = ChosenModel(Options.Model, query.Year);
     CheckYearOf(model, query.Year, "lunar date " + Options.LunarDate);
     const std::vector<Date> dates = FindSolarDates(model, query);
     if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
     std::string text;
     for (const Date& date : dates) text += IsoDate(date) + "\n";
-    return text;
+    return text + ModelLine(model);
 }
 
 }  // namespace velmaro::cli

@@ -26,4 +26,8 @@ std::string RunSolar(const SolarOptions& Options);
 // 2024-02-10, -44-03-15: the form the commands read, month and day padded.
 std::string IsoDate(const Date& Day);
 
+// "계산 모델: precise\n": the last line of the plain outputs that name their
+// model at the end (day, solar, holidays).
+std::string ModelLine(const CalendarModel& Model);
+
 }  // namespace velmaro::cli
