@@ -285,16 +285,25 @@ int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& O
                             Options.Leap, Options.Json);
     std::string block;
     block.reserve(OutputBlock + 8 * LongestConvertLine);
+    // The reason the system gave when the output first failed.
+    int writeError = 0;
+    const auto noteFailure = [&] {
+        if (!Out && writeError == 0) writeError = errno != 0 ? errno : EIO;
+    };
     const auto handOn = [&] {
+        errno = 0;
         if (!block.empty()) Out.write(block.data(), static_cast<std::streamsize>(block.size()));
         Out.flush();
+        noteFailure();
         block.clear();
     };
     bool failed = false;
     const auto convert = [&](const InputLine& line) {
         failed = !converter.Convert(line, block) || failed;
         if (block.size() >= OutputBlock) {
+            errno = 0;
             Out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            noteFailure();
             block.clear();
         }
     };
@@ -309,7 +318,7 @@ int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& O
         while (reader.Next(line)) convert(line);
     }
     handOn();
-    if (!Out) throw StreamError(std::string("cannot write the output: ") + std::strerror(errno != 0 ? errno : EIO));
+    if (!Out) throw StreamError(std::string("cannot write the output: ") + std::strerror(writeError != 0 ? writeError : EIO));
     return failed ? 1 : 0;
 }
 

@@ -114,8 +114,8 @@ TEST_F(FixedStamp, MistakesAreRefusedBeforeAnythingIsWritten) {
         IcsOptions Options;
         std::string Message;
     } cases[] = {
-        {Lunar({"3-15"}, {}, 2024, 2025), "each --lunar needs its own --summary"},
-        {Lunar({"3-15"}, {"a", "b"}, 2024, 2025), "each --lunar needs its own --summary"},
+        {Lunar({"3-15"}, {}, 2024, 2025), "each --lunar needs a --summary of its own"},
+        {Lunar({"3-15"}, {"a", "b"}, 2024, 2025), "each --lunar needs a --summary of its own"},
         {nothing, "nothing to write"},
         {Lunar({"3-15"}, {"a"}, 2025, 2024), "--from 2025 is after --to 2024"},
         {Lunar({"3-15"}, {"a"}, 1000, 2000), "spans 1001 years, more than 1000"},
