@@ -67,9 +67,12 @@ void WidenForLongestLine(QMessageBox& Box, const QString& Text) {
     const QFontMetrics metrics(label->font());
     int longest = 0;
     for (const QString& line : Text.split(QLatin1Char('\n'))) longest = std::max(longest, metrics.horizontalAdvance(line));
-    // Room for the icon, the margins and the frame beside the text.
-    const int widest = ScreenArea().width() - 160;
-    label->setMinimumWidth(std::min(longest + 2, std::max(widest, 0)));
+    // Qt's own limit for a message box (the screen's width less 480 pixels,
+    // at most 1000; the whole width of a small screen), less room for the
+    // icon and the margins beside the text.
+    const int screen = ScreenArea().width();
+    const int hardLimit = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    label->setMinimumWidth(std::min(longest + 2, std::max(hardLimit - 120, 0)));
 }
 
 // A dialog that opens takes the mouse from whatever was pressed: a held

@@ -46,8 +46,7 @@ TEST(DialogTextTest, ABareCarriageReturnIsALineBreakOnScreen) {
 TEST(DialogTextTest, LongLinesAreNotWrapped) {
     DialogLog dialogs;
     const std::string longLine = "일식 : 2035년 9월 2일 10시 9분 (개기일식, 식분 1.032, 달과 교점의 거리 -0.43°) 교점 29.8";
-    for (const std::string& text : {std::string("짧은 글"), "양력 2035년 9월 2일\r" + longLine + "\r음력",
-                                    longLine + longLine.substr(0, 40)}) {
+    for (const std::string& text : {std::string("짧은 글"), "양력 2035년 9월 2일\r" + longLine + "\r음력", longLine}) {
         toolkit::MessageDlg(text, toolkit::mtInformation, toolkit::mbOK, 0);
         EXPECT_TRUE(dialogs.Records().back().LinesUnbroken) << text;
     }

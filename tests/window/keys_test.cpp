@@ -169,9 +169,13 @@ TEST_P(EnterKeyTest, ConfirmsTheEdit) {
     EXPECT_EQ(static_cast<int>(dialogs.Records().size()), c.warnings);
     if (c.warnings == 0) {
         EXPECT_EQ(YearEdit->Text(), std::to_string(c.toYear));
+        EXPECT_EQ(MonthEdit->Text(), std::to_string(c.toMonth));
         ExpectModelSheet(ClassicModel());
+        EXPECT_TRUE(Edit->Focused()) << "the focus stays in the edit";
+    } else {
+        EXPECT_EQ(YearEdit->Text(), "2024") << "the shown year comes back, as on leaving the edit";
     }
-    EXPECT_TRUE(Edit->Focused());
+    EXPECT_EQ(EditEventCount, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
