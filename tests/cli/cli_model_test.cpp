@@ -298,8 +298,12 @@ TEST_F(EphemerisDirectory, ClassicAnswersWithoutTheHolidays) {
         EXPECT_EQ(result.ExitStatus, 0) << result.Err;
         EXPECT_EQ(result.Out.find('*'), std::string::npos) << result.Out;
         EXPECT_EQ(result.Out.find("공휴일"), std::string::npos) << result.Out;
-        if (!c.Out.empty()) EXPECT_EQ(result.Out, c.Out);
-        if (c.Args.back() == "--json") EXPECT_EQ(Json::parse(result.Out).at("model"), "classic");
+        if (!c.Out.empty()) {
+            EXPECT_EQ(result.Out, c.Out);
+        }
+        if (c.Args.back() == "--json") {
+            EXPECT_EQ(Json::parse(result.Out).at("model"), "classic");
+        }
         if (c.Args[0] == "convert") {
             EXPECT_EQ(result.Err, "");  // convert names no holidays
             continue;
