@@ -56,7 +56,7 @@ void Convert(benchmark::State& state, bool Precise, bool Json, size_t Count) {
     std::ostream out(&discard);
     for (auto _ : state) {
         cli::StringSource source(input);
-        benchmark::DoNotOptimize(cli::RunConvert(options, cli::ChosenModel(options.Model), source, out));
+        benchmark::DoNotOptimize(cli::RunConvert(options, cli::ModelChoice(cli::RequestedModel(options.Model)), source, out));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Count));
 }

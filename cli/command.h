@@ -21,7 +21,7 @@ namespace velmaro::cli {
 
 // What every command is given once the command line is read.
 struct Context {
-    const CalendarModel& Model;  // the model chosen, its data checked
+    const ModelChoice& Models;   // the model asked for; ForYear gives each date's
     ByteSource& In;              // standard input
     std::ostream& Out;           // the result and nothing else
     bool ColorsByDefault;        // a terminal that takes colours
@@ -69,6 +69,9 @@ std::unique_ptr<Command> MakeCommand(typename CommandOf<Options>::AddFunction Ad
                                      typename CommandOf<Options>::RunFunction RunWith) {
     return std::make_unique<CommandOf<Options>>(AddTo, RunWith);
 }
+
+// "cannot write the output: " and the reason the system gave (errno).
+std::string WriteFailureText();
 
 // Writes a command's whole text: a command completes its text before any of
 // it is written, so a failure leaves the output empty. Throws StreamError

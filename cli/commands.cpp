@@ -1,6 +1,8 @@
 #include "commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 #include "calendar_model.h"
 #include "command.h"
 #include "holidays.h"
+#include "model_option.h"
 #include "usage_error.h"
 #include "velmaro_version.h"
 
@@ -35,11 +38,30 @@ int Fail(std::ostream& Err, std::string_view Message, int Status) {
     return Status;
 }
 
+// The model options may come before the command as well as after it
+// (velmaro-cli --precise month 2016 2): those before count as the command's
+// own, and the two still exclude each other.
+void TakeGlobalModel(const ModelOption& Global, ModelOption& Command) {
+    Command.Precise = Command.Precise || Global.Precise;
+    Command.Classic = Command.Classic || Global.Classic;
+    if (Command.Precise && Command.Classic) throw UsageError("--precise and --classic exclude each other");
+}
+
+// A failed write to standard output, with the reason the system gave.
+int WriteFailure(std::ostream& Err) { return Fail(Err, WriteFailureText(), 1); }
+
 }  // namespace
 
+std::string WriteFailureText() {
+    const int error = errno != 0 ? errno : EIO;
+    return std::string("cannot write the output: ") + std::strerror(error);
+}
+
 int WriteText(std::ostream& Out, const std::string& Text) {
+    errno = 0;
     Out << Text << std::flush;
-    if (!Out) throw StreamError("cannot write the output");
+    // A full disk or a closed output is no success.
+    if (!Out) throw StreamError(WriteFailureText());
     return 0;
 }
 
@@ -65,6 +87,8 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     app.set_version_flag("--version", VersionText());
     app.require_subcommand(0, 1);
 
+    ModelOption globalModel;
+    AddModelOption(app, globalModel);
     std::vector<std::unique_ptr<Command>> commands;
     std::vector<const CLI::App*> parsers;
     for (const CommandMaker make : Commands) {
@@ -76,36 +100,51 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     // adds the dates, the models and examples.
     app.footer(
         "Dates are YEAR-MONTH-DAY, the year astronomical with an optional sign: 2024-02-10, -44-3-15,\n"
-        "+327400-12-31. Accepted years are -327290 to 327400 in the classic model (the default) and\n"
-        "-2999 to 2999 in the precise model (--precise, or VELMARO_MODEL=precise): the official Korean\n"
-        "calendar's rules on the Swiss Ephemeris (VELMARO_EPHEMERIS_PATH: its files, by default\n"
-        "/usr/share/libswe/ephe).\n"
+        "+327400-12-31. Two models: the precise model, the official Korean calendar's rules on the Swiss\n"
+        "Ephemeris (years -2999 to 2999; VELMARO_EPHEMERIS_PATH: its files, by default /usr/share/libswe/ephe\n"
+        "from the package swe-basic-data), and the classic model (years -327290 to 327400). By default\n"
+        "(auto) each date is computed in the precise model within its years and in the classic beyond them;\n"
+        "--precise or --classic, before or after the command, or VELMARO_MODEL=auto, precise or classic\n"
+        "chooses. Every output names its model: the month's title line, a last line \"계산 모델: ...\" of\n"
+        "day, solar and holidays, a last column of convert, \"model\" in JSON. The classic model works\n"
+        "without the ephemeris, then without the public holidays.\n"
         "\n"
         "Without a command, shows this month. Examples:\n"
         "  velmaro-cli month 2024 2\n"
         "  velmaro-cli day -44-3-15 --json\n"
         "  velmaro-cli solar 2023-2-1 --leap\n"
-        "  velmaro-cli holidays 2025 --precise\n"
-        "  velmaro-cli convert --precise < dates.txt\n"
+        "  velmaro-cli holidays 2025\n"
+        "  velmaro-cli --classic month 2024 2\n"
+        "  velmaro-cli convert < dates.txt\n"
         "  velmaro-cli ics --lunar 3-15 --summary \"어머니 생신\" --from 2025 --to 2035 > birthday.ics");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& success) {
-        return app.exit(success, Out, Err);  // --help and --version
+        errno = 0;
+        const int status = app.exit(success, Out, Err);  // --help and --version
+        Out.flush();
+        return Out ? status : WriteFailure(Err);
     } catch (const CLI::ParseError& error) {
         return Fail(Err, error.what(), UsageExitStatus);
     }
+    TakeNotes();  // from an earlier run in the same process
 
     Command* chosen = commands.front().get();
     for (size_t i = 0; i < commands.size(); ++i) {
         if (*parsers[i]) chosen = commands[i].get();
     }
-    // The model is resolved once, the same way for every command; then the
-    // command runs with it.
+    // The model asked for is resolved once, the same way for every command;
+    // the command then takes each date's model from it (auto: by the year).
     try {
-        const CalendarModel& model = ChosenModel(chosen->Model());
-        return chosen->Run(Context{model, In, Out, ColorsByDefault});
+        ModelOption asked = chosen->Model();
+        TakeGlobalModel(globalModel, asked);
+        const ModelChoice models(RequestedModel(asked));
+        errno = 0;
+        const int status = chosen->Run(Context{models, In, Out, ColorsByDefault});
+        // Notes (holidays left out) go to the error stream after the output.
+        for (const std::string& note : TakeNotes()) Err << ProgramName << ": " << note << '\n';
+        return status;
     } catch (const UsageError& error) {
         return Fail(Err, error.what(), UsageExitStatus);
     } catch (const ModelRangeError& error) {
@@ -113,7 +152,7 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     } catch (const HolidayRangeError& error) {
         return Fail(Err, error.what(), UsageExitStatus);
     } catch (const ModelDataError& error) {
-        return Fail(Err, error.what(), UsageExitStatus);
+        return Fail(Err, WithEphemerisHelp(error.what()), UsageExitStatus);
     } catch (const StreamError& error) {
         return Fail(Err, error.what(), 1);
     } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #include "convert_command.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -120,10 +122,23 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
     return command;
 }
 
-DateConverter::DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json)
-    : model_(Model), way_(Way), allLeap_(AllLeap), json_(Json) {
-    modelField_ = "{\"model\":\"" + std::string(Model.Name()) + "\",\"input\":";
+DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, bool Json)
+    : request_(Request), way_(Way), allLeap_(AllLeap), json_(Json) {
+    // A line that names no year (a malformed one) is put to the model of the
+    // present years.
+    UseModelOfYear(2000);
     scratch_.reserve(4 * LongestConvertLine + 16);
+}
+
+void DateConverter::UseModelOfYear(int64_t Year) {
+    model_ = ModelKindForYear(request_, Year) == ModelKind::Precise ? &OfficialModel() : &ClassicModel();
+}
+
+// The plain output's last column names the model.
+void DateConverter::End(std::string& Out) {
+    Out += '\t';
+    Out += model_->Name();
+    Out += '\n';
 }
 
 // The input as given, safe to print: invalid bytes (and in plain output the
@@ -131,7 +146,9 @@ DateConverter::DateConverter(const CalendarModel& Model, Direction Way, bool All
 void DateConverter::Begin(const InputLine& Line, std::string& Out) {
     const bool plainAscii = !Line.TooLong() && IsPlainAscii(Line.Text);
     if (json_) {
-        Out += modelField_;
+        Out += "{\"model\":\"";
+        Out += model_->Name();
+        Out += "\",\"input\":";
         if (plainAscii) {
             Out += '"';
             Out += Line.Text;
@@ -178,6 +195,7 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
     }
     const std::string_view text = Trimmed(Line.Text);
     if (text.empty()) return true;
+    UseModelOfYear(2000);
     if (!IsValidUtf8(Line.Text)) {
         Error(Line, "line is not UTF-8 text", Out);
         return false;
@@ -186,6 +204,8 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
         return way_ == Direction::ToLunar ? ToLunar(text, Line, Out) : ToSolar(text, Line, Out);
     } catch (const UsageError& error) {
         Error(Line, error.what(), Out);
+    } catch (const ModelDataError&) {
+        throw;  // no ephemeris: the run ends, as for the other commands
     } catch (const ModelRangeError& error) {
         Error(Line, error.what(), Out);
     } catch (const std::exception& error) {
@@ -198,10 +218,12 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     // The quick reading, and for a date it refuses the full one for its message.
     const std::optional<Date> quick = ReadCivilDate(Text);
     const Date date = quick ? *quick : ParseCivilDate(Text);
-    if (date.Year < model_.FirstYear() || date.Year > model_.LastYear())
-        CheckYearOf(model_, date.Year, "date " + std::string(Text));
+    UseModelOfYear(date.Year);
+    const CalendarModel& model = *model_;
+    if (date.Year < model.FirstYear() || date.Year > model.LastYear())
+        CheckYearOf(model, date.Year, "date " + std::string(Text));
     LunarDate lunar;
-    model_.SolarToLunar(date.Year, date.Month, date.Day, lunar);
+    model.SolarToLunar(date.Year, date.Month, date.Day, lunar);
 
     Begin(Line, Out);
     if (json_) {
@@ -217,7 +239,8 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
         Out += lunar.BigMonth ? ",\"big\":true}}\n" : ",\"big\":false}}\n";
     } else {
         AppendIsoDate(Out, lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay);
-        Out += lunar.Leap ? "\tleap\n" : "\tnormal\n";
+        Out += lunar.Leap ? "\tleap" : "\tnormal";
+        End(Out);
     }
     return true;
 }
@@ -226,11 +249,13 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     bool leap = allLeap_;
     const std::string_view dateText = WithoutLeapWord(Text, leap);
     const LunarQuery query = ParseLunarDate(dateText, leap);
-    CheckYearOf(model_, query.Year, "lunar date " + std::string(dateText));
-    const LunarSearch search = SearchSolarDates(model_, query);
+    UseModelOfYear(query.Year);
+    const CalendarModel& model = *model_;
+    CheckYearOf(model, query.Year, "lunar date " + std::string(dateText));
+    const LunarSearch search = SearchSolarDates(model, query);
     // A lunisolar date that does not exist has no Gregorian date: an answer,
     // not an error. Dates beyond the model's years are an error.
-    if (search.Result == LunarSearch::Outcome::OutsideYears) throw UsageError(NotFoundMessage(model_, query, search));
+    if (search.Result == LunarSearch::Outcome::OutsideYears) throw UsageError(NotFoundMessage(model, query, search));
 
     Begin(Line, Out);
     if (json_) {
@@ -251,28 +276,36 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
             if (i > 0) Out += ',';
             AppendIsoDate(Out, search.Dates[i].Year, search.Dates[i].Month, search.Dates[i].Day);
         }
-        Out += '\n';
+        End(Out);
     }
     return true;
 }
 
-int RunConvert(const ConvertOptions& Options, const CalendarModel& Model, ByteSource& Input, std::ostream& Out) {
-    const CalendarModel& model = Model;
-    DateConverter converter(model, Options.ToSolar ? DateConverter::Direction::ToSolar
+int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSource& Input, std::ostream& Out) {
+    DateConverter converter(Models.Request(), Options.ToSolar ? DateConverter::Direction::ToSolar
                                                    : DateConverter::Direction::ToLunar,
                             Options.Leap, Options.Json);
     std::string block;
     block.reserve(OutputBlock + 8 * LongestConvertLine);
+    // The reason the system gave when the output first failed.
+    int writeError = 0;
+    const auto noteFailure = [&] {
+        if (!Out && writeError == 0) writeError = errno != 0 ? errno : EIO;
+    };
     const auto handOn = [&] {
+        errno = 0;
         if (!block.empty()) Out.write(block.data(), static_cast<std::streamsize>(block.size()));
         Out.flush();
+        noteFailure();
         block.clear();
     };
     bool failed = false;
     const auto convert = [&](const InputLine& line) {
         failed = !converter.Convert(line, block) || failed;
         if (block.size() >= OutputBlock) {
+            errno = 0;
             Out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            noteFailure();
             block.clear();
         }
     };
@@ -287,13 +320,13 @@ int RunConvert(const ConvertOptions& Options, const CalendarModel& Model, ByteSo
         while (reader.Next(line)) convert(line);
     }
     handOn();
-    if (!Out) throw StreamError("cannot write the output");
+    if (!Out) throw StreamError(std::string("cannot write the output: ") + std::strerror(writeError != 0 ? writeError : EIO));
     return failed ? 1 : 0;
 }
 
 std::unique_ptr<Command> MakeConvertCommand() {
     return MakeCommand<ConvertOptions>(&AddConvertCommand, [](const ConvertOptions& Options, const Context& With) {
-        return RunConvert(Options, With.Model, With.In, With.Out);
+        return RunConvert(Options, With.Models, With.In, With.Out);
     });
 }
 

@@ -34,7 +34,7 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options);
 // about to be waited for. The status: 0, or 1 when a line failed (its output
 // line says why). A model that cannot be used throws before anything is
 // written, as for the other commands.
-int RunConvert(const ConvertOptions& Options, const CalendarModel& Model, ByteSource& Input, std::ostream& Out);
+int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSource& Input, std::ostream& Out);
 
 // The longest line read as a date; a longer one is an error line.
 inline constexpr size_t LongestConvertLine = 1000;
@@ -43,7 +43,9 @@ inline constexpr size_t LongestConvertLine = 1000;
 class DateConverter {
 public:
     enum class Direction { ToLunar, ToSolar };
-    DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json);
+    // Request chooses the model of each line by its year (ModelKindForYear);
+    // the precise model's ephemeris is checked when a line first needs it.
+    DateConverter(ModelRequest Request, Direction Way, bool AllLeap, bool Json);
 
     // Appends the output line of one input line (none for a blank line) and
     // tells whether it succeeded.
@@ -54,12 +56,14 @@ private:
     bool ToSolar(std::string_view Text, const InputLine& Line, std::string& Out);
     void Error(const InputLine& Line, std::string_view Message, std::string& Out);
     void Begin(const InputLine& Line, std::string& Out);
+    void End(std::string& Out);
+    void UseModelOfYear(int64_t Year);
 
-    const CalendarModel& model_;
+    ModelRequest request_;
+    const CalendarModel* model_;  // the current line's
     Direction way_;
     bool allLeap_;
     bool json_;
-    std::string modelField_;  // {"model":"classic","input":
     std::string scratch_;
 };
 

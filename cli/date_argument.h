@@ -42,6 +42,10 @@ int16_t ParseMonth(std::string_view Text);
 // A Gregorian date of an accepted year whose day exists in its month.
 Date ParseCivilDate(std::string_view Text);
 
+// Text without the blanks (spaces, tabs) around it: a date argument is read
+// as convert reads its lines.
+std::string_view WithoutBlanks(std::string_view Text);
+
 // The date ParseCivilDate reads, without allocating and without the message:
 // nothing where ParseCivilDate throws. For reading many dates quickly.
 std::optional<Date> ReadCivilDate(std::string_view Text) noexcept;

@@ -11,6 +11,7 @@
 #include "json_output.h"
 #include "month_sheet.h"
 #include "official_holidays.h"
+#include "solar_command.h"
 
 namespace velmaro::cli {
 
@@ -19,29 +20,30 @@ CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options) {
     command->add_option("DATE", Options.Date, "Gregorian date YEAR-MONTH-DAY")->required();
     command->add_flag("--json", Options.Json, "Print the day's calendar values as one JSON object");
     AddModelOption(*command, Options.Model);
+    command->footer("The details end with the public holiday, if any, and a line naming the model.");
     return command;
 }
 
-std::string RunDay(const DayOptions& Options, const CalendarModel& Model) {
-    const Date date = ParseCivilDate(Options.Date);
-    const CalendarModel& model = Model;
+std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
+    const Date date = ParseCivilDate(WithoutBlanks(Options.Date));
+    const CalendarModel& model = Models.ForYear(date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
     if (Options.Json) return DayJson(model, date).dump() + "\n";
     // The details come with bare carriage returns between their lines. The
     // public holidays are named in either model: the precise details end with
     // them already.
     std::string text = DayDetailsText(model, date.Year, date.Month, date.Day);
-    if (!model.ShowsHolidays()) {
+    if (!model.ShowsHolidays() && date.Year >= FirstHolidayYear && date.Year <= LastHolidayYear && HolidaysAvailable()) {
         const std::vector<std::string> holidays = HolidayNames(date);
         if (!holidays.empty()) text += "\r" + HolidayLine(holidays);
     }
     std::replace(text.begin(), text.end(), '\r', '\n');
-    return text + "\n";
+    return text + "\n" + ModelLine(model);
 }
 
 std::unique_ptr<Command> MakeDayCommand() {
     return MakeCommand<DayOptions>(&AddDayCommand, [](const DayOptions& Options, const Context& With) {
-        return WriteText(With.Out, RunDay(Options, With.Model));
+        return WriteText(With.Out, RunDay(Options, With.Models));
     });
 }
 

@@ -20,6 +20,6 @@ struct DayOptions {
 
 CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options);
 
-std::string RunDay(const DayOptions& Options, const CalendarModel& Model);
+std::string RunDay(const DayOptions& Options, const ModelChoice& Models);
 
 }  // namespace velmaro::cli

@@ -26,7 +26,7 @@ CLI::App* AddHolidaysCommand(CLI::App& App, HolidaysOptions& Options) {
                     "(elections, designated days) of the official lists published up to " +
                     std::to_string(LastPublishedYear()) +
                     ". For later years the rules apply and one-off days are not yet known. One line a day: "
-                    "date, weekday, names.");
+                    "date, weekday, names; a last line names the model (precise, whatever is chosen).");
     return command;
 }
 
@@ -35,6 +35,7 @@ std::string RunHolidays(const HolidaysOptions& Options) {
     if (year < FirstHolidayYear || year > LastHolidayYear)
         throw UsageError("year " + Options.Year + " is outside the holiday years " + std::to_string(FirstHolidayYear) +
                          " to " + std::to_string(LastHolidayYear));
+    const CalendarModel& official = OfficialModel();
     const std::vector<Holiday> holidays = OfficialHolidays().OfYear(year);
     if (Options.Json) return HolidaysJson(year, holidays).dump() + "\n";
     std::string text;
@@ -43,7 +44,7 @@ std::string RunHolidays(const HolidaysOptions& Options) {
         for (size_t i = 0; i < holiday.Names.size(); ++i) text += (i == 0 ? "" : ", ") + holiday.Names[i];
         text += "\n";
     }
-    return text;
+    return text + ModelLine(official);
 }
 
 std::unique_ptr<Command> MakeHolidaysCommand() {

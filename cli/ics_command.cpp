@@ -42,6 +42,16 @@ std::optional<int> SmallNumber(std::string_view Text) {
     return std::stoi(std::string(Text));
 }
 
+// "once", "twice", "3 times", "not at all".
+std::string Times(size_t Count) {
+    switch (Count) {
+        case 0: return "not at all";
+        case 1: return "once";
+        case 2: return "twice";
+        default: return std::to_string(Count) + " times";
+    }
+}
+
 // The lunar dates of one year for a pair: the date itself, or where the year
 // lacks it the last day of the month (day 29) and the ordinary month for a
 // leap one. Normally one date; the classic model may number two months alike.
@@ -189,6 +199,9 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
         "calendar imported again is updated rather than doubled; DTSTAMP is now in UTC, or\n"
         "SOURCE_DATE_EPOCH when set. The years are -2999 to 2999 in the precise model and 1 to 3999 for\n"
         "iCalendar, at most 1000 in one run; summaries are 1 to 200 characters without line breaks.\n"
+        "One model computes the whole file, and each DESCRIPTION names it: by default the precise model\n"
+        "(the official calendar) when --from and --to are within its years, else the classic one. The\n"
+        "holidays are always the official calendar's.\n"
         "\n"
         "Examples:\n"
         "  velmaro-cli ics --lunar 3-15 --summary \"어머니 생신\" --from 2025 --to 2035 > birthday.ics\n"
@@ -197,10 +210,10 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
     return command;
 }
 
-std::string RunIcs(const IcsOptions& Options, const CalendarModel& Model) {
+std::string RunIcs(const IcsOptions& Options, const ModelChoice& Models) {
     if (Options.Lunar.size() != Options.Summary.size())
-        throw UsageError("--lunar given " + std::to_string(Options.Lunar.size()) + " times and --summary " +
-                         std::to_string(Options.Summary.size()) + " times: each --lunar needs its own --summary");
+        throw UsageError("--lunar is given " + Times(Options.Lunar.size()) + " but --summary " +
+                         Times(Options.Summary.size()) + ": each --lunar needs a --summary of its own");
     if (Options.Lunar.empty() && !Options.Holidays)
         throw UsageError("nothing to write: give --lunar MONTH-DAY with --summary TEXT, or --holidays");
     std::vector<Pair> pairs;
@@ -228,7 +241,10 @@ std::string RunIcs(const IcsOptions& Options, const CalendarModel& Model) {
     if (Options.Holidays && (from < FirstHolidayYear || to > LastHolidayYear))
         throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
                          std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
-    const CalendarModel& model = Model;
+    // One model for the whole file, so that each event's UID stays the same
+    // from run to run: under auto the precise one when it covers --from and
+    // --to, else the classic.
+    const CalendarModel& model = Models.ForYears(from, to);
     CheckYearOf(model, from, "year " + Options.From);
     CheckYearOf(model, to, "year " + Options.To);
     const std::string stamp = RunStamp();
@@ -246,7 +262,7 @@ std::string RunIcs(const IcsOptions& Options, const CalendarModel& Model) {
 
 std::unique_ptr<Command> MakeIcsCommand() {
     return MakeCommand<IcsOptions>(&AddIcsCommand, [](const IcsOptions& Options, const Context& With) {
-        return WriteText(With.Out, RunIcs(Options, With.Model));
+        return WriteText(With.Out, RunIcs(Options, With.Models));
     });
 }
 

@@ -30,7 +30,7 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options);
 
 // The whole calendar text. Any mistake in the options throws UsageError
 // before anything is written.
-std::string RunIcs(const IcsOptions& Options, const CalendarModel& Model);
+std::string RunIcs(const IcsOptions& Options, const ModelChoice& Models);
 
 // A lunisolar month and day as --lunar takes them: "3-15", and "3-15L" for
 // the leap month. Throws UsageError.

@@ -43,7 +43,7 @@ Json EclipseJson(const EclipseReport& Eclipse) {
 // The holidays are always the official calendar's.
 Json HolidayNamesJson(const Date& Day) {
     Json names = Json::array();
-    if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear) return names;
+    if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear || !HolidaysAvailable()) return names;
     for (const std::string& name : HolidayNames(Day)) names.push_back(name);
     return names;
 }

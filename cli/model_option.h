@@ -1,6 +1,13 @@
-// The calculation model of a command: --precise or --classic, else the
-// environment variable VELMARO_MODEL ("classic" or "precise"), else classic.
+// The calculation model of a command: --precise or --classic (before or
+// after the command), else the environment variable VELMARO_MODEL ("auto",
+// "classic" or "precise", in any letter case), else auto: the official
+// calendar (the precise model) for the years it covers, the classic model
+// beyond them.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "calendar_model.h"
 
@@ -18,14 +25,55 @@ struct ModelOption {
 // Gives Command the two options, which exclude each other.
 void AddModelOption(CLI::App& Command, ModelOption& Option);
 
-// The model chosen. A VELMARO_MODEL that names no model throws UsageError.
-// The precise model's ephemeris files (VELMARO_EPHEMERIS_PATH, else the
-// Debian package's) are checked before it is used; ModelDataError names what
-// is missing or damaged.
-const CalendarModel& ChosenModel(const ModelOption& Option);
+// What was asked for, before a year is known. A VELMARO_MODEL that names no
+// model throws UsageError.
+enum class ModelRequest { Auto, Classic, Precise };
+ModelRequest RequestedModel(const ModelOption& Option);
+
+// The one place where auto is resolved: the precise model for the years
+// -2999 to 2999, where the official calendar can be computed, the classic
+// model for the years beyond. A forced model is kept whatever the year.
+ModelKind ModelKindForYear(ModelRequest Request, int64_t Year);
+
+// The model request of a run, resolved once from the options and
+// VELMARO_MODEL; the model of each date follows from it.
+class ModelChoice {
+public:
+    explicit ModelChoice(ModelRequest Request) : request_(Request) {}
+    ModelRequest Request() const { return request_; }
+
+    // The model for a year. The precise model's ephemeris files
+    // (VELMARO_EPHEMERIS_PATH, else the Debian package's) are checked before
+    // it is used; ModelDataError names what is missing or damaged and how to
+    // mend it.
+    const CalendarModel& ForYear(int64_t Year) const;
+
+    // One model for the years First to Last, for an output that must not
+    // change models midway (an iCalendar file, whose UIDs name the model):
+    // under auto the precise model where it covers both years, else the
+    // classic.
+    const CalendarModel& ForYears(int64_t First, int64_t Last) const;
+
+private:
+    ModelRequest request_;
+};
 
 // The precise model, its ephemeris checked, whatever the options say: the
 // public holidays are fixed on the official calendar.
 const CalendarModel& OfficialModel();
+
+// Whether the public holidays can be named, which needs the official
+// calendar's ephemeris. Without it a classic answer goes on without them,
+// and a note for standard error says why (once a run).
+bool HolidaysAvailable();
+
+// The notes for standard error gathered during the run, each once; taking
+// them empties the list.
+std::vector<std::string> TakeNotes();
+
+// An ephemeris message with the way to mend it: the variable that names the
+// files' directory and the Debian package that installs them. A message that
+// already says so is given back as it is.
+std::string WithEphemerisHelp(const std::string& Message);
 
 }  // namespace velmaro::cli

@@ -21,29 +21,30 @@ CLI::App* AddMonthCommand(CLI::App& App, MonthOptions& Options) {
     command->add_option("--color", Options.Color, "Colour the calendar: auto (on a terminal), always or never")
         ->check(CLI::IsMember({"auto", "always", "never"}));
     AddModelOption(*command, Options.Model);
-    command->footer(std::string("A * after a day number marks a public holiday of Korea (2000 to 2100, on the "
-                                "official calendar in either model); velmaro-cli holidays YEAR names them."));
+    command->footer(std::string("The title line names the model. A * after a day number marks a public holiday of "
+                                "Korea (2000 to 2100, on the official calendar in either model); velmaro-cli "
+                                "holidays YEAR names them."));
     return command;
 }
 
-std::string RunMonth(const MonthOptions& Options, const CalendarModel& Model, bool ColorsByDefault) {
+std::string RunMonth(const MonthOptions& Options, const ModelChoice& Models, bool ColorsByDefault) {
     const bool hasYear = Options.YearGiven != nullptr && Options.YearGiven->count() > 0;
     const bool hasMonth = Options.MonthGiven != nullptr && Options.MonthGiven->count() > 0;
     // An omitted year or month is today's.
     const Date today = hasYear && hasMonth ? Date{} : Today();
     const int32_t year = hasYear ? ParseYear(Options.Year) : today.Year;
     const int16_t month = hasMonth ? ParseMonth(Options.Month) : today.Month;
-    const CalendarModel& model = Model;
+    const CalendarModel& model = Models.ForYear(year);
     CheckYearOf(model, year, "year " + (hasYear ? Options.Year : std::to_string(year)));
     const std::vector<SheetCell> cells = ComputeMonthSheet(model, year, month);
     if (Options.Json) return MonthJson(model, year, month, cells).dump() + "\n";
     const bool colors = Options.Color == "always" || (Options.Color == "auto" && ColorsByDefault);
-    return RenderMonthText(year, month, cells, colors);
+    return RenderMonthText(year, month, cells, colors, model.Name());
 }
 
 std::unique_ptr<Command> MakeMonthCommand() {
     return MakeCommand<MonthOptions>(&AddMonthCommand, [](const MonthOptions& Options, const Context& With) {
-        return WriteText(With.Out, RunMonth(Options, With.Model, With.ColorsByDefault));
+        return WriteText(With.Out, RunMonth(Options, With.Models, With.ColorsByDefault));
     });
 }
 

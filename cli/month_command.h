@@ -26,6 +26,6 @@ struct MonthOptions {
 CLI::App* AddMonthCommand(CLI::App& App, MonthOptions& Options);
 
 // The command's whole output. ColorsByDefault: colour when --color is auto.
-std::string RunMonth(const MonthOptions& Options, const CalendarModel& Model, bool ColorsByDefault);
+std::string RunMonth(const MonthOptions& Options, const ModelChoice& Models, bool ColorsByDefault);
 
 }  // namespace velmaro::cli

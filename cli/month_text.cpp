@@ -36,7 +36,7 @@ std::vector<SheetCell> WithHolidaysMarked(int32_t Year, int16_t Month, const std
                                           bool& AnyHoliday) {
     std::vector<SheetCell> marked = Cells;
     AnyHoliday = false;
-    if (Year < FirstHolidayYear || Year > LastHolidayYear) return marked;
+    if (Year < FirstHolidayYear || Year > LastHolidayYear || !HolidaysAvailable()) return marked;
     for (SheetCell& cell : marked) {
         if (!IsDayCell(cell) || HolidayNames({Year, Month, static_cast<int16_t>(cell.Day)}).empty()) continue;
         cell.Lines[0].Text += HolidayMark;
@@ -55,7 +55,8 @@ std::string WeekdayInitial(int Weekday) {
     return name.substr(0, length);
 }
 
-std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& SheetCells, bool Colors) {
+std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& SheetCells, bool Colors,
+                            std::string_view ModelName) {
     if (SheetCells.size() != SheetCellCount) throw std::invalid_argument("a month sheet has 42 cells");
     bool anyHoliday = false;
     const std::vector<SheetCell> Cells = WithHolidaysMarked(Year, Month, SheetCells, anyHoliday);
@@ -72,6 +73,7 @@ std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<Sheet
     size_t tableWidth = (DaysPerWeek - 1) * ColumnGap;
     for (size_t width : widths) tableWidth += width;
     std::string title = std::to_string(Year) + "년 " + std::to_string(Month) + "월";
+    if (!ModelName.empty()) title += " · " + std::string(ModelName);
     if (anyHoliday) title += std::string("  (") + HolidayMark + " 공휴일)";
     const size_t titleWidth = DisplayWidth(title);
     std::string text(tableWidth > titleWidth ? (tableWidth - titleWidth) / 2 : 0, ' ');

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "month_sheet.h"
@@ -24,6 +25,8 @@ std::string WeekdayInitial(int Weekday);
 // the information cell is a window control and is left out. Public holidays
 // (of the official calendar, in either model) are marked, and the title then
 // explains the mark. Each line ends with "\n" and has no trailing blanks.
-std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells, bool Colors);
+// ModelName, when given, is named in the title line ("2024년 2월 · precise").
+std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells, bool Colors,
+                            std::string_view ModelName = {});
 
 }  // namespace velmaro::cli

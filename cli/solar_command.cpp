@@ -17,6 +17,8 @@ std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_stri
 
 }  // namespace
 
+std::string ModelLine(const CalendarModel& Model) { return std::string("계산 모델: ") + Model.Name() + "\n"; }
+
 std::string IsoDate(const Date& Day) {
     return std::to_string(Day.Year) + "-" + TwoDigits(Day.Month) + "-" + TwoDigits(Day.Day);
 }
@@ -27,23 +29,25 @@ CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options) {
     command->add_flag("--leap", Options.Leap, "The month is the leap month of that number");
     command->add_flag("--json", Options.Json, "Print the dates as one JSON object");
     AddModelOption(*command, Options.Model);
+    command->footer("One date a line (two where the classic model numbers two months alike), then a line naming "
+                    "the model.");
     return command;
 }
 
-std::string RunSolar(const SolarOptions& Options, const CalendarModel& Model) {
-    const LunarQuery query = ParseLunarDate(Options.LunarDate, Options.Leap);
-    const CalendarModel& model = Model;
+std::string RunSolar(const SolarOptions& Options, const ModelChoice& Models) {
+    const LunarQuery query = ParseLunarDate(WithoutBlanks(Options.LunarDate), Options.Leap);
+    const CalendarModel& model = Models.ForYear(query.Year);
     CheckYearOf(model, query.Year, "lunar date " + Options.LunarDate);
     const std::vector<Date> dates = FindSolarDates(model, query);
     if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
     std::string text;
     for (const Date& date : dates) text += IsoDate(date) + "\n";
-    return text;
+    return text + ModelLine(model);
 }
 
 std::unique_ptr<Command> MakeSolarCommand() {
     return MakeCommand<SolarOptions>(&AddSolarCommand, [](const SolarOptions& Options, const Context& With) {
-        return WriteText(With.Out, RunSolar(Options, With.Model));
+        return WriteText(With.Out, RunSolar(Options, With.Models));
     });
 }
 

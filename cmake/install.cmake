@@ -158,6 +158,8 @@ if(TARGET velmaro)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4)")
   endif()
 endif()
+# velmaro-cli's completion works where bash's completion is set up.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
 # Control files with the permissions Debian's policy gives them.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

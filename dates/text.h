@@ -10,8 +10,10 @@ namespace velmaro {
 // True for one or more ASCII digits and nothing else.
 bool AllDigits(std::string_view Text) noexcept;
 
-// Text in double quotes, as it is: for a message whose whole text is made
-// safe where it is written (convert's lines, for one).
+// Text in double quotes with its control characters escaped (\x00), so that
+// a message stays one line that a NUL byte cannot cut short; other bytes as
+// they are, for a message whose whole text is made safe where it is written
+// (convert's lines, for one).
 std::string Quoted(std::string_view Text);
 
 // Text from outside in double quotes for a message written as it is: bytes

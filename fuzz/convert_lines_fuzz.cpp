@@ -48,7 +48,7 @@ void Run(FuzzInput& In) {
 
     cli::StringSource source(std::string(input), chunk);
     std::ostringstream out;
-    const int status = cli::RunConvert(options, cli::ChosenModel(options.Model), source, out);
+    const int status = cli::RunConvert(options, cli::ModelChoice(cli::RequestedModel(options.Model)), source, out);
     const std::string output = out.str();
     const std::string what = "convert (flags " + std::to_string(flags) + ")";
 

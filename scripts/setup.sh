@@ -20,6 +20,12 @@ for p in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
+  # Installing needs root; everything after the set-up does not.
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: missing Debian packages: ${missing[*]}" >&2
+    echo "setup: install them as root once (sudo bash scripts/setup.sh $*), then run this again as yourself" >&2
+    exit 1
+  fi
   echo "setup: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq

@@ -10,11 +10,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 export QT_QPA_PLATFORM=offscreen
 
+# shellcheck source=scripts/build_dir.sh
+source "$root/scripts/build_dir.sh"
+build=$(velmaro_build_dir "$root")
+
 echo "== build and test"
-VELMARO_BUILD_DIR="$root/build" "$root/scripts/build.sh" -DVELMARO_SANITIZE=OFF -DVELMARO_BUILD_WINDOW=ON
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+VELMARO_BUILD_DIR="$build" "$root/scripts/build.sh" -DVELMARO_SANITIZE=OFF -DVELMARO_BUILD_WINDOW=ON
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-VELMARO_BUILD_DIR="$root/build-sanitize" "$root/scripts/build.sh" -DVELMARO_SANITIZE=ON -DVELMARO_BUILD_WINDOW=OFF \
+VELMARO_BUILD_DIR="$build-sanitize" "$root/scripts/build.sh" -DVELMARO_SANITIZE=ON -DVELMARO_BUILD_WINDOW=OFF \
   -DVELMARO_BUILD_BENCH=OFF
-ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build-sanitize" --output-on-failure -j"$(nproc)"

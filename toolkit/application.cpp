@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QString>
@@ -32,6 +34,18 @@ void TApplication::Initialize(const std::vector<std::string>& Arguments) {
     argv.push_back(nullptr);
     argc = static_cast<int>(texts.size());
     ownApplication_ = std::make_unique<QApplication>(argc, argv.data());
+}
+
+bool TApplication::DisplayAvailable(const std::vector<std::string>& Arguments) {
+    const auto set = [](const char* Name) {
+        const char* value = std::getenv(Name);
+        return value != nullptr && *value != '\0';
+    };
+    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+    for (const std::string& argument : Arguments)
+        for (const char* option : {"-platform", "--platform", "-display", "--display"})
+            if (argument == option) return true;
+    return false;
 }
 
 void TApplication::SetDesktopEntry(const std::string& Name) {

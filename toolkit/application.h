@@ -26,6 +26,13 @@ public:
     void Initialize();
     void Initialize(const std::vector<std::string>& Arguments);
 
+    // Whether the windowing system has somewhere to show windows: a platform
+    // named by QT_QPA_PLATFORM or by -platform (or an X display by -display)
+    // among Arguments, else an X or
+    // Wayland display (DISPLAY, WAYLAND_DISPLAY). Without one Qt aborts the
+    // program, so the program asks first and says so itself.
+    static bool DisplayAvailable(const std::vector<std::string>& Arguments);
+
     // Names the program's desktop entry (its file name without ".desktop"),
     // by which the desktop finds the windows' icon and name. May be called
     // before Initialize.

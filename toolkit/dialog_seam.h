@@ -17,6 +17,8 @@ struct DialogRecord {
     std::string ShownText;  // as the dialog shows it, line breaks as "\n"
     std::string Title;
     int32_t ButtonCount = 0;
+    std::string ButtonText;     // the OK button's
+    bool LinesUnbroken = false; // every line fits the text's width, none wrapped
     bool ApplicationModal = false;
     bool Centred = false;   // its centre is the centre of the screen
 };

@@ -1,8 +1,12 @@
 #include "dialogs.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -19,14 +23,18 @@ DialogAnswerer& Answerer() {
     return answerer;
 }
 
+// The window speaks Korean: 경고 (warning), 오류 (error), 정보 (information).
 QString Title(TMsgDlgType Kind) {
     switch (Kind) {
-        case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
-        case TMsgDlgType::mtError: return QStringLiteral("Error");
+        case TMsgDlgType::mtWarning: return QStringLiteral("경고");
+        case TMsgDlgType::mtError: return QStringLiteral("오류");
         case TMsgDlgType::mtInformation: break;
     }
-    return QStringLiteral("Information");
+    return QStringLiteral("정보");
 }
+
+// 확인: the OK button.
+const QString OkText = QStringLiteral("확인");
 
 QMessageBox::Icon Icon(TMsgDlgType Kind) {
     switch (Kind) {
@@ -48,6 +56,23 @@ QString ScreenText(const std::string& Message) {
 QRect ScreenArea() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+// Qt wraps a message box's text at half the screen's width (at most 500
+// pixels), which breaks a long line of the day's details in two. The text
+// gets the width of its longest line instead, as far as the screen allows.
+void WidenForLongestLine(QMessageBox& Box, const QString& Text) {
+    auto* label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    const QFontMetrics metrics(label->font());
+    int longest = 0;
+    for (const QString& line : Text.split(QLatin1Char('\n'))) longest = std::max(longest, metrics.horizontalAdvance(line));
+    // Qt's own limit for a message box (the screen's width less 480 pixels,
+    // at most 1000; the whole width of a small screen), less room for the
+    // icon and the margins beside the text.
+    const int screen = ScreenArea().width();
+    const int hardLimit = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    label->setMinimumWidth(std::min(longest + 2, std::max(hardLimit - 120, 0)));
 }
 
 // A dialog that opens takes the mouse from whatever was pressed: a held
@@ -85,6 +110,14 @@ DialogRecord Describe(const QMessageBox& Box, TMsgDlgType Kind, const std::strin
     record.Text = Message;
     record.ShownText = FromQString(Box.text());
     record.Title = FromQString(Box.windowTitle());
+    if (const QAbstractButton* ok = Box.button(QMessageBox::Ok)) record.ButtonText = FromQString(ok->text());
+    if (const auto* label = Box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        record.LinesUnbroken = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= label->contentsRect().width();
+        });
+    }
     record.ButtonCount = static_cast<int32_t>(Box.buttons().size());
     record.ApplicationModal = Box.windowModality() == Qt::ApplicationModal && Box.isModal();
     record.Centred = (Box.frameGeometry().center() - ScreenArea().center()).manhattanLength() <= 2;
@@ -101,6 +134,8 @@ int32_t MessageDlg(const std::string& Message, TMsgDlgType DlgType, TMsgDlgBtn /
 
     CentredMessageBox box(Icon(DlgType), Title(DlgType), ScreenText(Message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(OkText);
+    WidenForLongestLine(box, box.text());
     box.setWindowModality(Qt::ApplicationModal);
 
     if (Answerer()) {

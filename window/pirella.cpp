@@ -1,5 +1,7 @@
 // Velmaro's entry block: read the command line, start the application, build
 // the main window, run the message loop until the window closes.
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,15 +11,34 @@
 #include "pirella_f.h"
 #include "velmaro_version.h"
 
+namespace {
+
+// The help or the version on standard output; a failed write (a full disk, a
+// closed pipe) is said on standard error with its reason, and is status 1.
+int Printed(const std::string& Text) {
+    std::cout << Text << std::flush;
+    if (std::cout) return 0;
+    const int Error = errno;
+    std::cerr << "velmaro: cannot write to standard output: " << std::strerror(Error != 0 ? Error : EIO) << "\n";
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using velmaro::CommandLine;
     using velmaro::toolkit::Application;
     const CommandLine Line = velmaro::ReadCommandLine(std::vector<std::string>(argv, argv + argc));
     switch (Line.What) {
-        case CommandLine::Action::ShowHelp: std::cout << velmaro::UsageText(); return 0;
-        case CommandLine::Action::ShowVersion: std::cout << velmaro::VersionText(); return 0;
+        case CommandLine::Action::ShowHelp: return Printed(velmaro::UsageText());
+        case CommandLine::Action::ShowVersion: return Printed(velmaro::VersionText());
         case CommandLine::Action::Refuse: std::cerr << Line.Error << "\n"; return 2;
         case CommandLine::Action::RunWindow: break;
+    }
+    // Qt would abort with a message of its own (and a core dump).
+    if (!Application.DisplayAvailable(Line.QtArguments)) {
+        std::cerr << "velmaro: no display; set DISPLAY or QT_QPA_PLATFORM (such as QT_QPA_PLATFORM=offscreen)\n";
+        return 2;
     }
     velmaro::TForm1::ModelOption = Line.Model;
     try {

@@ -46,8 +46,16 @@ constexpr const char* YearRangeWarning = "년의 범위는 -20000~20000입니다
 constexpr const char* MonthRangeWarning = "월의 범위는 1~12입니다";
 constexpr const char* PreciseMenuCaption = "정밀 계산 (천문연 기준)";
 constexpr const char* PreciseCaptionSuffix = " — 정밀";
-constexpr const char* PreciseUnavailable = "정밀 계산을 쓸 수 없습니다.\r";
-constexpr const char* ClassicGoesOn = "\r기본 계산으로 보여 줍니다.";
+// Without its ephemeris the precise model cannot compute: what is missing
+// and how to mend it (the Debian package, or the variable naming the files'
+// directory), then the classic model goes on.
+std::string PreciseUnavailableText(const std::string& Directory) {
+    return "정밀 계산을 쓸 수 없습니다.\r"
+           "스위스 천체력(Swiss Ephemeris)의 파일이 " + Directory + " 에 없거나 읽을 수 없습니다.\r"
+           "swe-basic-data 꾸러미를 설치하거나, 환경 변수 VELMARO_EPHEMERIS_PATH에\r"
+           "그 파일이 있는 디렉터리를 적어 주십시오.\r"
+           "\r기본 계산으로 보여 줍니다.";
+}
 
 // Years a text may give when it is not a number: the sheet of 1998, January.
 constexpr int32_t DefaultYear = 1998;
@@ -236,11 +244,11 @@ bool TForm1::PreciseModelUsable(int64_t Year) {
         Warn(PreciseYearWarning());
         return false;
     }
+    const std::string Directory = EphemerisDirectory();
     try {
-        UseEphemeris(EphemerisDirectory());
-    } catch (const ModelDataError& Error) {
-        toolkit::MessageDlg(PreciseUnavailable + std::string(Error.what()) + ClassicGoesOn, toolkit::mtError,
-                            toolkit::mbOK, 0);
+        UseEphemeris(Directory);
+    } catch (const ModelDataError&) {
+        toolkit::MessageDlg(PreciseUnavailableText(Directory), toolkit::mtError, toolkit::mbOK, 0);
         return false;
     }
     return true;
@@ -276,9 +284,14 @@ void TForm1::PreciseMenuItemClick(TObject* /*Sender*/) {
 
 // Page Up and Page Down step the month, with Ctrl the year; Home goes to
 // today's month. Each writes the edits as a person would and lets
-// Edit1Enter check, step and draw; any other key goes on to its control.
+// Edit1Enter check, step and draw. Enter (or the keypad's) in either edit
+// confirms what was typed there, as leaving the edit does. Any other key goes
+// on to its control.
 void TForm1::FormKeyDown(TObject* /*Sender*/, uint16_t& Key, TShiftState Shift) {
-    if (Key == toolkit::VK_HOME && Shift == 0) {
+    if (Key == toolkit::VK_RETURN && Shift == 0 && (YearEdit->Focused() || MonthEdit->Focused())) {
+        Key = 0;
+        Edit1Enter(YearEdit->Focused() ? YearEdit : MonthEdit);
+    } else if (Key == toolkit::VK_HOME && Shift == 0) {
         Key = 0;
         ShowTodaysMonth();
     } else if ((Key == toolkit::VK_PRIOR || Key == toolkit::VK_NEXT) && (Shift == 0 || Shift == toolkit::ssCtrl)) {

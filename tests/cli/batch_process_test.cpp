@@ -31,10 +31,11 @@ void ExpectUsageFailure(const ProcessResult& Result, const std::string& MessageP
 }
 
 TEST(BatchProcess, ConvertReadsStandardInput) {
-    const ProcessResult result = RunCli({"convert"}, RunOptions{{"VELMARO_MODEL"}, "2024-02-10\r\n\r\n2023-03-22\r\n"});
+    const ProcessResult result =
+        RunCli({"convert", "--classic"}, RunOptions{{"VELMARO_MODEL"}, "2024-02-10\r\n\r\n2023-03-22\r\n"});
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Err, "");
-    EXPECT_EQ(result.Out, "2024-02-10\t2024-01-01\tnormal\n2023-03-22\t2023-02-01\tleap\n");
+    EXPECT_EQ(result.Out, "2024-02-10\t2024-01-01\tnormal\tclassic\n2023-03-22\t2023-02-01\tleap\tclassic\n");
 }
 
 TEST(BatchProcess, ConvertFailsWithStatusOneAfterEveryLine) {
@@ -119,7 +120,7 @@ TEST(BatchProcess, JsonTextIsUtf8) {
         std::vector<std::string> Args;
         std::vector<std::string> Words;
     } cases[] = {
-        {{"day", "2024-02-10", "--json"}, {"토요일", "甲辰", "입춘", "설날"}},
+        {{"day", "2024-02-10", "--json", "--classic"}, {"토요일", "甲辰", "입춘", "설날"}},
         {{"day", "2024-02-10", "--json", "--precise"}, {"토요일", "甲辰", "설날"}},
         {{"month", "2024", "2", "--json"}, {"甲辰", "설날"}},
         {{"holidays", "2025", "--json"}, {"설날", "3ㆍ1절"}},
@@ -158,7 +159,10 @@ TEST(BatchProcess, AnOutputThatCannotBeWrittenIsNoSuccess) {
         std::ostringstream err;
         StringSource input("");
         EXPECT_EQ(RunCommandLine(static_cast<int>(args.size()), args.data(), input, out, err, false), 1) << args[1];
-        EXPECT_EQ(err.str(), "velmaro-cli: cannot write the output\n") << args[1];
+        // The reason: here the stream's own failure, which the system did not report.
+        const std::string said = err.str();
+        EXPECT_EQ(said.rfind("velmaro-cli: cannot write the output: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 

@@ -44,8 +44,17 @@ std::string LunarLine(const ProcessResult& Result) {
     return start == std::string::npos ? "" : Result.Out.substr(start, Result.Out.find('\n', start) - start);
 }
 
+// The last line of an output.
+std::string LastLine(const std::string& Out) {
+    const size_t start = Out.size() < 2 ? 0 : Out.rfind('\n', Out.size() - 2);
+    return Out.substr(start == std::string::npos ? 0 : start + 1);
+}
+
 // Seollal 2016: the official calendar puts it on 8 February, the classic
-// theory a day later.
+// theory a day later. By default (auto) the official calendar answers within
+// its years, the classic model beyond; the options, before or after the
+// command, and VELMARO_MODEL in any letter case choose; the output's last
+// line names the model.
 TEST(CliModels, TheOptionAndTheEnvironmentChooseTheModel) {
     const std::string precise = "음력 2016년 1월 1일 대월 평달";
     const std::string classic = "음력 2015년 12월 30일 대월 평달";
@@ -55,18 +64,96 @@ TEST(CliModels, TheOptionAndTheEnvironmentChooseTheModel) {
         std::string Lunar;
     };
     const Case cases[] = {
-        {{"day", "2016-2-8"}, {"VELMARO_MODEL"}, classic},
+        {{"day", "2016-2-8"}, {"VELMARO_MODEL"}, precise},
         {{"day", "2016-2-8", "--precise"}, {"VELMARO_MODEL"}, precise},
+        {{"day", "2016-2-8", "--classic"}, {"VELMARO_MODEL"}, classic},
+        {{"--classic", "day", "2016-2-8"}, {"VELMARO_MODEL"}, classic},
+        {{"--precise", "day", "2016-2-8"}, {"VELMARO_MODEL=classic"}, precise},
         {{"day", "2016-2-8"}, {"VELMARO_MODEL=precise"}, precise},
         {{"day", "2016-2-8", "--classic"}, {"VELMARO_MODEL=precise"}, classic},
         {{"day", "2016-2-8"}, {"VELMARO_MODEL=classic"}, classic},
-        {{"day", "2016-2-8"}, {"VELMARO_MODEL="}, classic},
+        {{"day", "2016-2-8"}, {"VELMARO_MODEL=Classic"}, classic},
+        {{"day", "2016-2-8"}, {"VELMARO_MODEL=PRECISE"}, precise},
+        {{"day", "2016-2-8"}, {"VELMARO_MODEL=AUTO"}, precise},
+        {{"day", "2016-2-8"}, {"VELMARO_MODEL="}, precise},
     };
     for (const Case& c : cases) {
         const ProcessResult result = RunCli(c.Args, WithEnvironment(c.Environment));
         ExpectSuccess(result);
-        EXPECT_EQ(LunarLine(result), c.Lunar) << c.Args.back() << " " << c.Environment.front();
+        EXPECT_EQ(LunarLine(result), c.Lunar) << c.Args.front() << " " << c.Args.back() << " " << c.Environment.front();
+        EXPECT_EQ(LastLine(result.Out), "계산 모델: " + std::string(c.Lunar == precise ? "precise" : "classic") + "\n");
     }
+}
+
+// Where each output names its model, and which model auto takes: precise
+// within -2999..2999, classic beyond.
+TEST(CliModels, EveryPlainOutputNamesItsModel) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Named;  // a part of the output
+    };
+    const Case cases[] = {
+        {{"month", "2016", "2"}, "2016년 2월 · precise"},
+        {{"--classic", "month", "2016", "2"}, "2016년 2월 · classic"},
+        {{"month", "5000", "2"}, "5000년 2월 · classic"},
+        {{"month", "-2999", "1"}, "-2999년 1월 · precise"},
+        {{"month", "-3000", "12"}, "-3000년 12월 · classic"},
+        {{"day", "2999-12-31"}, "\n계산 모델: precise\n"},
+        {{"day", "3000-1-1"}, "\n계산 모델: classic\n"},
+        {{"solar", "2016-1-1"}, "2016-02-08\n계산 모델: precise\n"},
+        {{"solar", "2016-1-1", "--classic"}, "2016-02-09\n계산 모델: classic\n"},
+        {{"solar", "5000-1-1"}, "\n계산 모델: classic\n"},
+        {{"holidays", "2025", "--classic"}, "\n계산 모델: precise\n"},
+        {{"convert", "2016-2-8", "5000-1-1"}, "2016-2-8\t2016-01-01\tnormal\tprecise\n5000-1-1\t"},
+        {{"convert", "--to-solar", "2016-1-1", "--classic"}, "2016-1-1\t2016-02-09\tclassic\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunCli(c.Args);
+        ExpectSuccess(result);
+        EXPECT_NE(result.Out.find(c.Named), std::string::npos) << c.Args[0] << " " << c.Args[1] << "\n" << result.Out;
+    }
+    // convert chooses for each line.
+    const ProcessResult convert = RunCli({"convert", "2016-2-8", "5000-1-1", "-3001-1-1", "1-1-1"});
+    ExpectSuccess(convert);
+    std::vector<std::string> models;
+    for (size_t at = 0; at < convert.Out.size();) {
+        const size_t end = convert.Out.find('\n', at);
+        const std::string line = convert.Out.substr(at, end - at);
+        models.push_back(line.substr(line.rfind('\t') + 1));
+        at = end + 1;
+    }
+    EXPECT_EQ(models, (std::vector<std::string>{"precise", "classic", "classic", "precise"}));
+    const ProcessResult json = RunCli({"convert", "--json", "2016-2-8", "5000-1-1", "x"});
+    EXPECT_EQ(json.ExitStatus, 1);
+    std::vector<std::string> jsonModels;
+    for (size_t at = 0; at < json.Out.size();) {
+        const size_t end = json.Out.find('\n', at);
+        jsonModels.push_back(Json::parse(json.Out.substr(at, end - at)).at("model"));
+        at = end + 1;
+    }
+    EXPECT_EQ(jsonModels, (std::vector<std::string>{"precise", "classic", "precise"}));
+}
+
+// A parent's lunar birthday is the official calendar's: Chuseok 2033 is 8
+// September (the classic theory puts 2033's leap month elsewhere and gives
+// 7 October). ics takes one model for the whole file.
+TEST(CliModels, IcsFollowsTheOfficialCalendarByDefault) {
+    const RunOptions fixed = WithEnvironment({"SOURCE_DATE_EPOCH=0"});
+    const ProcessResult chuseok =
+        RunCli({"ics", "--lunar", "8-15", "--summary", "추석", "--from", "2033", "--to", "2033"}, fixed);
+    ExpectSuccess(chuseok);
+    EXPECT_NE(chuseok.Out.find("DTSTART;VALUE=DATE:20330908"), std::string::npos) << chuseok.Out;
+    EXPECT_NE(chuseok.Out.find("계산 모델: precise"), std::string::npos);
+    const ProcessResult classic =
+        RunCli({"--classic", "ics", "--lunar", "8-15", "--summary", "추석", "--from", "2033", "--to", "2033"}, fixed);
+    ExpectSuccess(classic);
+    EXPECT_NE(classic.Out.find("DTSTART;VALUE=DATE:20331007"), std::string::npos) << classic.Out;
+    // Years beyond the precise model's: the classic model for all of them.
+    const ProcessResult beyond =
+        RunCli({"ics", "--lunar", "1-1", "--summary", "설", "--from", "2998", "--to", "3001"}, fixed);
+    ExpectSuccess(beyond);
+    EXPECT_NE(beyond.Out.find("계산 모델: classic"), std::string::npos);
+    EXPECT_EQ(beyond.Out.find("계산 모델: precise"), std::string::npos);
 }
 
 TEST(CliModels, EveryJsonOutputNamesItsModel) {
@@ -103,7 +190,7 @@ TEST(CliModels, PreciseDayJsonWithItsEclipses) {
     EXPECT_EQ(json.at("terms")[0].at("at"), Json::parse("[2024,4,4,16,2]"));
 
     // The classic model lists its hints, without visibility.
-    const Json classic = Json::parse(RunCli({"day", "2024-4-9", "--json"}).Out);
+    const Json classic = Json::parse(RunCli({"day", "2024-4-9", "--json", "--classic"}).Out);
     ASSERT_EQ(classic.at("eclipses").size(), 1u);
     EXPECT_EQ(classic.at("eclipses")[0].at("kind"), "hint");
     EXPECT_FALSE(classic.at("eclipses")[0].contains("visible_in_seoul"));
@@ -115,13 +202,13 @@ TEST(CliModels, PreciseDayJsonWithItsEclipses) {
 TEST(CliModels, PreciseMonthAndSolarFollowTheOfficialCalendar) {
     const ProcessResult month = RunCli({"month", "2033", "12", "--precise"});
     ExpectSuccess(month);
-    EXPECT_EQ(month.Out, RenderMonthText(2033, 12, ComputeMonthSheet(PreciseModel(), 2033, 12), false));
+    EXPECT_EQ(month.Out, RenderMonthText(2033, 12, ComputeMonthSheet(PreciseModel(), 2033, 12), false, "precise"));
     EXPECT_NE(month.Out.find("윤11.1"), std::string::npos);
 
     const ProcessResult leap = RunCli({"solar", "2033-11-1", "--leap", "--precise"});
     ExpectSuccess(leap);
-    EXPECT_EQ(leap.Out, "2033-12-22\n");
-    ExpectUsageFailure(RunCli({"solar", "2033-11-1", "--leap"}), "no leap month 11");
+    EXPECT_EQ(leap.Out, "2033-12-22\n계산 모델: precise\n");
+    ExpectUsageFailure(RunCli({"solar", "2033-11-1", "--leap", "--classic"}), "no leap month 11");
     ExpectUsageFailure(RunCli({"solar", "2033-7-1", "--leap", "--precise"}), "no leap month 7");
 }
 
@@ -151,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPrecise{{"solar", "3000-1-1", "--precise"}, {}, "precise model's years"},
                       BadPrecise{{"day", "2024-1-1", "--precise", "--classic"}, {}, "excludes"},
                       BadPrecise{{"day", "2024-1-1"}, {"VELMARO_MODEL=exact"}, "VELMARO_MODEL"},
-                      BadPrecise{{"month", "2024", "1"}, {"VELMARO_MODEL=PRECISE"}, "VELMARO_MODEL"},
+                      BadPrecise{{"month", "2024", "1"}, {"VELMARO_MODEL=precise!"}, "auto, classic or precise"},
+                      BadPrecise{{"--precise", "day", "2024-1-1", "--classic"}, {}, "exclude each other"},
+                      BadPrecise{{"--classic", "--precise", "day", "2024-1-1"}, {}, "excludes"},
+                      BadPrecise{{"--precise", "month", "5000", "1"}, {}, "precise model's years"},
                       BadPrecise{{"holidays", "1999"}, {}, "holiday years 2000 to 2100"},
                       BadPrecise{{"holidays", "2101", "--json"}, {}, "holiday years"},
                       BadPrecise{{"holidays"}, {}, "YEAR"}, BadPrecise{{"holidays", "next"}, {}, "invalid year"}));
@@ -174,10 +264,55 @@ protected:
 };
 
 TEST_F(EphemerisDirectory, MissingFilesAreAClearError) {
-    ExpectUsageFailure(RunCli({"day", "2024-1-1", "--precise"}, Using()), "ephemeris");
-    ExpectUsageFailure(RunCli({"holidays", "2024"}, Using()), "ephemeris");
+    // Every such message says how to mend it.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"day", "2024-1-1", "--precise"}, {"day", "2024-1-1"}, {"holidays", "2024"},
+          {"month", "2024", "2"}, {"convert", "2024-1-1"}, {"--precise", "solar", "2024-1-1"},
+          {"ics", "--holidays", "--from", "2024", "--to", "2024", "--classic"}}) {
+        const ProcessResult result = RunCli(args, Using());
+        ExpectUsageFailure(result, "ephemeris");
+        EXPECT_NE(result.Err.find("VELMARO_EPHEMERIS_PATH"), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find("swe-basic-data"), std::string::npos) << result.Err;
+    }
     // The classic model needs no ephemeris, away from the holidays' years.
-    ExpectSuccess(RunCli({"day", "1990-1-3"}, Using()));
+    ExpectSuccess(RunCli({"day", "1990-1-3", "--classic"}, Using()));
+    ExpectSuccess(RunCli({"day", "5000-1-3"}, Using()));
+}
+
+// Within the holidays' years the classic model answers without them and
+// says so once on standard error.
+TEST_F(EphemerisDirectory, ClassicAnswersWithoutTheHolidays) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Out;  // the whole output, or empty for any
+    };
+    const Case cases[] = {
+        {{"month", "2024", "2", "--classic", "--color", "never"}, {}},
+        {{"--classic", "month", "2024", "2", "--json"}, {}},
+        {{"day", "2000-01-01", "--classic"}, {}},
+        {{"day", "2024-02-10", "--classic", "--json"}, {}},
+        {{"convert", "--classic", "2024-02-10"}, "2024-02-10\t2024-01-01\tnormal\tclassic\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = RunCli(c.Args, Using());
+        EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Out.find('*'), std::string::npos) << result.Out;
+        EXPECT_EQ(result.Out.find("공휴일"), std::string::npos) << result.Out;
+        if (!c.Out.empty()) {
+            EXPECT_EQ(result.Out, c.Out);
+        }
+        if (c.Args.back() == "--json") {
+            EXPECT_EQ(Json::parse(result.Out).at("model"), "classic");
+        }
+        if (c.Args[0] == "convert") {
+            EXPECT_EQ(result.Err, "");  // convert names no holidays
+            continue;
+        }
+        EXPECT_EQ(std::count(result.Err.begin(), result.Err.end(), '\n'), 1) << result.Err;
+        EXPECT_EQ(result.Err.rfind("velmaro-cli: note: the public holidays are not shown", 0), 0u) << result.Err;
+        EXPECT_NE(result.Err.find("VELMARO_EPHEMERIS_PATH"), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find("swe-basic-data"), std::string::npos) << result.Err;
+    }
 }
 
 TEST_F(EphemerisDirectory, DamagedFilesAreAClearError) {
@@ -205,7 +340,8 @@ TEST(CliHolidays, ListsAYearInDateOrder) {
     for (size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i - 1].at("date"), list[i].at("date"));
     size_t lines = 0;
     for (const char c : text.Out) lines += c == '\n' ? 1 : 0;
-    EXPECT_EQ(lines, list.size());
+    EXPECT_EQ(lines, list.size() + 1) << "a line a day and the model's";
+    EXPECT_EQ(LastLine(text.Out), "계산 모델: precise\n");
 
     // The help says which one-off days are known.
     const ProcessResult help = RunCli({"holidays", "--help"});
@@ -246,7 +382,7 @@ TEST(CliHolidays, MarkedInMonthAndDay) {
     for (const char* model : {"--classic", "--precise"}) {
         const ProcessResult day = RunCli({"day", "2024-2-12", model});
         ExpectSuccess(day);
-        EXPECT_EQ(day.Out.substr(day.Out.rfind('\n', day.Out.size() - 2) + 1), "공휴일 : 대체공휴일(설날)\n") << model;
+        EXPECT_NE(day.Out.find("\n공휴일 : 대체공휴일(설날)\n계산 모델: "), std::string::npos) << model << day.Out;
         EXPECT_EQ(Json::parse(RunCli({"day", "2024-2-12", "--json", model}).Out).at("holidays"),
                   Json::parse(R"j(["대체공휴일(설날)"])j"));
     }

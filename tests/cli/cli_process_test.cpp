@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "json_output.h"
 #include "month_sheet.h"
@@ -24,6 +31,9 @@ std::string DetailsAsLines(int32_t Year, int16_t Month, int16_t Day) {
     std::replace(text.begin(), text.end(), '\r', '\n');
     return text + "\n";
 }
+
+// The last line of the plain outputs of the classic model.
+const std::string ClassicLine = "계산 모델: classic\n";
 
 void ExpectSuccess(const ProcessResult& Result) {
     EXPECT_EQ(Result.ExitStatus, 0);
@@ -51,19 +61,19 @@ TEST(CliProcess, VersionAndHelpGoToStandardOutput) {
 }
 
 TEST(CliProcess, MonthPrintsTheTextCalendarOfTheSheet) {
-    const ProcessResult result = RunCli({"month", "2024", "3"});
+    const ProcessResult result = RunCli({"month", "2024", "3", "--classic"});
     ExpectSuccess(result);
-    EXPECT_EQ(result.Out, RenderMonthText(2024, 3, ComputeMonthSheet(2024, 3), false));
+    EXPECT_EQ(result.Out, RenderMonthText(2024, 3, ComputeMonthSheet(2024, 3), false, "classic"));
 }
 
 TEST(CliProcess, NegativeYearsAreArgumentsNotOptions) {
-    const ProcessResult month = RunCli({"month", "-44", "3"});
+    const ProcessResult month = RunCli({"month", "-44", "3", "--classic"});
     ExpectSuccess(month);
-    EXPECT_EQ(month.Out, RenderMonthText(-44, 3, ComputeMonthSheet(-44, 3), false));
+    EXPECT_EQ(month.Out, RenderMonthText(-44, 3, ComputeMonthSheet(-44, 3), false, "classic"));
 
-    const ProcessResult day = RunCli({"day", "-44-3-15"});
+    const ProcessResult day = RunCli({"--classic", "day", "-44-3-15"});
     ExpectSuccess(day);
-    EXPECT_EQ(day.Out, DetailsAsLines(-44, 3, 15));
+    EXPECT_EQ(day.Out, DetailsAsLines(-44, 3, 15) + ClassicLine);
     EXPECT_NE(day.Out.find("양력 -44년 3월 15일"), std::string::npos);
 }
 
@@ -88,29 +98,34 @@ TEST(CliProcess, DefaultsToTheCurrentMonth) {
 }
 
 TEST(CliProcess, DayPrintsTheDetailsOneLinePerLine) {
-    const ProcessResult result = RunCli({"day", "2000-01-03"});
+    const ProcessResult result = RunCli({"day", "2000-01-03", "--classic"});
     ExpectSuccess(result);
-    EXPECT_EQ(result.Out, DetailsAsLines(2000, 1, 3));
-    EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), 11);
+    EXPECT_EQ(result.Out, DetailsAsLines(2000, 1, 3) + ClassicLine);
+    EXPECT_EQ(std::count(result.Out.begin(), result.Out.end(), '\n'), 12);
     EXPECT_EQ(result.Out.find('\r'), std::string::npos);
 
-    // A public holiday is named in a last line, in the classic model too.
-    const ProcessResult holiday = RunCli({"day", "2000-01-01"});
+    // A public holiday is named in a line of its own, in the classic model too.
+    const ProcessResult holiday = RunCli({"day", "2000-01-01", "--classic"});
     ExpectSuccess(holiday);
-    EXPECT_EQ(holiday.Out, DetailsAsLines(2000, 1, 1) + "공휴일 : 1월 1일\n");
+    EXPECT_EQ(holiday.Out, DetailsAsLines(2000, 1, 1) + "공휴일 : 1월 1일\n" + ClassicLine);
+
+    // Blanks around the date are read past, as convert reads its lines.
+    const ProcessResult blanks = RunCli({"day", " 2000-01-03\t", "--classic"});
+    ExpectSuccess(blanks);
+    EXPECT_EQ(blanks.Out, result.Out);
 }
 
 TEST(CliProcess, JsonOutputsAreOneObjectEach) {
-    const ProcessResult day = RunCli({"day", "+2024-2-10", "--json"});
+    const ProcessResult day = RunCli({"day", "+2024-2-10", "--json", "--classic"});
     ExpectSuccess(day);
     EXPECT_EQ(nlohmann::json::parse(day.Out), nlohmann::json::parse(DayJson({2024, 2, 10}).dump()));
 
-    const ProcessResult month = RunCli({"month", "--json", "2024", "2"});
+    const ProcessResult month = RunCli({"--classic", "month", "--json", "2024", "2"});
     ExpectSuccess(month);
     EXPECT_EQ(nlohmann::json::parse(month.Out),
               nlohmann::json::parse(MonthJson(2024, 2, ComputeMonthSheet(2024, 2)).dump()));
 
-    const ProcessResult solar = RunCli({"solar", "2023-2-1", "--leap", "--json"});
+    const ProcessResult solar = RunCli({"solar", "2023-2-1", "--leap", "--json", "--classic"});
     ExpectSuccess(solar);
     EXPECT_EQ(nlohmann::json::parse(solar.Out).at("dates"), nlohmann::json::parse("[[2023,3,22]]"));
 }
@@ -126,8 +141,11 @@ TEST(CliProcess, SolarPrintsTheGregorianDates) {
         {{"solar", "2023-2-1", "--leap"}, "2023-03-22\n"},
         {{"solar", "--leap", "2023-02-29"}, "2023-04-19\n"},
         {{"solar", "1984-12-8"}, "1985-01-28\n"},
+        {{"solar", " 1984-12-8 "}, "1985-01-28\n"},
     };
-    for (const Case& c : cases) {
+    for (Case c : cases) {
+        c.Args.push_back("--classic");
+        c.Out += ClassicLine;
         const ProcessResult result = RunCli(c.Args);
         ExpectSuccess(result);
         EXPECT_EQ(result.Out, c.Out) << c.Args[1];
@@ -179,7 +197,38 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"solar", "2024-1-31"}, "lunar day 31"}, BadInput{{"solar", "2024-13-1"}, "month 13"},
                       BadInput{{"solar", "327401-1-1"}, "accepted years"}, BadInput{{"solar"}, "LUNAR-DATE"},
                       BadInput{{"--frobnicate"}, "--frobnicate"}, BadInput{{"month", "-x"}, "-x"},
-                      BadInput{{"frobnicate"}, "frobnicate"}, BadInput{{"--json"}, "--json"}));
+                      BadInput{{"frobnicate"}, "frobnicate"}, BadInput{{"--json"}, "--json"},
+                      // control characters in a message are escaped, never cut it short
+                      BadInput{{"day", "2024\t2\x7f"}, "\"2024\\x092\\x7f\""},
+                      BadInput{{"day", " "}, "invalid date \"\""},
+                      // counts in words
+                      BadInput{{"ics", "--lunar", "1-1", "--from", "2024", "--to", "2024"},
+                               "--lunar is given once but --summary not at all: each --lunar needs a --summary of its "
+                               "own"},
+                      BadInput{{"ics", "--lunar", "1-1", "--lunar", "2-2", "--summary", "a", "--from", "2024", "--to",
+                                "2024"},
+                               "--lunar is given twice but --summary once"}));
+
+// A full disk or a closed output is a failure with its reason, for every
+// output: the help, the version, a command's text and convert's stream.
+TEST(CliProcess, AFailedWriteIsStatusOneWithTheReason) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"}, {"--version"}, {"day", "--help"}, {"month", "2024", "2"}, {"holidays", "2024", "--json"},
+        {"convert", "2024-1-1"}};
+    for (const std::vector<std::string>& args : commands) {
+        std::string command = "exec " VELMARO_CLI_PATH;
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        const std::string errFile = ::testing::TempDir() + "velmaro-cli-full-" + std::to_string(::getpid());
+        command += " >/dev/full 2>" + errFile;
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+        std::ifstream in(errFile);
+        const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::remove(errFile.c_str());
+        EXPECT_EQ(err, "velmaro-cli: cannot write the output: No space left on device\n") << command;
+    }
+}
 
 }  // namespace
 }  // namespace velmaro::cli

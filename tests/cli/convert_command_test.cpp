@@ -40,7 +40,7 @@ Conversion Convert(const ConvertOptions& Options, const std::string& Input, size
     StringSource source(Input, Chunk);
     std::ostringstream out;
     Conversion run;
-    run.Status = RunConvert(Options, ChosenModel(Options.Model), source, out);
+    run.Status = RunConvert(Options, ModelChoice(RequestedModel(Options.Model)), source, out);
     run.Out = out.str();
     return run;
 }
@@ -67,7 +67,7 @@ const char* const GregorianDates[] = {"2024-02-10", "2023-03-22", "2016-2-8", "1
 TEST(ConvertToLunar, KnownDates) {
     const Conversion run = Convert(Options(false), "2024-02-10\n2023-03-22\n");
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "2024-02-10\t2024-01-01\tnormal\n2023-03-22\t2023-02-01\tleap\n");
+    EXPECT_EQ(run.Out, "2024-02-10\t2024-01-01\tnormal\tclassic\n2023-03-22\t2023-02-01\tleap\tclassic\n");
 }
 
 TEST(ConvertToLunar, EachLineIsTheModelsLunarDate) {
@@ -80,7 +80,8 @@ TEST(ConvertToLunar, EachLineIsTheModelsLunarDate) {
         ASSERT_EQ(lines.size(), std::size(GregorianDates));
         for (size_t i = 0; i < lines.size(); ++i) {
             const Date day = ParseCivilDate(GregorianDates[i]);
-            EXPECT_EQ(lines[i], std::string(GregorianDates[i]) + "\t" + LunarColumns(ModelOf(precise), day));
+            EXPECT_EQ(lines[i], std::string(GregorianDates[i]) + "\t" + LunarColumns(ModelOf(precise), day) + "\t" +
+                                   ModelOf(precise).Name());
         }
     }
 }
@@ -127,7 +128,7 @@ TEST(ConvertToSolar, EveryMatchingDateOrNone) {
     EXPECT_EQ(run.Status, 0);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), std::size(cases));
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].Line + "\t" + cases[i].Dates);
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].Line + "\t" + cases[i].Dates + "\tclassic");
 }
 
 // The JSON line is the solar command's object with the input: in either model.
@@ -156,7 +157,7 @@ TEST(ConvertToSolar, LeapOptionMakesEveryDateLeap) {
     ConvertOptions options = Options(false, true);
     options.Leap = true;
     EXPECT_EQ(Convert(options, "2023-2-1\n2023-2-1 leap\n2023-3-1\n").Out,
-              "2023-2-1\t2023-03-22\n2023-2-1 leap\t2023-03-22\n2023-3-1\t\n");
+              "2023-2-1\t2023-03-22\tclassic\n2023-2-1 leap\t2023-03-22\tclassic\n2023-3-1\t\tclassic\n");
 }
 
 struct ErrorCase {
@@ -185,6 +186,9 @@ TEST(ConvertErrors, ABadLineIsReportedAndTheRunGoesOn) {
         {true, true, "3000-1-1", "outside the precise model's years"},
         {false, false, std::string(1001, '1'), "line of 1001 bytes is longer than the 1000 bytes a date may take"},
         {false, false, "2024-01-0\xFF", "line is not UTF-8 text"},
+        // a NUL byte is shown escaped and the message goes on past it
+        {false, false, std::string("2024-\0-1", 8), "invalid date \"2024-\\x00-1\": expected YEAR-MONTH-DAY"},
+        {true, true, std::string("2024-1-1\0", 9), "invalid date \"2024-1-1\\x00\": expected"},
     };
     for (const ErrorCase& c : cases) {
         for (const bool json : {false, true}) {
@@ -248,7 +252,7 @@ TEST(ConvertErrors, TheInputIsEchoedSafely) {
 TEST(ConvertInput, BlankLinesAreSkippedAndCrlfIsLf) {
     const Conversion run = Convert(Options(false), "\n  \n\t\r\n2024-02-10\r\n\r\n2023-03-22");
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "2024-02-10\t2024-01-01\tnormal\n2023-03-22\t2023-02-01\tleap\n");
+    EXPECT_EQ(run.Out, "2024-02-10\t2024-01-01\tnormal\tclassic\n2023-03-22\t2023-02-01\tleap\tclassic\n");
     for (const std::string empty : {"", "\n", "\r\n\r\n", "   "}) {
         const Conversion nothing = Convert(Options(false, false, true), empty);
         EXPECT_EQ(nothing.Status, 0);
@@ -263,9 +267,9 @@ TEST(ConvertInput, ArgumentsAreConvertedInsteadOfTheInput) {
     EXPECT_EQ(run.Status, 1);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "2024-02-10\t2024-01-01\tnormal");
+    EXPECT_EQ(lines[0], "2024-02-10\t2024-01-01\tnormal\tclassic");
     EXPECT_EQ(lines[1].rfind("bad\terror: invalid date", 0), 0u);
-    EXPECT_EQ(lines[2], "2023-03-22\t2023-02-01\tleap");
+    EXPECT_EQ(lines[2], "2023-03-22\t2023-02-01\tleap\tclassic");
 }
 
 // The same answers whatever pieces the input arrives in.
@@ -302,11 +306,11 @@ private:
 TEST(ConvertInput, EachAnswerIsHandedOnBeforeTheNextLineIsWaitedFor) {
     std::ostringstream out;
     WatchingSource source("2024-02-10\n2023-03-22\n", out);
-    EXPECT_EQ(RunConvert(Options(false), ClassicModel(), source, out), 0);
+    EXPECT_EQ(RunConvert(Options(false), ModelChoice(ModelRequest::Classic), source, out), 0);
     ASSERT_EQ(source.seen.size(), 3u);
     EXPECT_EQ(source.seen[0], "");
-    EXPECT_EQ(source.seen[1], "2024-02-10\t2024-01-01\tnormal\n");
-    EXPECT_EQ(source.seen[2], "2024-02-10\t2024-01-01\tnormal\n2023-03-22\t2023-02-01\tleap\n");
+    EXPECT_EQ(source.seen[1], "2024-02-10\t2024-01-01\tnormal\tclassic\n");
+    EXPECT_EQ(source.seen[2], "2024-02-10\t2024-01-01\tnormal\tclassic\n2023-03-22\t2023-02-01\tleap\tclassic\n");
 }
 
 // The quick reading of a date agrees with the full one on every kind of text.

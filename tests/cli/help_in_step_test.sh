@@ -61,6 +61,8 @@ expect_completion "convert " velmaro-cli con
 expect_completion "day " velmaro-cli d
 expect_completion "holidays " velmaro-cli h
 expect_completion "--version " velmaro-cli --v
+expect_completion "--classic " velmaro-cli --c
+expect_completion "ics " velmaro-cli --precise i
 expect_completion "--to-lunar --to-solar " velmaro-cli convert --to
 expect_completion "--leap --lunar " velmaro-cli ics --from 2024 --l
 expect_completion "--help --holidays " velmaro-cli ics --h

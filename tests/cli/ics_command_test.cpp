@@ -46,7 +46,7 @@ std::vector<Event> Events(const std::string& Text) {
 std::string Compact(const Date& Day) { return DateValue(Day); }
 
 // The command with the model its options name, as the command line resolves it.
-std::string RunIcs(const IcsOptions& Options) { return cli::RunIcs(Options, ChosenModel(Options.Model)); }
+std::string RunIcs(const IcsOptions& Options) { return cli::RunIcs(Options, ModelChoice(RequestedModel(Options.Model))); }
 
 IcsOptions Lunar(std::vector<std::string> Dates, std::vector<std::string> Summaries, int32_t From, int32_t To,
                  bool Precise = false) {
@@ -117,8 +117,8 @@ TEST_F(FixedStamp, MistakesAreRefusedBeforeAnythingIsWritten) {
         IcsOptions Options;
         std::string Message;
     } cases[] = {
-        {Lunar({"3-15"}, {}, 2024, 2025), "each --lunar needs its own --summary"},
-        {Lunar({"3-15"}, {"a", "b"}, 2024, 2025), "each --lunar needs its own --summary"},
+        {Lunar({"3-15"}, {}, 2024, 2025), "each --lunar needs a --summary of its own"},
+        {Lunar({"3-15"}, {"a", "b"}, 2024, 2025), "each --lunar needs a --summary of its own"},
         {nothing, "nothing to write"},
         {Lunar({"3-15"}, {"a"}, 2025, 2024), "--from 2025 is after --to 2024"},
         {Lunar({"3-15"}, {"a"}, 1000, 2000), "spans 1001 years, more than 1000"},

@@ -43,7 +43,9 @@ def solar(date, leap, model):
         return []
     if result.returncode != 0:
         raise SystemExit(f"velmaro-cli {' '.join(args)} failed: {result.stderr.decode()}")
-    return [datetime.date.fromisoformat(line) for line in result.stdout.decode().split()]
+    # The dates, one a line, then the line that names the model.
+    return [datetime.date.fromisoformat(line) for line in result.stdout.decode().splitlines()
+            if not line.startswith("계산 모델")]
 
 
 def expected_date(year, month, day, leap, model):

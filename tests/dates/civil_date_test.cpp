@@ -61,7 +61,10 @@ TEST(Text, DigitsAndQuotes) {
     EXPECT_FALSE(AllDigits("12a"));
     EXPECT_FALSE(AllDigits("-1"));
     EXPECT_EQ(Quoted("2024-02-30"), "\"2024-02-30\"");
-    EXPECT_EQ(Quoted("a\tb"), "\"a\tb\"");
+    // Control characters are escaped: a NUL byte cannot cut a message short.
+    EXPECT_EQ(Quoted("a\tb"), "\"a\\x09b\"");
+    EXPECT_EQ(Quoted(std::string("2024-\0-1", 8)), "\"2024-\\x00-1\"");
+    EXPECT_EQ(Quoted("\x7f\xEA\xB0\x80"), "\"\\x7f\xEA\xB0\x80\"");
     EXPECT_EQ(QuotedExcerpt("2024-02-30"), "\"2024-02-30\"");
     EXPECT_EQ(QuotedExcerpt("a\tb\xff"), "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"");
     EXPECT_EQ(QuotedExcerpt(std::string(100, 'x')), "\"" + std::string(100, 'x') + "\"");

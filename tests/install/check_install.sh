@@ -114,7 +114,9 @@ if [ "$window" = ON ]; then
     grep -qx 'Exec=velmaro' "$prefix/$desktop" || fail "the desktop entry does not start velmaro"
     grep -qx 'Icon=velmaro' "$prefix/$desktop" || fail "the desktop entry does not name the velmaro icon"
     if command -v desktop-file-validate >/dev/null; then
-      desktop-file-validate --no-hints "$prefix/$desktop" || fail "desktop-file-validate rejects $desktop"
+      # No hints either: its categories are the ones the menus expect.
+      validation=$(desktop-file-validate "$prefix/$desktop" 2>&1) || fail "desktop-file-validate rejects $desktop"
+      [ -z "$validation" ] || fail "desktop-file-validate has remarks on $desktop: $validation"
     else
       echo "note: desktop-file-validate is not installed; the desktop entry was not validated"
     fi

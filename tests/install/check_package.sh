@@ -33,6 +33,9 @@ echo "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 expect_dependency() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
 for package in swe-basic-data libswe2.0 libc6 libstdc++6; do expect_dependency "$package"; done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qw bash-completion <<<"$recommends" || fail "Recommends lacks bash-completion (velmaro-cli's completion)"
 contents=$(dpkg-deb -c "$deb")
 if grep -q ' ./usr/bin/velmaro$' <<<"$contents"; then
   expect_dependency fonts-nanum

@@ -4,7 +4,11 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 #include "application.h"
@@ -135,6 +139,39 @@ TEST(DesktopEntryTest, TheNameReachesTheWindowingSystem) {
     EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "org.example.velmaro");
     toolkit::Application.SetDesktopEntry("");
     EXPECT_TRUE(QGuiApplication::desktopFileName().isEmpty());
+}
+
+// Where Qt would find no display the program says so itself: a display is
+// there when QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY is set, or when Qt's
+// -platform or -display option is given.
+TEST(DisplayTest, ADisplayIsNamedByTheEnvironmentOrQtsOptions) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> Environment;
+        std::vector<std::string> Arguments;
+        bool Available;
+    };
+    const Case cases[] = {
+        {{}, {"velmaro"}, false},
+        {{{"DISPLAY", ""}}, {"velmaro"}, false},
+        {{{"DISPLAY", ":0"}}, {"velmaro"}, true},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, {"velmaro"}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, {"velmaro"}, true},
+        {{}, {"velmaro", "-platform", "offscreen"}, true},
+        {{}, {"velmaro", "--platform", "offscreen"}, true},
+        {{}, {"velmaro", "-display", ":1"}, true},
+        {{}, {"velmaro", "offscreen"}, false},
+    };
+    const char* const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : names)
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    for (const Case& c : cases) {
+        for (const char* name : names) ::unsetenv(name);
+        for (const auto& [name, value] : c.Environment) ::setenv(name, value, 1);
+        EXPECT_EQ(toolkit::TApplication::DisplayAvailable(c.Arguments), c.Available) << c.Arguments.back();
+    }
+    for (const char* name : names) ::unsetenv(name);
+    for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace

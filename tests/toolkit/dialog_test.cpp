@@ -22,14 +22,15 @@ TEST_P(DialogKindTest, OneOkButtonModalCentredWithTheKindsTitleAndIcon) {
     EXPECT_EQ(shown.IconKind, GetParam().kind);
     EXPECT_EQ(shown.Title, GetParam().title);
     EXPECT_EQ(shown.ButtonCount, 1);
+    EXPECT_EQ(shown.ButtonText, "확인");
     EXPECT_TRUE(shown.ApplicationModal);
     EXPECT_TRUE(shown.Centred);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DialogKindTest,
-                         ::testing::Values(KindCase{toolkit::mtWarning, "Warning"},
-                                           KindCase{toolkit::mtInformation, "Information"},
-                                           KindCase{toolkit::mtError, "Error"}));
+                         ::testing::Values(KindCase{toolkit::mtWarning, "경고"},
+                                           KindCase{toolkit::mtInformation, "정보"},
+                                           KindCase{toolkit::mtError, "오류"}));
 
 TEST(DialogTextTest, ABareCarriageReturnIsALineBreakOnScreen) {
     DialogLog dialogs;
@@ -38,6 +39,17 @@ TEST(DialogTextTest, ABareCarriageReturnIsALineBreakOnScreen) {
     ASSERT_EQ(dialogs.Records().size(), 1u);
     EXPECT_EQ(dialogs.Records()[0].Text, text) << "the composed text keeps its carriage returns";
     EXPECT_EQ(dialogs.Records()[0].ShownText, "Velmaro V0.93\n\n양력 2000년 1월 1일\n음력");
+}
+
+// A long line is as wide as the dialog, not wrapped (a day's details with
+// an eclipse); a short text keeps a dialog of the usual size.
+TEST(DialogTextTest, LongLinesAreNotWrapped) {
+    DialogLog dialogs;
+    const std::string longLine = "일식 : 2035년 9월 2일 10시 9분 (개기일식, 식분 1.032, 달과 교점의 거리 -0.43°) 교점 29.8";
+    for (const std::string& text : {std::string("짧은 글"), "양력 2035년 9월 2일\r" + longLine + "\r음력", longLine}) {
+        toolkit::MessageDlg(text, toolkit::mtInformation, toolkit::mbOK, 0);
+        EXPECT_TRUE(dialogs.Records().back().LinesUnbroken) << text;
+    }
 }
 
 TEST(DialogTextTest, MarkupIsShownAsItIs) {

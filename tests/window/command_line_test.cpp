@@ -106,6 +106,7 @@ struct RunCase {
     int status;
     const char* out;  // the start of standard output
     const char* err;  // all of standard error
+    const char* environment = "";  // a prefix to the command, such as env -u DISPLAY
 };
 
 class ProgramTest : public ::testing::TestWithParam<RunCase> {};
@@ -115,7 +116,7 @@ TEST_P(ProgramTest, PrintsAndEnds) {
     // A file of the case's own: ctest runs the cases side by side.
     const std::string Err =
         ::testing::TempDir() + "velmaro-stderr-" + c.name + "-" + std::to_string(::getpid()) + ".txt";
-    const std::string Command = std::string(VELMARO_PROGRAM) + " " + c.arguments + " 2>" + Err;
+    const std::string Command = std::string(c.environment) + VELMARO_PROGRAM + " " + c.arguments + " 2>" + Err;
     FILE* Pipe = ::popen(Command.c_str(), "r");
     ASSERT_NE(Pipe, nullptr);
     std::string Out;
@@ -145,7 +146,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"BothModels", "--classic --precise", 2, "",
                               "velmaro: --precise and --classic exclude each other\n"},
                       RunCase{"Positional", "--precise 2024", 2, "",
-                              "velmaro: unexpected argument '2024' (velmaro --help lists the options)\n"}),
+                              "velmaro: unexpected argument '2024' (velmaro --help lists the options)\n"},
+                      // a full disk is no success, and the reason is said
+                      RunCase{"HelpIntoFullDisk", "--help >/dev/full", 1, "",
+                              "velmaro: cannot write to standard output: No space left on device\n"},
+                      RunCase{"VersionIntoFullDisk", "--version >/dev/full", 1, "",
+                              "velmaro: cannot write to standard output: No space left on device\n"},
+                      // without a display one line, not Qt's abort
+                      RunCase{"NoDisplay", "", 2, "",
+                              "velmaro: no display; set DISPLAY or QT_QPA_PLATFORM (such as "
+                              "QT_QPA_PLATFORM=offscreen)\n",
+                              "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "},
+                      RunCase{"NoDisplayPrecise", "--precise", 2, "",
+                              "velmaro: no display; set DISPLAY or QT_QPA_PLATFORM (such as "
+                              "QT_QPA_PLATFORM=offscreen)\n",
+                              "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -144,6 +144,57 @@ INSTANTIATE_TEST_SUITE_P(Keys, BadYearKeyTest,
                                                    Qt::ControlModifier}),
                          [](const ::testing::TestParamInfo<BadYear>& info) { return info.param.name; });
 
+struct EnterCase {
+    const char* name;
+    bool inYearEdit;  // else the month edit
+    const char* text;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int32_t toYear;
+    int16_t toMonth;
+    int warnings;
+};
+
+class EnterKeyTest : public ModelWindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter, or the keypad's, confirms what is typed in an edit as leaving the
+// edit does: the month asked for is drawn at once and the focus stays.
+TEST_P(EnterKeyTest, ConfirmsTheEdit) {
+    const EnterCase& c = GetParam();
+    toolkit::TEdit* Edit = c.inYearEdit ? YearEdit : MonthEdit;
+    Type(Edit, c.text);
+    QTest::keyClick(Native(*Edit), c.key, c.modifiers);
+    EXPECT_EQ(ShownYear, c.toYear);
+    EXPECT_EQ(ShownMonth, c.toMonth);
+    EXPECT_EQ(static_cast<int>(dialogs.Records().size()), c.warnings);
+    if (c.warnings == 0) {
+        EXPECT_EQ(YearEdit->Text(), std::to_string(c.toYear));
+        EXPECT_EQ(MonthEdit->Text(), std::to_string(c.toMonth));
+        ExpectModelSheet(ClassicModel());
+        EXPECT_TRUE(Edit->Focused()) << "the focus stays in the edit";
+    } else {
+        EXPECT_EQ(YearEdit->Text(), "2024") << "the shown year comes back, as on leaving the edit";
+    }
+    EXPECT_EQ(EditEventCount, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnterKeyTest,
+    ::testing::Values(EnterCase{"ReturnInYear", true, "2016", Qt::Key_Return, Qt::NoModifier, 2016, 2, 0},
+                      EnterCase{"KeypadEnterInYear", true, "1990", Qt::Key_Enter, Qt::KeypadModifier, 1990, 2, 0},
+                      EnterCase{"ReturnInYearFarAway", true, "-44", Qt::Key_Return, Qt::NoModifier, -44, 2, 0},
+                      EnterCase{"ReturnInMonth", false, "7", Qt::Key_Return, Qt::NoModifier, 2024, 7, 0},
+                      EnterCase{"KeypadEnterInMonth", false, "13", Qt::Key_Enter, Qt::KeypadModifier, 2025, 1, 0},
+                      EnterCase{"ReturnWithABadYear", true, "400000", Qt::Key_Return, Qt::NoModifier, 2024, 2, 1}),
+    [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+TEST_F(KeyTest, EnterWithAModifierIsTheEdits) {
+    Type(YearEdit, "2016");
+    QTest::keyClick(Native(*YearEdit), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(ShownYear, 2024);
+    EXPECT_EQ(YearEdit->Text(), "2016");
+}
+
 TEST_F(KeyTest, HomeOverwritesABadYearWithoutAWarning) {
     GoTo(1990, 7);
     Type(YearEdit, "400000");

@@ -190,6 +190,11 @@ TEST_F(PreciseModeTest, WithoutTheEphemerisTheWindowStaysClassic) {
     EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
     EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr("정밀 계산을 쓸 수 없습니다"));
     EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr((settingsRoot / "no-ephemeris").string()));
+    // how to mend it, in Korean, naming the package and the variable
+    EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr("swe-basic-data 꾸러미를 설치하거나"));
+    EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr("VELMARO_EPHEMERIS_PATH"));
+    EXPECT_THAT(dialogs.Records()[0].Text, ::testing::Not(HasSubstr("missing")));
+    EXPECT_EQ(dialogs.Records()[0].Title, "오류");
     EXPECT_FALSE(PreciseShown());
     EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");

@@ -2,9 +2,12 @@
 // picture of the window:
 //
 //   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
+//                      [--click CELL] [--dialog DIALOG.png]
 //
 // --precise opens the window in the precise model, as the program's option
-// does; --today pins today's date, for the frame of today's cell. The run
+// does; --today pins today's date, for the frame of today's cell. --click
+// clicks a cell (1 to 42) after the drawing; --dialog saves a picture of the
+// first dialog shown (a day's details, a warning), which is then closed. The run
 // keeps its settings in a directory of its own, never the user's.
 #include <unistd.h>
 
@@ -12,12 +15,14 @@
 #include <QTest>
 #include <QWidget>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "application.h"
+#include "dialog_seam.h"
 #include "native.h"
 #include "pirella_f.h"
 #include "settings_seam.h"
@@ -34,7 +39,10 @@ bool ReadDate(const std::string& Text, velmaro::Date& Day) {
 }
 
 int Usage(const char* Program) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]\n", Program);
+    std::fprintf(stderr,
+                 "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--click CELL] "
+                 "[--dialog DIALOG.png]\n",
+                 Program);
     return 2;
 }
 
@@ -42,9 +50,16 @@ int Usage(const char* Program) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> Positional;
+    int Click = 0;
+    std::string DialogPicture;
     for (int i = 1; i < argc; ++i) {
         const std::string Argument = argv[i];
-        if (Argument == "--precise") {
+        if (Argument == "--click" && i + 1 < argc) {
+            Click = std::atoi(argv[++i]);
+            if (Click < 1 || Click > 42) return Usage(argv[0]);
+        } else if (Argument == "--dialog" && i + 1 < argc) {
+            DialogPicture = argv[++i];
+        } else if (Argument == "--precise") {
             velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
             velmaro::Date Day;
@@ -67,6 +82,14 @@ int main(int argc, char** argv) {
 
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    bool DialogSaved = DialogPicture.empty();
+    if (!DialogPicture.empty()) {
+        velmaro::toolkit::SetDialogAnswerer([&](const velmaro::toolkit::DialogRecord&) {
+            if (DialogSaved) return;
+            QWidget* Dialog = QApplication::activeModalWidget();
+            DialogSaved = Dialog != nullptr && Dialog->grab().save(QString::fromLocal8Bit(DialogPicture.c_str()), "PNG");
+        });
+    }
     using velmaro::toolkit::Application;
     Application.Initialize();
     Application.CreateForm(velmaro::Form1);
@@ -81,11 +104,17 @@ int main(int argc, char** argv) {
     velmaro::MonthEdit->SetFocus();
     velmaro::MonthEdit->SetText(month);
     QTest::qWait(200);
+    if (Click != 0) {
+        velmaro::toolkit::TPanel* Cell = velmaro::Form1->DayPanels[(Click - 1) / 7][(Click - 1) % 7];
+        QTest::mouseClick(velmaro::toolkit::NativeWidget(*Cell), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::qWait(100);
+    }
 
     const bool saved = window->grab().save(QString::fromLocal8Bit(output.c_str()), "PNG");
     delete velmaro::Form1;
     velmaro::Form1 = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(settings, ignored);
-    return saved ? 0 : 1;
+    if (!DialogSaved) std::fprintf(stderr, "no dialog was shown\n");
+    return saved && DialogSaved ? 0 : 1;
 }
