@@ -31,7 +31,7 @@ CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options) {
 std::string RunSolar(const SolarOptions& Options) {
     const LunarQuery query = ParseLunarDate(Options.LunarDate, Options.Leap);
     const CalendarModel& model = ChosenModel(Options.Model);
-    CheckYearOf(model, query.Year, "lunar date " + Options.LunarDate);
+    CheckLunarYearOf(model, query.Year, "lunar date " + Options.LunarDate);
     const std::vector<Date> dates = FindSolarDates(model, query);
     if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
     std::string text;
