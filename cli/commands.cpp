@@ -99,11 +99,17 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     try {
         // convert streams its lines; a failed line is in its output.
         if (*convertCommand) return RunConvert(convert, In, Out);
+        // ics writes its events as they are made, after checking every option.
+        if (*icsCommand) {
+            WriteIcs(ics, Out);
+            Out << std::flush;
+            if (!Out) return Fail(Err, "cannot write the output", 1);
+            return 0;
+        }
         std::string text;
         if (*dayCommand) text = RunDay(day);
         else if (*solarCommand) text = RunSolar(solar);
         else if (*holidaysCommand) text = RunHolidays(holidays);
-        else if (*icsCommand) text = RunIcs(ics);
         else text = RunMonth(month, ColorsByDefault);
         Out << text << std::flush;
         // A full disk or a closed output is no success.

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
@@ -11,6 +14,7 @@
 
 #include "date_argument.h"
 #include "icalendar.h"
+#include "line_reader.h"
 #include "official_holidays.h"
 #include "usage_error.h"
 #include "utf8_text.h"
@@ -28,6 +32,7 @@ namespace {
 constexpr int32_t FirstIcsYear = 1;
 constexpr int32_t LastIcsYear = 3999;
 constexpr int32_t MostYears = 1000;
+constexpr int64_t MostEvents = MostIcsEvents;
 
 struct Pair {
     LunarMonthDay Date;
@@ -60,6 +65,24 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
         leap = false;
         months = Model.LunarMonths(Year, wanted.Month, false);
     }
+    // A classic year now and then numbers no ordinary month 10: where a
+    // leap month 10 takes its place, that month stands in for it; where the
+    // months go from 9 to 11, the month before that place does, as the
+    // ordinary month, which a leap month follows, stands in for a leap one.
+    if (months.empty() && !leap) {
+        leap = true;
+        months = Model.LunarMonths(Year, wanted.Month, true);
+    }
+    int16_t monthNumber = wanted.Month;
+    if (months.empty() && wanted.Month > 1) {
+        monthNumber = static_cast<int16_t>(wanted.Month - 1);
+        leap = true;
+        months = Model.LunarMonths(Year, monthNumber, true);
+        if (months.empty()) {
+            leap = false;
+            months = Model.LunarMonths(Year, monthNumber, false);
+        }
+    }
     if (months.empty())
         throw UsageError("lunar year " + std::to_string(Year) + " has no month " + std::to_string(wanted.Month));
     for (size_t index = 0; index < months.size(); ++index) {
@@ -77,11 +100,15 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
                              std::to_string(date.Day) + ", outside the iCalendar dates of the years " +
                              std::to_string(FirstIcsYear) + " to " + std::to_string(LastIcsYear));
 
-        std::string description = KoreanLunarDate(wanted.Month, day, leap);
-        if (leap != wanted.Leap || day != wanted.Day)
+        std::string description = KoreanLunarDate(monthNumber, day, leap);
+        if (monthNumber != wanted.Month || leap != wanted.Leap || day != wanted.Day)
             description += "\n이 해에는 " + KoreanLunarDate(wanted.Month, wanted.Day, wanted.Leap) + "이 없어 " +
-                           KoreanLunarDate(wanted.Month, day, leap) + "에 둡니다 (" +
-                           (leap != wanted.Leap ? "윤달이 없으면 평달, " : "") + "없는 30일은 그 달의 마지막 날)";
+                           KoreanLunarDate(monthNumber, day, leap) + "에 둡니다 (" +
+                           (monthNumber != wanted.Month ? "없는 달은 그 앞 달, "
+                            : leap == wanted.Leap       ? ""
+                            : wanted.Leap               ? "윤달이 없으면 평달, "
+                                                        : "평달이 없으면 같은 수의 윤달, ") +
+                           "없는 30일은 그 달의 마지막 날)";
         description += "\n음력 " + std::to_string(Year) + "년\n계산 모델: " + Model.Name();
 
         const std::string key = std::string("lunar|") + Model.Name() + "|" + lunarText + "|" + Pair.Summary + "|" +
@@ -190,12 +217,15 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
         "--holidays one for each public holiday of those years. The i-th --summary titles the events of\n"
         "the i-th --lunar; there must be as many of each. A year that lacks the date gets the usual\n"
         "substitute, and its DESCRIPTION says so: for day 30 of a 29-day month the last day of the month\n"
-        "(day 29), for a leap month the year does not have the ordinary month of that number.\n"
+        "(day 29), for a leap month the year does not have the ordinary month of that number; for an\n"
+        "ordinary month it does not have (month 10 in a few years of the classic model) the leap month of\n"
+        "that number, or where there is none the month before its place.\n"
         "\n"
         "Each event's UID is the same on every run for the same model, date, summary and year, so that a\n"
         "calendar imported again is updated rather than doubled; DTSTAMP is now in UTC, or\n"
         "SOURCE_DATE_EPOCH when set. The years are -2999 to 2999 in the precise model and 1 to 3999 for\n"
-        "iCalendar, at most 1000 in one run; summaries are 1 to 200 characters without line breaks.\n"
+        "iCalendar, at most 1000 in one run; summaries are 1 to 200 characters without line breaks. The\n"
+        "events are written as they are made, at most 100000 in one run (--lunar dates times years).\n"
         "\n"
         "Examples:\n"
         "  velmaro-cli ics --lunar 3-15 --summary \"어머니 생신\" --from 2025 --to 2035 > birthday.ics\n"
@@ -204,22 +234,21 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
     return command;
 }
 
-std::string RunIcs(const IcsOptions& Options) {
+void WriteIcs(const IcsOptions& Options, std::ostream& Out) {
     if (Options.Lunar.size() != Options.Summary.size())
         throw UsageError("--lunar given " + std::to_string(Options.Lunar.size()) + " times and --summary " +
                          std::to_string(Options.Summary.size()) + " times: each --lunar needs its own --summary");
     if (Options.Lunar.empty() && !Options.Holidays)
         throw UsageError("nothing to write: give --lunar MONTH-DAY with --summary TEXT, or --holidays");
     std::vector<Pair> pairs;
+    std::set<std::tuple<int16_t, int16_t, bool, std::string>> given;
     for (size_t i = 0; i < Options.Lunar.size(); ++i) {
         Pair pair{ParseLunarMonthDay(Options.Lunar[i]), Options.Summary[i]};
         pair.Date.Leap = pair.Date.Leap || Options.Leap;
         CheckSummary(pair.Summary);
-        for (const Pair& earlier : pairs)
-            if (earlier.Date.Month == pair.Date.Month && earlier.Date.Day == pair.Date.Day &&
-                earlier.Date.Leap == pair.Date.Leap && earlier.Summary == pair.Summary)
-                throw UsageError("--lunar " + Options.Lunar[i] + " with --summary " + Quoted(pair.Summary) +
-                                 " is given twice");
+        if (!given.emplace(pair.Date.Month, pair.Date.Day, pair.Date.Leap, pair.Summary).second)
+            throw UsageError("--lunar " + Options.Lunar[i] + " with --summary " + Quoted(pair.Summary) +
+                             " is given twice");
         pairs.push_back(std::move(pair));
     }
     const int32_t from = ParseYear(Options.From);
@@ -235,20 +264,72 @@ std::string RunIcs(const IcsOptions& Options) {
     if (Options.Holidays && (from < FirstHolidayYear || to > LastHolidayYear))
         throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
                          std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
+    const int64_t events = static_cast<int64_t>(pairs.size()) * (static_cast<int64_t>(to) - from + 1);
+    if (events > MostEvents)
+        throw UsageError(std::to_string(pairs.size()) + " --lunar dates over " +
+                         std::to_string(static_cast<int64_t>(to) - from + 1) + " years make " + std::to_string(events) +
+                         " events, more than the " + std::to_string(MostEvents) + " one run writes");
     const CalendarModel& model = ChosenModel(Options.Model);
     CheckYearOf(model, from, "year " + Options.From);
     CheckYearOf(model, to, "year " + Options.To);
     const std::string stamp = RunStamp();
 
-    std::vector<AllDayEvent> events;
-    for (int32_t year = from; year <= to; ++year) {
-        if (Options.Holidays) AddHolidayEvents(year, events);
-        for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, events);
+    // The first and the last year are where a date may fall outside the
+    // model's or iCalendar's years: tried first, so that such a mistake
+    // leaves the output empty.
+    {
+        std::vector<AllDayEvent> tried;
+        for (const Pair& pair : pairs) {
+            AddLunarEvents(model, pair, from, tried);
+            AddLunarEvents(model, pair, to, tried);
+        }
     }
-    std::stable_sort(events.begin(), events.end(), [](const AllDayEvent& A, const AllDayEvent& B) {
-        return std::tie(A.Day.Year, A.Day.Month, A.Day.Day) < std::tie(B.Day.Year, B.Day.Month, B.Day.Day);
-    });
-    return CalendarText(std::string("-//Velmaro//velmaro-cli ") + VersionNumber + "//KO", stamp, events);
+
+    // Events are written in date order as they are made. Those of later
+    // years fall on or after the 1st of January of the next year (holidays)
+    // and the 1st day of the next lunar year (anniversaries), so whatever
+    // lies before that is final; only about a year's events wait.
+    Out << CalendarStart(std::string("-//Velmaro//velmaro-cli ") + VersionNumber + "//KO");
+    std::vector<AllDayEvent> waiting;
+    const auto writeBefore = [&](const std::optional<Date>& Bound) {
+        std::stable_sort(waiting.begin(), waiting.end(), [](const AllDayEvent& A, const AllDayEvent& B) {
+            return std::tie(A.Day.Year, A.Day.Month, A.Day.Day) < std::tie(B.Day.Year, B.Day.Month, B.Day.Day);
+        });
+        size_t written = 0;
+        for (; written < waiting.size(); ++written) {
+            const Date& day = waiting[written].Day;
+            if (Bound && std::tie(day.Year, day.Month, day.Day) >= std::tie(Bound->Year, Bound->Month, Bound->Day))
+                break;
+            Out << EventText(stamp, waiting[written]);
+        }
+        waiting.erase(waiting.begin(), waiting.begin() + static_cast<ptrdiff_t>(written));
+        if (!Out) throw StreamError("cannot write the output");
+    };
+    for (int32_t year = from; year <= to; ++year) {
+        if (Options.Holidays) AddHolidayEvents(year, waiting);
+        for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, waiting);
+        if (year == to) break;
+        std::optional<Date> bound;
+        if (Options.Holidays) bound = Date{year + 1, 1, 1};
+        if (!pairs.empty()) {
+            const std::vector<LunarMonthSpan> first = model.LunarMonths(year + 1, 1, false);
+            if (first.empty()) continue;  // nothing known to be final yet
+            const Date newYear = first.front().FirstDay;
+            if (!bound || std::tie(newYear.Year, newYear.Month, newYear.Day) <
+                              std::tie(bound->Year, bound->Month, bound->Day))
+                bound = newYear;
+        }
+        writeBefore(bound);
+    }
+    writeBefore(std::nullopt);
+    Out << CalendarEnd();
+    if (!Out) throw StreamError("cannot write the output");
+}
+
+std::string RunIcs(const IcsOptions& Options) {
+    std::ostringstream out;
+    WriteIcs(Options, out);
+    return out.str();
 }
 
 }  // namespace velmaro::cli
