@@ -134,33 +134,48 @@ protected:
 };
 
 TEST_F(DisplayLossTest, EndsWithAMessageAndStatus1) {
-    const int display = StartServer();
-    ASSERT_GE(display, 0) << ReadAll(root_ / "xvfb.log");
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, (root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    program_ = Spawn({VELMARO_PROGRAM},
-                     {"DISPLAY=:" + std::to_string(display), "QT_QPA_PLATFORM=xcb", "HOME=" + root_.string(),
-                      "XDG_CONFIG_HOME=" + (root_ / "config").string(), "XDG_RUNTIME_DIR=" + root_.string(),
-                      "PATH=/usr/bin:/bin"},
-                     &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_GT(program_, 0);
-
-    // The window is up once the server knows it by its title.
+    // Another server may take the display number between Xvfb's choice and
+    // the program's connection (tests run side by side): then again.
+    int display = -1;
     int status = 0;
     bool shown = false;
-    for (int tries = 0; tries < 1200 && !shown; ++tries) {
-        if (::waitpid(program_, &status, WNOHANG) == program_) {
-            program_ = -1;
-            FAIL() << "the program ended before its window showed: " << ReadAll(root_ / "stderr");
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        if (server_ > 0) {
+            ::kill(server_, SIGKILL);
+            ::waitpid(server_, &status, 0);
+            server_ = -1;
         }
-        shown = WindowShown(display);
-        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        display = StartServer();
+        ASSERT_GE(display, 0) << ReadAll(root_ / "xvfb.log");
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, (root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        program_ = Spawn({VELMARO_PROGRAM},
+                         {"DISPLAY=:" + std::to_string(display), "QT_QPA_PLATFORM=xcb", "HOME=" + root_.string(),
+                          "XDG_CONFIG_HOME=" + (root_ / "config").string(), "XDG_RUNTIME_DIR=" + root_.string(),
+                          "PATH=/usr/bin:/bin"},
+                         &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_GT(program_, 0);
+
+        // The window is up once the server knows it by its title.
+        bool ended = false;
+        for (int tries = 0; tries < 1200 && !shown && !ended; ++tries) {
+            ended = ::waitpid(program_, &status, WNOHANG) == program_;
+            shown = !ended && WindowShown(display);
+            if (!shown && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (ended) {
+            program_ = -1;
+            const std::string errors = ReadAll(root_ / "stderr");
+            if (errors.find("could not connect to display") == std::string::npos)
+                FAIL() << "the program ended before its window showed: " << errors;
+        }
     }
-    ASSERT_TRUE(shown) << "no window on the display";
+    ASSERT_TRUE(shown) << "no window on the display: " << ReadAll(root_ / "stderr");
 
     ::kill(server_, SIGTERM);
     ASSERT_TRUE(WaitFor(server_, status, std::chrono::seconds(60)));
