@@ -4,10 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "calendar_unit.h"
+#include "md5.h"
 #include "precise_calendar.h"
+#include "published_files.h"
 
 namespace {
 
@@ -59,5 +62,19 @@ void BM_LunarYearColdMoshier(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LunarYearColdMoshier)->Unit(benchmark::kMicrosecond);
+
+// What the engine's first use of the ephemeris directory adds in each process:
+// the digests of both files, compared with the published ones (1.8 MB; the
+// files come from the page cache, as they do after the first start).
+void BM_EphemerisFilesDigest(benchmark::State& state) {
+    using namespace velmaro::precise::detail;
+    for (auto _ : state) {
+        for (const PublishedFile& file : PublishedFiles) {
+            benchmark::DoNotOptimize(Md5OfFile(std::string(DefaultEphemerisPath) + "/" + file.Name));
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (484055 + 1304771)));
+}
+BENCHMARK(BM_EphemerisFilesDigest)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,7 +99,8 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
     command->footer(
         "Dates are YEAR-MONTH-DAY as for day (Gregorian) and solar (lunisolar); with --to-solar a date may\n"
         "end in \" leap\" (2023-2-1 leap) for the leap month. Without DATE arguments each line of standard\n"
-        "input is one date; blanks around it are ignored, blank lines skipped, CRLF read as LF.\n"
+        "input is one date; blanks around it are ignored, blank lines skipped. Lines end at LF, CRLF or a\n"
+        "lone CR; a UTF-8 byte-order mark at the start is skipped.\n"
         "\n"
         "One output line for each date, in order, written as the input arrives (in blocks, and whenever\n"
         "the command waits for more input, so a terminal sees each answer at once):\n"
@@ -251,7 +252,7 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     const LunarQuery query = ParseLunarDate(dateText, leap);
     UseModelOfYear(query.Year);
     const CalendarModel& model = *model_;
-    CheckYearOf(model, query.Year, "lunar date " + std::string(dateText));
+    CheckLunarYearOf(model, query.Year, "lunar date " + std::string(dateText));
     const LunarSearch search = SearchSolarDates(model, query);
     // A lunisolar date that does not exist has no Gregorian date: an answer,
     // not an error. Dates beyond the model's years are an error.

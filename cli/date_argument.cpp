@@ -32,8 +32,11 @@ std::optional<int64_t> ReadInteger(std::string_view Text, bool Signed) {
     return negative ? -value : value;
 }
 
-int32_t CheckYear(int64_t Year, std::string_view Text) {
-    if (Year < FirstAcceptedYear || Year > LastAcceptedYear)
+// Lunar is for the lunar year of a lunisolar date, which may be the one
+// before the first accepted year: that year's last month holds the first
+// accepted days.
+int32_t CheckYear(int64_t Year, std::string_view Text, bool Lunar = false) {
+    if (Year < FirstAcceptedYear - (Lunar ? 1 : 0) || Year > LastAcceptedYear)
         throw UsageError("year " + std::string(Text) + " is outside the accepted years " +
                          std::to_string(FirstAcceptedYear) + " to " + std::to_string(LastAcceptedYear));
     return static_cast<int32_t>(Year);
@@ -54,7 +57,7 @@ struct DateFields {
 
 // Splits YEAR-MONTH-DAY and checks year and month; the day's range depends
 // on the calendar and is checked by the caller.
-DateFields ReadDate(std::string_view Text) {
+DateFields ReadDate(std::string_view Text, bool Lunar = false) {
     std::string_view rest = Text;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) rest.remove_prefix(1);
     std::vector<std::string_view> parts;
@@ -69,7 +72,7 @@ DateFields ReadDate(std::string_view Text) {
 
     const std::string_view yearText = Text.substr(0, Text.size() - rest.size() + parts[0].size());
     DateFields fields;
-    fields.Year = CheckYear(*ReadInteger(yearText, true), yearText);
+    fields.Year = CheckYear(*ReadInteger(yearText, true), yearText, Lunar);
     fields.Month = CheckMonth(*ReadInteger(parts[1], false), parts[1]);
     fields.Day = *ReadInteger(parts[2], false);
     fields.DayText = parts[2];
@@ -86,6 +89,11 @@ std::string YearsText(const CalendarModel& Model) {
 
 void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What) {
     if (Year < Model.FirstYear() || Year > Model.LastYear())
+        throw UsageError(std::string(What) + " is outside " + YearsText(Model));
+}
+
+void CheckLunarYearOf(const CalendarModel& Model, int32_t LunarYear, std::string_view What) {
+    if (LunarYear < Model.FirstYear() - 1 || LunarYear > Model.LastYear())
         throw UsageError(std::string(What) + " is outside " + YearsText(Model));
 }
 
@@ -143,7 +151,7 @@ std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {
 }
 
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap) {
-    const DateFields fields = ReadDate(Text);
+    const DateFields fields = ReadDate(Text, true);
     if (fields.Day < 1 || fields.Day > 30)
         throw UsageError("lunar day " + std::string(fields.DayText) + " is not between 1 and 30");
     return LunarQuery{fields.Year, fields.Month, static_cast<int16_t>(fields.Day), Leap};

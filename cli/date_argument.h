@@ -33,6 +33,12 @@ std::string YearsText(const CalendarModel& Model);
 // 3000-1-1") "is outside the precise model's years -2999 to 2999".
 void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What);
 
+// The same for the lunar year of a lunisolar date: the lunar years of the
+// model's days, which begin with the year before its first year (the first
+// days of January lie in that year's last month). Whether the date itself
+// falls within the model's years is the search's to say.
+void CheckLunarYearOf(const CalendarModel& Model, int32_t LunarYear, std::string_view What);
+
 // A year between FirstAcceptedYear and LastAcceptedYear, optionally signed.
 int32_t ParseYear(std::string_view Text);
 
@@ -50,7 +56,8 @@ std::string_view WithoutBlanks(std::string_view Text);
 // nothing where ParseCivilDate throws. For reading many dates quickly.
 std::optional<Date> ReadCivilDate(std::string_view Text) noexcept;
 
-// A lunisolar date of an accepted lunar year with month 1-12 and day 1-30;
+// A lunisolar date of an accepted lunar year (or the year before the first,
+// whose last month holds the first accepted days) with month 1-12 and day 1-30;
 // whether that month has the day (or the year that leap month) is left to
 // the search.
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap);

@@ -68,28 +68,38 @@ std::string UtcDateTimeValue(int64_t Seconds) {
     return text;
 }
 
-std::string CalendarText(std::string_view ProductId, std::string_view Stamp, const std::vector<AllDayEvent>& Events) {
+std::string CalendarStart(std::string_view ProductId) {
+    std::string text;
+    AppendContentLine(text, "BEGIN:VCALENDAR");
+    AppendContentLine(text, "VERSION:2.0");
+    AppendContentLine(text, "PRODID:" + std::string(ProductId));
+    AppendContentLine(text, "CALSCALE:GREGORIAN");
+    return text;
+}
+
+std::string EventText(std::string_view Stamp, const AllDayEvent& Event) {
     std::string text;
     const auto line = [&](std::string_view Name, std::string_view Value) {
         AppendContentLine(text, std::string(Name) + ":" + std::string(Value));
     };
-    line("BEGIN", "VCALENDAR");
-    line("VERSION", "2.0");
-    line("PRODID", ProductId);
-    line("CALSCALE", "GREGORIAN");
-    for (const AllDayEvent& event : Events) {
-        line("BEGIN", "VEVENT");
-        line("UID", event.Uid);
-        line("DTSTAMP", Stamp);
-        line("DTSTART;VALUE=DATE", DateValue(event.Day));
-        line("DTEND;VALUE=DATE", DateValue(AddDays(event.Day, 1)));
-        line("SUMMARY", EscapeText(event.Summary));
-        line("DESCRIPTION", EscapeText(event.Description));
-        line("TRANSP", "TRANSPARENT");
-        line("END", "VEVENT");
-    }
-    line("END", "VCALENDAR");
+    line("BEGIN", "VEVENT");
+    line("UID", Event.Uid);
+    line("DTSTAMP", Stamp);
+    line("DTSTART;VALUE=DATE", DateValue(Event.Day));
+    line("DTEND;VALUE=DATE", DateValue(AddDays(Event.Day, 1)));
+    line("SUMMARY", EscapeText(Event.Summary));
+    line("DESCRIPTION", EscapeText(Event.Description));
+    line("TRANSP", "TRANSPARENT");
+    line("END", "VEVENT");
     return text;
+}
+
+std::string CalendarEnd() { return "END:VCALENDAR\r\n"; }
+
+std::string CalendarText(std::string_view ProductId, std::string_view Stamp, const std::vector<AllDayEvent>& Events) {
+    std::string text = CalendarStart(ProductId);
+    for (const AllDayEvent& event : Events) text += EventText(Stamp, event);
+    return text + CalendarEnd();
 }
 
 }  // namespace velmaro::cli

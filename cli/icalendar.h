@@ -40,4 +40,10 @@ struct AllDayEvent {
 // and DTEND as dates, SUMMARY, DESCRIPTION and TRANSP:TRANSPARENT.
 std::string CalendarText(std::string_view ProductId, std::string_view Stamp, const std::vector<AllDayEvent>& Events);
 
+// The same in pieces, for a calendar written as its events are made: the
+// lines before the events, one event, the line after them.
+std::string CalendarStart(std::string_view ProductId);
+std::string EventText(std::string_view Stamp, const AllDayEvent& Event);
+std::string CalendarEnd();
+
 }  // namespace velmaro::cli

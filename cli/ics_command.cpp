@@ -5,6 +5,9 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
 
@@ -13,6 +16,7 @@
 #include "command.h"
 #include "date_argument.h"
 #include "icalendar.h"
+#include "line_reader.h"
 #include "official_holidays.h"
 #include "text.h"
 #include "usage_error.h"
@@ -31,6 +35,7 @@ namespace {
 constexpr int32_t FirstIcsYear = 1;
 constexpr int32_t LastIcsYear = 3999;
 constexpr int32_t MostYears = 1000;
+constexpr int64_t MostEvents = MostIcsEvents;
 
 struct Pair {
     LunarMonthDay Date;
@@ -63,6 +68,24 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
         leap = false;
         months = Model.LunarMonths(Year, wanted.Month, false);
     }
+    // A classic year now and then numbers no ordinary month 10: where a
+    // leap month 10 takes its place, that month stands in for it; where the
+    // months go from 9 to 11, the month before that place does, as the
+    // ordinary month, which a leap month follows, stands in for a leap one.
+    if (months.empty() && !leap) {
+        leap = true;
+        months = Model.LunarMonths(Year, wanted.Month, true);
+    }
+    int16_t monthNumber = wanted.Month;
+    if (months.empty() && wanted.Month > 1) {
+        monthNumber = static_cast<int16_t>(wanted.Month - 1);
+        leap = true;
+        months = Model.LunarMonths(Year, monthNumber, true);
+        if (months.empty()) {
+            leap = false;
+            months = Model.LunarMonths(Year, monthNumber, false);
+        }
+    }
     if (months.empty())
         throw UsageError("lunar year " + std::to_string(Year) + " has no month " + std::to_string(wanted.Month));
     for (size_t index = 0; index < months.size(); ++index) {
@@ -80,11 +103,15 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
                              std::to_string(date.Day) + ", outside the iCalendar dates of the years " +
                              std::to_string(FirstIcsYear) + " to " + std::to_string(LastIcsYear));
 
-        std::string description = KoreanLunarDate(wanted.Month, day, leap);
-        if (leap != wanted.Leap || day != wanted.Day)
+        std::string description = KoreanLunarDate(monthNumber, day, leap);
+        if (monthNumber != wanted.Month || leap != wanted.Leap || day != wanted.Day)
             description += "\n이 해에는 " + KoreanLunarDate(wanted.Month, wanted.Day, wanted.Leap) + "이 없어 " +
-                           KoreanLunarDate(wanted.Month, day, leap) + "에 둡니다 (" +
-                           (leap != wanted.Leap ? "윤달이 없으면 평달, " : "") + "없는 30일은 그 달의 마지막 날)";
+                           KoreanLunarDate(monthNumber, day, leap) + "에 둡니다 (" +
+                           (monthNumber != wanted.Month ? "없는 달은 그 앞 달, "
+                            : leap == wanted.Leap       ? ""
+                            : wanted.Leap               ? "윤달이 없으면 평달, "
+                                                        : "평달이 없으면 같은 수의 윤달, ") +
+                           "없는 30일은 그 달의 마지막 날)";
         description += "\n음력 " + std::to_string(Year) + "년\n계산 모델: " + Model.Name();
 
         const std::string key = std::string("lunar|") + Model.Name() + "|" + lunarText + "|" + Pair.Summary + "|" +
@@ -193,12 +220,15 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
         "--holidays one for each public holiday of those years. The i-th --summary titles the events of\n"
         "the i-th --lunar; there must be as many of each. A year that lacks the date gets the usual\n"
         "substitute, and its DESCRIPTION says so: for day 30 of a 29-day month the last day of the month\n"
-        "(day 29), for a leap month the year does not have the ordinary month of that number.\n"
+        "(day 29), for a leap month the year does not have the ordinary month of that number; for an\n"
+        "ordinary month it does not have (month 10 in a few years of the classic model) the leap month of\n"
+        "that number, or where there is none the month before its place.\n"
         "\n"
         "Each event's UID is the same on every run for the same model, date, summary and year, so that a\n"
         "calendar imported again is updated rather than doubled; DTSTAMP is now in UTC, or\n"
         "SOURCE_DATE_EPOCH when set. The years are -2999 to 2999 in the precise model and 1 to 3999 for\n"
-        "iCalendar, at most 1000 in one run; summaries are 1 to 200 characters without line breaks.\n"
+        "iCalendar, at most 1000 in one run; summaries are 1 to 200 characters without line breaks. The\n"
+        "events are written as they are made, at most 100000 in one run (--lunar dates times years).\n"
         "One model computes the whole file, and each DESCRIPTION names it: by default the precise model\n"
         "(the official calendar) when --from and --to are within its years, else the classic one. The\n"
         "holidays are always the official calendar's.\n"
@@ -210,22 +240,21 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
     return command;
 }
 
-std::string RunIcs(const IcsOptions& Options, const ModelChoice& Models) {
+void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream& Out) {
     if (Options.Lunar.size() != Options.Summary.size())
         throw UsageError("--lunar is given " + Times(Options.Lunar.size()) + " but --summary " +
                          Times(Options.Summary.size()) + ": each --lunar needs a --summary of its own");
     if (Options.Lunar.empty() && !Options.Holidays)
         throw UsageError("nothing to write: give --lunar MONTH-DAY with --summary TEXT, or --holidays");
     std::vector<Pair> pairs;
+    std::set<std::tuple<int16_t, int16_t, bool, std::string>> given;
     for (size_t i = 0; i < Options.Lunar.size(); ++i) {
         Pair pair{ParseLunarMonthDay(Options.Lunar[i]), Options.Summary[i]};
         pair.Date.Leap = pair.Date.Leap || Options.Leap;
         CheckSummary(pair.Summary);
-        for (const Pair& earlier : pairs)
-            if (earlier.Date.Month == pair.Date.Month && earlier.Date.Day == pair.Date.Day &&
-                earlier.Date.Leap == pair.Date.Leap && earlier.Summary == pair.Summary)
-                throw UsageError("--lunar " + Options.Lunar[i] + " with --summary " + QuotedExcerpt(pair.Summary) +
-                                 " is given twice");
+        if (!given.emplace(pair.Date.Month, pair.Date.Day, pair.Date.Leap, pair.Summary).second)
+            throw UsageError("--lunar " + Options.Lunar[i] + " with --summary " + QuotedExcerpt(pair.Summary) +
+                             " is given twice");
         pairs.push_back(std::move(pair));
     }
     const int32_t from = ParseYear(Options.From);
@@ -241,6 +270,11 @@ std::string RunIcs(const IcsOptions& Options, const ModelChoice& Models) {
     if (Options.Holidays && (from < FirstHolidayYear || to > LastHolidayYear))
         throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
                          std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
+    const int64_t events = static_cast<int64_t>(pairs.size()) * (static_cast<int64_t>(to) - from + 1);
+    if (events > MostEvents)
+        throw UsageError(std::to_string(pairs.size()) + " --lunar dates over " +
+                         std::to_string(static_cast<int64_t>(to) - from + 1) + " years make " + std::to_string(events) +
+                         " events, more than the " + std::to_string(MostEvents) + " one run writes");
     // One model for the whole file, so that each event's UID stays the same
     // from run to run: under auto the precise one when it covers --from and
     // --to, else the classic.
@@ -249,20 +283,71 @@ std::string RunIcs(const IcsOptions& Options, const ModelChoice& Models) {
     CheckYearOf(model, to, "year " + Options.To);
     const std::string stamp = RunStamp();
 
-    std::vector<AllDayEvent> events;
-    for (int32_t year = from; year <= to; ++year) {
-        if (Options.Holidays) AddHolidayEvents(year, events);
-        for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, events);
+    // The first and the last year are where a date may fall outside the
+    // model's or iCalendar's years, and the holidays need the official
+    // calendar's ephemeris: tried first, so that such a mistake leaves the
+    // output empty.
+    {
+        std::vector<AllDayEvent> tried;
+        if (Options.Holidays) AddHolidayEvents(from, tried);
+        for (const Pair& pair : pairs) {
+            AddLunarEvents(model, pair, from, tried);
+            AddLunarEvents(model, pair, to, tried);
+        }
     }
-    std::stable_sort(events.begin(), events.end(), [](const AllDayEvent& A, const AllDayEvent& B) {
-        return std::tie(A.Day.Year, A.Day.Month, A.Day.Day) < std::tie(B.Day.Year, B.Day.Month, B.Day.Day);
-    });
-    return CalendarText(std::string("-//Velmaro//velmaro-cli ") + VersionNumber + "//KO", stamp, events);
+
+    // Events are written in date order as they are made. Those of later
+    // years fall on or after the 1st of January of the next year (holidays)
+    // and the 1st day of the next lunar year (anniversaries), so whatever
+    // lies before that is final; only about a year's events wait.
+    Out << CalendarStart(std::string("-//Velmaro//velmaro-cli ") + VersionNumber + "//KO");
+    std::vector<AllDayEvent> waiting;
+    const auto writeBefore = [&](const std::optional<Date>& Bound) {
+        std::stable_sort(waiting.begin(), waiting.end(), [](const AllDayEvent& A, const AllDayEvent& B) {
+            return std::tie(A.Day.Year, A.Day.Month, A.Day.Day) < std::tie(B.Day.Year, B.Day.Month, B.Day.Day);
+        });
+        size_t written = 0;
+        for (; written < waiting.size(); ++written) {
+            const Date& day = waiting[written].Day;
+            if (Bound && std::tie(day.Year, day.Month, day.Day) >= std::tie(Bound->Year, Bound->Month, Bound->Day))
+                break;
+            Out << EventText(stamp, waiting[written]);
+        }
+        waiting.erase(waiting.begin(), waiting.begin() + static_cast<ptrdiff_t>(written));
+        if (!Out) throw StreamError(WriteFailureText());
+    };
+    for (int32_t year = from; year <= to; ++year) {
+        if (Options.Holidays) AddHolidayEvents(year, waiting);
+        for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, waiting);
+        if (year == to) break;
+        std::optional<Date> bound;
+        if (Options.Holidays) bound = Date{year + 1, 1, 1};
+        if (!pairs.empty()) {
+            const std::vector<LunarMonthSpan> first = model.LunarMonths(year + 1, 1, false);
+            if (first.empty()) continue;  // nothing known to be final yet
+            const Date newYear = first.front().FirstDay;
+            if (!bound || std::tie(newYear.Year, newYear.Month, newYear.Day) <
+                              std::tie(bound->Year, bound->Month, bound->Day))
+                bound = newYear;
+        }
+        writeBefore(bound);
+    }
+    writeBefore(std::nullopt);
+    Out << CalendarEnd();
+    if (!Out) throw StreamError(WriteFailureText());
+}
+
+std::string RunIcs(const IcsOptions& Options, const ModelChoice& Models) {
+    std::ostringstream out;
+    WriteIcs(Options, Models, out);
+    return out.str();
 }
 
 std::unique_ptr<Command> MakeIcsCommand() {
     return MakeCommand<IcsOptions>(&AddIcsCommand, [](const IcsOptions& Options, const Context& With) {
-        return WriteText(With.Out, RunIcs(Options, With.Models));
+        // Written as the events are made, after every option is checked.
+        WriteIcs(Options, With.Models, With.Out);
+        return WriteText(With.Out, "");
     });
 }
 

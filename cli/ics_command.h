@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,13 @@ struct IcsOptions {
 
 CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options);
 
-// The whole calendar text. Any mistake in the options throws UsageError
-// before anything is written.
+// Writes the calendar to Out as its events are made, in date order. Any
+// mistake in the options, more than MostIcsEvents events among them, throws
+// UsageError before anything is written; a failed write StreamError.
+void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream& Out);
+inline constexpr int64_t MostIcsEvents = 100000;
+
+// The whole calendar text, as WriteIcs writes it.
 std::string RunIcs(const IcsOptions& Options, const ModelChoice& Models);
 
 // A lunisolar month and day as --lunar takes them: "3-15", and "3-15L" for

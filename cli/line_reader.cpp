@@ -50,21 +50,53 @@ bool LineReader::Fill() {
     return true;
 }
 
+namespace {
+
+// The first line end (LF or CR) among Size bytes, or null.
+const char* FindLineEnd(const char* From, size_t Size) {
+    const auto* lf = static_cast<const char*>(std::memchr(From, '\n', Size));
+    const auto* cr = static_cast<const char*>(std::memchr(From, '\r', lf != nullptr ? size_t(lf - From) : Size));
+    return cr != nullptr ? cr : lf;
+}
+
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+
+}  // namespace
+
+bool LineReader::SkipBeforeLine() {
+    if (atStart_) {
+        // A UTF-8 byte-order mark, as some editors put at the start of a file.
+        atStart_ = false;
+        while (end_ - begin_ < 3 && std::memcmp(buffer_.data() + begin_, ByteOrderMark, end_ - begin_) == 0) {
+            if (!Fill()) break;
+        }
+        if (end_ - begin_ >= 3 && std::memcmp(buffer_.data() + begin_, ByteOrderMark, 3) == 0) begin_ += 3;
+    }
+    if (afterCarriageReturn_) {
+        // The LF of a CRLF whose CR ended the last line.
+        afterCarriageReturn_ = false;
+        if (begin_ == end_ && !Fill()) return false;
+        if (buffer_[begin_] == '\n') ++begin_;
+    }
+    return true;
+}
+
 bool LineReader::Next(InputLine& Line) {
-    size_t searched = begin_;  // no LF before here
+    if (!SkipBeforeLine()) return false;
+    size_t searched = begin_;  // no line end before here
     for (;;) {
         const char* from = buffer_.data() + searched;
-        const auto* newline = static_cast<const char*>(std::memchr(from, '\n', end_ - searched));
-        if (newline != nullptr) {
-            const size_t at = static_cast<size_t>(newline - buffer_.data());
-            size_t length = at - begin_;
-            if (length > 0 && buffer_[at - 1] == '\r') --length;
+        const char* lineEnd = FindLineEnd(from, end_ - searched);
+        if (lineEnd != nullptr) {
+            const size_t at = static_cast<size_t>(lineEnd - buffer_.data());
+            const size_t length = at - begin_;
             Line.Text = std::string_view(buffer_.data() + begin_, std::min(length, maxLength_));
             Line.Length = length;
             begin_ = at + 1;
+            afterCarriageReturn_ = *lineEnd == '\r';
             return true;
         }
-        if (end_ - begin_ > maxLength_ + 1) {  // + 1: room for a CR before the LF
+        if (end_ - begin_ > maxLength_) {
             SkipLongLine(Line);
             return true;
         }
@@ -73,10 +105,9 @@ bool LineReader::Next(InputLine& Line) {
         if (!Fill()) break;
         searched = begin_ + unread;
     }
-    // The last line, without LF.
+    // The last line, without a line end.
     if (begin_ == end_) return false;
-    size_t length = end_ - begin_;
-    if (buffer_[end_ - 1] == '\r') --length;
+    const size_t length = end_ - begin_;
     Line.Text = std::string_view(buffer_.data() + begin_, std::min(length, maxLength_));
     Line.Length = length;
     begin_ = end_;
@@ -86,21 +117,18 @@ bool LineReader::Next(InputLine& Line) {
 void LineReader::SkipLongLine(InputLine& Line) {
     longLine_.assign(buffer_.data() + begin_, maxLength_);
     size_t length = 0;
-    bool endsInCarriageReturn = false;
     for (;;) {
-        const char* from = buffer_.data() + begin_;
-        const auto* newline = static_cast<const char*>(std::memchr(from, '\n', end_ - begin_));
-        const size_t stop = newline != nullptr ? static_cast<size_t>(newline - buffer_.data()) : end_;
-        if (stop > begin_) endsInCarriageReturn = buffer_[stop - 1] == '\r';
+        const char* lineEnd = FindLineEnd(buffer_.data() + begin_, end_ - begin_);
+        const size_t stop = lineEnd != nullptr ? static_cast<size_t>(lineEnd - buffer_.data()) : end_;
         length += stop - begin_;
-        if (newline != nullptr) {
+        if (lineEnd != nullptr) {
             begin_ = stop + 1;
+            afterCarriageReturn_ = *lineEnd == '\r';
             break;
         }
         begin_ = end_;
         if (!Fill()) break;
     }
-    if (endsInCarriageReturn) --length;
     Line.Text = longLine_;
     Line.Length = length;
 }

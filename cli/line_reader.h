@@ -1,8 +1,9 @@
 // Lines of text read from a stream of bytes in constant memory, however long
 // the stream and its lines are.
 //
-// A line ends at LF; a CR before the LF (CRLF) is not part of it, and the
-// last line needs no LF. A line longer than the reader's limit is kept only
+// A line ends at LF, at CRLF or at a CR alone (the line end of old Macintosh
+// files), and the last line needs none. A UTF-8 byte-order mark at the start
+// of the stream is skipped. A line longer than the reader's limit is kept only
 // up to the limit, its length still counted, so that it can be reported.
 #pragma once
 
@@ -58,7 +59,7 @@ private:
 };
 
 struct InputLine {
-    std::string_view Text;  // without LF and CRLF's CR; at most the limit's bytes
+    std::string_view Text;  // without its line end; at most the limit's bytes
     size_t Length = 0;      // the whole line's bytes (more than Text's when it is too long)
     bool TooLong() const { return Length > Text.size(); }
 };
@@ -80,6 +81,9 @@ private:
     bool Fill();
     // Skips the rest of a line longer than the limit, counting its bytes.
     void SkipLongLine(InputLine& Line);
+    // Skips a byte-order mark at the start and the LF of a CRLF whose CR ended
+    // the last line; false at the end of the input.
+    bool SkipBeforeLine();
 
     ByteSource& source_;
     size_t maxLength_;
@@ -87,6 +91,8 @@ private:
     std::vector<char> buffer_;
     size_t begin_ = 0, end_ = 0;  // the unread bytes
     bool ended_ = false;
+    bool atStart_ = true;
+    bool afterCarriageReturn_ = false;  // the last line ended at a CR
     std::string longLine_;  // the kept start of a line longer than the limit
 };
 

@@ -37,7 +37,7 @@ CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options) {
 std::string RunSolar(const SolarOptions& Options, const ModelChoice& Models) {
     const LunarQuery query = ParseLunarDate(WithoutBlanks(Options.LunarDate), Options.Leap);
     const CalendarModel& model = Models.ForYear(query.Year);
-    CheckYearOf(model, query.Year, "lunar date " + Options.LunarDate);
+    CheckLunarYearOf(model, query.Year, "lunar date " + Options.LunarDate);
     const std::vector<Date> dates = FindSolarDates(model, query);
     if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
     std::string text;

@@ -84,7 +84,11 @@ void Run(FuzzInput& In) {
     }
 
     const auto Lunar = Read([&] { return cli::ParseLunarDate(Text, Leap); });
-    const bool LunarExpected = Fits && (*Fields)[2] >= 1 && (*Fields)[2] <= 30;
+    // A lunar year may be the one before the first accepted year, whose last
+    // month holds the first accepted days.
+    const bool LunarFits = Fields && ((*Fields)[0] == FirstAcceptedYear - 1 || AcceptedYear((*Fields)[0])) &&
+                           RealMonth((*Fields)[1]);
+    const bool LunarExpected = LunarFits && (*Fields)[2] >= 1 && (*Fields)[2] <= 30;
     Check(Lunar.has_value() == LunarExpected, "ParseLunarDate " + Quoted + (Lunar ? " read it" : " refused it"));
     if (Lunar) {
         Check(Lunar->Year == (*Fields)[0] && Lunar->Month == (*Fields)[1] && Lunar->Day == (*Fields)[2] &&

@@ -21,15 +21,17 @@ namespace {
 
 bool Blank(std::string_view Line) { return Line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// The input's lines as the command is to read them.
+// The input's lines as the command is to read them: after a UTF-8
+// byte-order mark at the start, ended by LF, CRLF or a CR alone.
 std::vector<std::string_view> LinesOf(std::string_view Input) {
+    if (Input.substr(0, 3) == "\xEF\xBB\xBF") Input.remove_prefix(3);
     std::vector<std::string_view> lines;
     while (!Input.empty()) {
-        const size_t end = std::min(Input.find('\n'), Input.size());
-        std::string_view line = Input.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        Input.remove_prefix(std::min(end + 1, Input.size()));
+        const size_t end = std::min(Input.find_first_of("\r\n"), Input.size());
+        lines.push_back(Input.substr(0, end));
+        size_t next = end + 1;
+        if (end < Input.size() && Input[end] == '\r' && next < Input.size() && Input[next] == '\n') ++next;
+        Input.remove_prefix(std::min(next, Input.size()));
     }
     return lines;
 }

@@ -73,7 +73,9 @@ void CollectLunations(const Date& From, const Date& To, int32_t Year, int16_t Mo
 // that begins in the following January to March. Each occurrence of the term
 // that could fall near those dates is searched around.
 std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap) {
-    if (Year < FirstAcceptedYear || Year > LastAcceptedYear || Month < 1 || Month > 12)
+    // The first accepted days (January of the first accepted year) lie in
+    // the last lunar month of the year before.
+    if (Year < FirstAcceptedYear - 1 || Year > LastAcceptedYear || Month < 1 || Month > 12)
         throw std::invalid_argument("lunar year or month out of range");
     const int term = 2 * Month - 1;
     const Date firstStart{Year, 1, 1};

@@ -18,8 +18,10 @@ namespace velmaro {
 // year Year, earliest first. Normally one; none when the year has no such
 // leap month; two when the calendar's numbering gives a year the same month
 // twice (possible far from the present, where the solar terms have drifted
-// against the Gregorian calendar). Year within the accepted years, Month 1-12;
-// anything else throws std::invalid_argument.
+// against the Gregorian calendar). Year within the accepted years or the
+// lunar year before them, which holds their first days; Month 1-12; anything
+// else throws std::invalid_argument. Months may begin, and lie wholly,
+// outside the accepted years.
 std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap);
 
 }  // namespace velmaro

@@ -1,15 +1,20 @@
 #include "ephemeris.h"
 
 #include <swephexp.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <tuple>
 
+#include "md5.h"
 #include "precise_calendar.h"
+#include "published_files.h"
 #include "store.h"
 
 namespace velmaro::precise {
@@ -67,6 +72,49 @@ void CheckFileReadable(const std::string& directory, const char* name) {
     if (!in || !in.read(head, sizeof head)) {
         throw EphemerisError("ephemeris file unreadable: " + path);
     }
+}
+
+// A file once found to be the published one, known by what would change if
+// it were replaced or written to; guarded by LibraryMutex.
+using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t>;  // device, inode, size, mtime
+std::set<FileIdentity> VerifiedFiles;
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw EphemerisError("ephemeris file unreadable: " + path);
+    return {uintmax_t(info.st_dev), uintmax_t(info.st_ino), uintmax_t(info.st_size),
+            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// A damaged file of the right size can hold numbers plausible enough to pass
+// any probe and still move a new moon across midnight: only the published
+// files are accepted, each compared with its published size and digest once
+// per process (again when it was replaced or written to since).
+void CheckPublished(const std::string& directory, const char* name) {
+    const std::string path = directory + "/" + name;
+    const FileIdentity identity = IdentityOf(path);
+    if (VerifiedFiles.count(identity) != 0) return;
+    const PublishedFile* published = nullptr;
+    for (const PublishedFile& file : PublishedFiles) {
+        if (std::string(file.Name) == name) published = &file;
+    }
+    if (published == nullptr) throw EphemerisError("ephemeris file not a published file: " + path);
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) throw EphemerisError("ephemeris file unreadable: " + path);
+    std::string digest;
+    if (size == published->Size) {
+        try {
+            digest = Md5OfFile(path);
+        } catch (const std::runtime_error&) {
+            throw EphemerisError("ephemeris file unreadable: " + path);
+        }
+    }
+    if (size != published->Size || digest != published->Md5) {
+        throw EphemerisError("ephemeris file damaged (not the file " + std::string(published->Source) +
+                             " publishes): " + path);
+    }
+    VerifiedFiles.insert(identity);
 }
 
 // Calculates the Sun and the Moon at an instant from the files, makes sure
@@ -136,6 +184,8 @@ void InstallPathLocked(const std::string& requested) {
     }
     CheckFileReadable(directory, PlanetFile);
     CheckFileReadable(directory, MoonFile);
+    CheckPublished(directory, PlanetFile);
+    CheckPublished(directory, MoonFile);
 
     // Whatever happens below, this thread's state is no longer the current
     // directory's until the probe has passed.

@@ -6,11 +6,44 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "dialogs.h"
 
 namespace velmaro::toolkit {
 
 TApplication Application;
+
+namespace {
+
+// The program's name for a message written while it ends.
+char ProgramName[64] = "velmaro";
+std::atomic<bool> InMessageLoop{false};
+
+// The windowing system may end the program from inside the message loop:
+// Qt's X11 connection calls exit(1) when the display goes away. exit() would
+// then destroy the forms from the application object's static destructor,
+// after Qt's own static objects have gone, and crash. The process ends
+// here instead, at once, with a message and status 1; nothing is left
+// unsaved, since every setting is written when it is chosen.
+void EndedInsideTheLoop() {
+    if (!InMessageLoop) return;
+    char message[160];
+    const int length = std::snprintf(message, sizeof message,
+                                     "%s: the connection to the display was lost\n", ProgramName);
+    if (length > 0) {
+        const ssize_t ignored = ::write(STDERR_FILENO, message, std::strlen(message));
+        (void)ignored;
+    }
+    std::_Exit(1);
+}
+
+}  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
@@ -33,6 +66,10 @@ void TApplication::Initialize(const std::vector<std::string>& Arguments) {
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     argc = static_cast<int>(texts.size());
+    const std::string& program = texts.front();
+    const size_t slash = program.find_last_of('/');
+    const std::string name = program.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (!name.empty()) std::snprintf(ProgramName, sizeof ProgramName, "%s", name.c_str());
     ownApplication_ = std::make_unique<QApplication>(argc, argv.data());
 }
 
@@ -55,7 +92,11 @@ void TApplication::SetDesktopEntry(const std::string& Name) {
 void TApplication::Run() {
     if (mainForm_ != nullptr) {
         mainForm_->Show();
+        static const bool Registered = std::atexit(&EndedInsideTheLoop) == 0;
+        (void)Registered;
+        InMessageLoop = true;
         QApplication::exec();
+        InMessageLoop = false;
     }
     DestroyComponents();
     ownApplication_.reset();

@@ -3,6 +3,7 @@
 // ~/.config), keys and values in INI form.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,17 @@ enum class TIniStatus {
     isOk,          // read, or not there yet
     isUnreadable,  // there but not to be read (no permission, a directory)
     isDamaged,     // read but not in INI form
+    isTooLarge,    // longer than LongestIniFile: not read
 };
+
+// The longest settings file read; a longer one is no file this program wrote.
+inline constexpr uintmax_t LongestIniFile = 1 << 20;
 
 struct IniFilePrivate;
 
-// The file is read once, when the object is made; nothing is written before
+// The file is read once, when the object is made, and only when it is a
+// regular file of at most LongestIniFile bytes (a named pipe or a device in
+// its place is unreadable, and never opened); nothing is written before
 // WriteString. Keys live at the file's top (its [General] group).
 class TIniFile {
 public:
@@ -32,8 +39,8 @@ public:
     bool ValueExists(const std::string& Ident) const;
     std::string ReadString(const std::string& Ident, const std::string& Default) const;
 
-    // Writes the value to the file at once. Writing into a damaged file
-    // starts it afresh: whatever could be read of it is dropped. False when
+    // Writes the value to the file at once. Writing into a damaged or too
+    // large file starts it afresh: whatever could be read of it is dropped. False when
     // the file could not be written; the status then says why.
     bool WriteString(const std::string& Ident, const std::string& Value);
 

@@ -23,7 +23,14 @@ struct RememberedModel {
     std::string Problem;
 };
 
-RememberedModel ReadRememberedModel(const toolkit::TIniFile& Settings);
+// ChosenOnCommandLine: the model comes from the command line, and the
+// warning says that the window starts in it and leaves the file alone.
+RememberedModel ReadRememberedModel(const toolkit::TIniFile& Settings, bool ChosenOnCommandLine = false);
+
+// A value of the file as a warning shows it: on one line, at most
+// ValueShownLength characters, cut with "…".
+inline constexpr size_t ValueShownLength = 40;
+std::string ValueForWarning(const std::string& Value);
 
 // Writes Kind unless the file holds it already (a wrong file is written
 // afresh); an empty text, or a warning naming the file.

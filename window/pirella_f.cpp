@@ -222,19 +222,22 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 
 // The model the window opens with: the one the command line asks for, else
 // the one remembered. A settings file that cannot be read is warned of and
-// left as it is; precise is used only when it can compute the year shown and
-// its ephemeris is there. A model asked for on the command line is
-// remembered once it is in force.
+// left as it is, also when the command line chooses the model; precise is
+// used only when it can compute the year shown and its ephemeris is there.
+// A model asked for on the command line is remembered once it is in force,
+// in a sound settings file.
 void TForm1::ChooseFirstModel(int64_t Year) {
     std::optional<ModelKind> Wanted = ModelOption;
-    if (!Wanted) {
+    bool SettingsSound = true;
+    {
         const toolkit::TIniFile Settings(SettingsOrganisation, SettingsApplication);
-        const RememberedModel Remembered = ReadRememberedModel(Settings);
+        const RememberedModel Remembered = ReadRememberedModel(Settings, ModelOption.has_value());
         if (!Remembered.Problem.empty()) Warn(Remembered.Problem);
-        Wanted = Remembered.Kind;
+        SettingsSound = Remembered.Problem.empty();
+        if (!Wanted) Wanted = Remembered.Kind;
     }
     if (Wanted == ModelKind::Precise && PreciseModelUsable(Year)) SetModel(PreciseModel());
-    if (ModelOption && *ModelOption == model_->Kind()) SaveModelChoice();
+    if (ModelOption && *ModelOption == model_->Kind() && SettingsSound) SaveModelChoice();
 }
 
 // The precise model computes the year only within its years, and only with
@@ -478,9 +481,21 @@ void TForm1::Edit1Enter(TObject* /*Sender*/) {
             MonthEdit->SetText(toolkit::IntToStr(Month));
         }
         MonthEdit->SelectAll();
-        if (Month != ShownMonth || Year != ShownYear) {
+        // An inner call that failed to draw has written the month on display
+        // back into the edits: that is the month asked for now.
+        const bool StillAsked = ReadYear() == Year && ReadMonth() == Month;
+        if (StillAsked && (Month != ShownMonth || Year != ShownYear)) {
             YearEdit->SetText(toolkit::IntToStr(Year));
-            ShowMonthSheet(Year, Month);
+            try {
+                ShowMonthSheet(Year, Month);
+            } catch (...) {
+                // The edits name the month on display, as the sheet's frame
+                // and caption do (the month edit's write runs this handler,
+                // which finds that month shown).
+                YearEdit->SetText(toolkit::IntToStr(ShownYear));
+                MonthEdit->SetText(toolkit::IntToStr(ShownMonth));
+                throw;
+            }
             ShownMonth = Month;
             ShownYear = Year;
         }

@@ -64,6 +64,50 @@ std::string LunarColumns(const CalendarModel& Model, const Date& Day) {
 const char* const GregorianDates[] = {"2024-02-10", "2023-03-22", "2016-2-8", "1900-01-01", "2050-12-31",
                                       "+2000-2-29", "0-1-1",      "-44-3-15", "1582-10-10", "2033-11-22"};
 
+// The lunisolar date of every day at the ends of the model's years converts
+// back to that day: the first days lie in the last lunar month of the year
+// before the first year (-3000-11-26 for -2999-1-1 in the precise model).
+TEST(ConvertBothWays, TheDaysAtTheEndsOfTheYearsComeBack) {
+    for (const bool precise : {false, true}) {
+        const CalendarModel& model = ModelOf(precise);
+        std::vector<Date> days;
+        for (int32_t offset = 0; offset < 70; ++offset) {
+            days.push_back(AddDays(Date{model.FirstYear(), 1, 1}, offset));
+            days.push_back(AddDays(Date{model.LastYear(), 12, 31}, -offset));
+        }
+        std::string input;
+        for (const Date& day : days) input += IsoDate(day) + "\n";
+        const Conversion lunar = Convert(Options(precise), input);
+        ASSERT_EQ(lunar.Status, 0) << lunar.Out;
+        const std::vector<std::string> lunarLines = Lines(lunar.Out);
+        ASSERT_EQ(lunarLines.size(), days.size());
+        for (size_t i = 0; i < days.size(); ++i) {
+            // INPUT, lunar date, normal or leap, model
+            const std::vector<std::string> columns = [&] {
+                std::vector<std::string> parts;
+                std::istringstream in(lunarLines[i]);
+                for (std::string part; std::getline(in, part, '\t');) parts.push_back(part);
+                return parts;
+            }();
+            ASSERT_EQ(columns.size(), 4u) << lunarLines[i];
+            const std::string query = columns[1] + (columns[2] == "leap" ? " leap" : "");
+            const Conversion back = Convert(Options(precise, true), query + "\n");
+            EXPECT_EQ(back.Status, 0) << back.Out;
+            EXPECT_NE(back.Out.find(IsoDate(days[i])), std::string::npos)
+                << model.Name() << ": " << lunarLines[i] << " -> " << back.Out;
+        }
+    }
+    const Conversion first = Convert(Options(true), "-2999-1-1\n");
+    EXPECT_EQ(first.Out, "-2999-1-1\t-3000-11-26\tnormal\tprecise\n");
+    EXPECT_EQ(Convert(Options(true, true), "-3000-11-26\n").Out, "-3000-11-26\t-2999-01-01\tprecise\n");
+    // Before the first day of the first year: outside, as ever.
+    const Conversion before = Convert(Options(true, true), "-3000-11-1\n");
+    EXPECT_EQ(before.Status, 1);
+    EXPECT_NE(before.Out.find("falls outside the precise model's years"), std::string::npos) << before.Out;
+    const Conversion older = Convert(Options(false, true), "-327292-12-1\n");
+    EXPECT_NE(older.Out.find("outside the accepted years"), std::string::npos) << older.Out;
+}
+
 TEST(ConvertToLunar, KnownDates) {
     const Conversion run = Convert(Options(false), "2024-02-10\n2023-03-22\n");
     EXPECT_EQ(run.Status, 0);

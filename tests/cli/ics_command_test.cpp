@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,81 @@ TEST_F(FixedStamp, UidsAreStableAndUnique) {
     for (const IcsOptions& other : {Lunar({"1-1"}, {"설날"}, 2000, 2100), Lunar({"1-1"}, {"설"}, 2000, 2100, true),
                                     Lunar({"1-2"}, {"설"}, 2000, 2100)})
         for (const Event& event : Events(RunIcs(other))) EXPECT_EQ(uids.count(event.at("UID")), 0u);
+}
+
+// The classic model numbers no ordinary month 10 in a few lunar years: its
+// leap month 10 stands in where the year has one, else the month before the
+// place (the months go from 9 to 11), as the ordinary month does for a leap
+// date the year lacks; the description says so.
+TEST_F(FixedStamp, AClassicYearWithoutMonth10GetsTheMonthInItsPlace) {
+    const struct {
+        int32_t Year;
+        LunarQuery StandIn;
+        const char* Why;
+    } cases[] = {
+        {678, {678, 9, 5, false}, "없는 달은 그 앞 달"},
+        {2386, {2386, 10, 5, true}, "평달이 없으면 같은 수의 윤달"},
+        {2481, {2481, 10, 5, true}, "평달이 없으면 같은 수의 윤달"},
+        {2576, {2576, 10, 5, true}, "평달이 없으면 같은 수의 윤달"},
+        {2910, {2910, 9, 5, false}, "없는 달은 그 앞 달"},
+        {3855, {3855, 10, 5, true}, "평달이 없으면 같은 수의 윤달"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        ASSERT_EQ(SearchSolarDates(ClassicModel(), {c.Year, 10, 5, false}).Result, LunarSearch::Outcome::NoSuchMonth);
+        const Date standIn = FindSolarDates(ClassicModel(), c.StandIn).front();
+        const std::vector<Event> events = Events(RunIcs(Lunar({"10-5"}, {"제사"}, c.Year, c.Year)));
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].at("DTSTART"), Compact(standIn));
+        const std::string named = KoreanLunarDate(c.StandIn.Month, 5, c.StandIn.Leap);
+        EXPECT_EQ(events[0].at("DESCRIPTION").rfind(named + "\\n이 해에는 음력 10월 5일이 없어 " + named + "에 둡니다 (" + c.Why, 0),
+                  0u)
+            << events[0].at("DESCRIPTION");
+    }
+    // Over the years around one of them, one event a year, in date order.
+    const std::vector<Event> events = Events(RunIcs(Lunar({"10-30", "1-1"}, {"a", "b"}, 2380, 2390)));
+    ASSERT_EQ(events.size(), 22u);
+    for (size_t i = 1; i < events.size(); ++i) EXPECT_LE(events[i - 1].at("DTSTART"), events[i].at("DTSTART"));
+}
+
+// The events are written as they are made, yet in the order of their dates
+// as though all were sorted at the end: holidays and anniversaries of the
+// lunar year whose dates run into the next Gregorian year interleave.
+TEST_F(FixedStamp, EventsComeInDateOrderAsTheyAreWritten) {
+    for (const bool precise : {false, true}) {
+        IcsOptions options = Lunar({"12-29", "1-1", "11-30", "6-15L"}, {"그믐", "설", "동짓달", "유두"}, 2000, 2030,
+                                   precise);
+        options.Holidays = true;
+        std::ostringstream written;
+        WriteIcs(options, ModelChoice(RequestedModel(options.Model)), written);
+        EXPECT_EQ(written.str(), RunIcs(options));
+        const std::vector<Event> events = Events(written.str());
+        EXPECT_GT(events.size(), 4u * 31u + 31u * 10u);
+        for (size_t i = 1; i < events.size(); ++i)
+            EXPECT_LE(events[i - 1].at("DTSTART"), events[i].at("DTSTART")) << i;
+        EXPECT_TRUE(written.str().ends_with("END:VCALENDAR\r\n"));
+    }
+}
+
+// More events than one run writes: refused with one line, before anything.
+TEST_F(FixedStamp, TooManyEventsAreRefused) {
+    std::vector<std::string> dates, summaries;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 30; ++day) {
+            dates.push_back(std::to_string(month) + "-" + std::to_string(day));
+            summaries.push_back("기념일");
+        }
+    // 360 dates a year: 277 years are within the limit, 278 are not.
+    EXPECT_EQ(Events(RunIcs(Lunar(dates, summaries, 2000, 2000))).size(), 360u);
+    std::ostringstream out;
+    try {
+        WriteIcs(Lunar(dates, summaries, 2000, 2277), ModelChoice(ModelRequest::Classic), out);
+        ADD_FAILURE() << "no error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "360 --lunar dates over 278 years make 100080 events, more than the 100000 one run writes");
+    }
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(FixedStamp, StampComesFromSourceDateEpoch) {

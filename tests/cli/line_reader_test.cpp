@@ -1,6 +1,6 @@
-// Lines from a stream of bytes: where they end, what becomes of CR, lines too
-// long to keep, and when the reader says it is about to wait, whatever size
-// the pieces the bytes arrive in.
+// Lines from a stream of bytes: where they end, what becomes of CR and of a
+// byte-order mark, lines too long to keep, and when the reader says it is
+// about to wait, whatever size the pieces the bytes arrive in.
 #include "line_reader.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,25 @@ const LinesCase Cases[] = {
     {"a\nb\n", {{"a", 1}, {"b", 1}}},
     {"a\r\nb\r\n", {{"a", 1}, {"b", 1}}},                 // CRLF is LF
     {"a\r\nb\r", {{"a", 1}, {"b", 1}}},                   // and so is a CR at the very end
-    {"a\rb\n", {{"a\rb", 3}}},                            // a CR inside stays
+    {"a\rb\n", {{"a", 1}, {"b", 1}}},                     // a CR alone ends a line (old Macintosh files)
+    {"a\rb\r", {{"a", 1}, {"b", 1}}},
+    {"a\rb", {{"a", 1}, {"b", 1}}},
+    {"\r", {{"", 0}}},
+    {"a\r\rb", {{"a", 1}, {"", 0}, {"b", 1}}},
+    {"a\r\r\nb", {{"a", 1}, {"", 0}, {"b", 1}}},
+    {"a\n\rb", {{"a", 1}, {"", 0}, {"b", 1}}},           // LF then CR: two line ends
+    {"12345678\rx", {{"12345678", 8}, {"x", 1}}},
+    {"123456789\rx\r", {{"12345678", 9}, {"x", 1}}},
+    {std::string(100, 'z') + "\rx\r\n", {{"zzzzzzzz", 100}, {"x", 1}}},
+    {std::string(100, 'z') + "\r\nx", {{"zzzzzzzz", 100}, {"x", 1}}},
+    {"\xEF\xBB\xBF" "a\n", {{"a", 1}}},                   // a UTF-8 byte-order mark at the start is skipped
+    {"\xEF\xBB\xBF", {}},
+    {"\xEF\xBB\xBF\n", {{"", 0}}},
+    {"\xEF\xBB\xBF" "2024-1-1\r2024-2-1\r", {{"2024-1-1", 8}, {"2024-2-1", 8}}},
+    {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {{"\xEF\xBB\xBF" "a", 4}}},  // only the first
+    {"a\n\xEF\xBB\xBF" "b", {{"a", 1}, {"\xEF\xBB\xBF" "b", 4}}},  // and only at the start
+    {"\xEF\xBB", {{"\xEF\xBB", 2}}},                      // not a whole mark
+    {"\xEF\xBB" "a", {{"\xEF\xBB" "a", 3}}},
     {"\n\n", {{"", 0}, {"", 0}}},
     {"12345678\n", {{"12345678", 8}}},                    // exactly the limit
     {"12345678\r\n", {{"12345678", 8}}},

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
 
+#include "md5.h"
 #include "precise_calendar.h"
+#include "published_files.h"
 
 namespace velmaro::precise {
 namespace {
@@ -94,6 +98,105 @@ TEST_F(EphemerisDirectory, DamagedFiles) {
                     f.write("garbage garbage garbage", 23);
                 }),
                 "damaged");
+}
+
+// Damage that keeps a file's size and passes the probe calculations (zeroed
+// blocks far from the probed instants, a flipped bit) as well as damage that
+// changes its size: each file in use is compared with the published one.
+TEST_F(EphemerisDirectory, FilesThatAreNotThePublishedOnes) {
+    const auto overwrite = [](const char* file, std::streamoff at, const std::string& bytes) {
+        return [=](const fs::path& d) {
+            std::fstream f(d / file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(at);
+            f.write(bytes.data(), std::streamsize(bytes.size()));
+        };
+    };
+    const auto flipBit = [](const char* file, std::streamoff at) {
+        return [=](const fs::path& d) {
+            std::fstream f(d / file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekg(at);
+            char byte = 0;
+            f.get(byte);
+            f.seekp(at);
+            f.put(char(byte ^ 0x10));
+        };
+    };
+    const struct {
+        const char* Name;
+        const char* File;
+        std::function<void(const fs::path&)> Damage;
+    } cases[] = {
+        {"moon-64k-zeroed", "semo_18.se1", overwrite("semo_18.se1", 900000, std::string(65536, '\0'))},
+        {"planets-64k-zeroed", "sepl_18.se1", overwrite("sepl_18.se1", 300000, std::string(65536, '\0'))},
+        {"moon-one-bit", "semo_18.se1", flipBit("semo_18.se1", 700001)},
+        {"planets-last-byte", "sepl_18.se1", flipBit("sepl_18.se1", 484054)},
+        {"moon-byte-appended",
+         "semo_18.se1",
+         [](const fs::path& d) { std::ofstream(d / "semo_18.se1", std::ios::app | std::ios::binary) << 'x'; }},
+        {"planets-one-byte-short",
+         "sepl_18.se1",
+         [](const fs::path& d) { fs::resize_file(d / "sepl_18.se1", 484054); }},
+        {"moon-file-as-planets",
+         "sepl_18.se1",
+         [](const fs::path& d) {
+             fs::copy_file(d / "semo_18.se1", d / "sepl_18.se1", fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path dir = Copy(c.Name, c.Damage);
+        ExpectError(dir, "damaged");
+        ExpectError(dir, (dir / c.File).string());
+    }
+}
+
+// A file accepted once is not read again while it stays the same; one that
+// was written to since is checked afresh.
+TEST_F(EphemerisDirectory, AFileChangedAfterItsCheckIsCheckedAgain) {
+    const fs::path dir = Copy("changed-later", [](const fs::path&) {});
+    SetEphemerisPath(dir.string());
+    SetEphemerisPath(DefaultEphemerisPath);
+    {
+        std::fstream f(dir / "semo_18.se1", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1000000);
+        f.write("\0\0\0\0", 4);
+    }
+    // A different modification time, whatever the file system's resolution.
+    fs::last_write_time(dir / "semo_18.se1", fs::last_write_time(dir / "semo_18.se1") + std::chrono::hours(1));
+    ExpectError(dir, "damaged");
+}
+
+// The digest against the test vectors of RFC 1321, whole and in pieces that
+// cross the 64-byte blocks, and the installed files against the table.
+TEST(PublishedFiles, Md5OfTheRfcVectorsAndOfTheInstalledFiles) {
+    const struct {
+        std::string Text;
+        const char* Digest;
+    } vectors[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& v : vectors) {
+        for (const size_t piece : {size_t(1), size_t(7), size_t(64), size_t(100)}) {
+            detail::Md5 md5;
+            for (size_t at = 0; at < v.Text.size(); at += piece) {
+                const size_t n = std::min(piece, v.Text.size() - at);
+                md5.Update(reinterpret_cast<const unsigned char*>(v.Text.data()) + at, n);
+            }
+            EXPECT_EQ(md5.HexDigest(), v.Digest) << v.Text << " in pieces of " << piece;
+        }
+    }
+    for (const detail::PublishedFile& file : detail::PublishedFiles) {
+        const fs::path path = fs::path(DefaultEphemerisPath) / file.Name;
+        EXPECT_EQ(fs::file_size(path), file.Size) << path;
+        EXPECT_EQ(detail::Md5OfFile(path.string()), file.Md5) << path;
+    }
 }
 
 // Within 1800-2399 the files are required at every calculation: when they

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -100,6 +101,41 @@ TEST_F(IniFileTest, ADirectoryInTheFilesPlaceIsUnreadableAndUnwritable) {
     EXPECT_FALSE(settings.WriteString("model", "precise"));
     EXPECT_EQ(settings.Status(), TIniStatus::isUnreadable);
     EXPECT_TRUE(fs::is_directory(file));
+}
+
+// Opening a named pipe would wait for a writer for good: what is not a
+// regular file is never opened, neither to read nor to write.
+TEST_F(IniFileTest, ANamedPipeInTheFilesPlaceIsNeverOpened) {
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    TIniFile settings("Velmaro", "velmaro");
+    EXPECT_EQ(settings.Status(), TIniStatus::isUnreadable);
+    EXPECT_EQ(settings.FileName(), file.string());
+    EXPECT_EQ(settings.ReadString("model", "none"), "none");
+    EXPECT_FALSE(settings.WriteString("model", "precise"));
+    EXPECT_EQ(fs::status(file).type(), fs::file_type::fifo);
+}
+
+// A file longer than any this program writes is not read at all (the
+// settings library would take minutes and its size in memory); like a
+// damaged file it is kept until a value is written, then started afresh.
+TEST_F(IniFileTest, AFileTooLargeIsNotReadAndWrittenAfresh) {
+    const std::string big = "[General]\nmodel=precise\n; " + std::string(toolkit::LongestIniFile, 'x') + "\n";
+    Put(big);
+    {
+        TIniFile settings("Velmaro", "velmaro");
+        EXPECT_EQ(settings.Status(), TIniStatus::isTooLarge);
+        EXPECT_FALSE(settings.ValueExists("model"));
+    }
+    EXPECT_EQ(Contents(), big);
+    TIniFile settings("Velmaro", "velmaro");
+    ASSERT_TRUE(settings.WriteString("model", "classic"));
+    EXPECT_EQ(Contents(), "[General]\nmodel=classic\n");
+    // Just within the limit is read.
+    Put("[General]\nmodel=precise\n; " + std::string(toolkit::LongestIniFile - 40, 'x') + "\n");
+    TIniFile within("Velmaro", "velmaro");
+    EXPECT_EQ(within.Status(), TIniStatus::isOk);
+    EXPECT_EQ(within.ReadString("model", ""), "precise");
 }
 
 TEST_F(IniFileTest, OtherKeysAreKeptWhenAValueIsWritten) {

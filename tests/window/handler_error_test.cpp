@@ -46,6 +46,72 @@ TEST_F(WindowTest, AnEngineErrorEndsTheDrawingAndTheWindowGoesOn) {
     ExpectSheet(ComputeMonthSheet(2031, 2), false);
 }
 
+// A source that fails before its first cell, as a damaged ephemeris does.
+void SheetThatFails(int32_t, int16_t, const SheetCellSink&) {
+    throw CalendarRangeError("calendar value out of range: test");
+}
+
+class FailedDrawingTest;
+
+struct Request {
+    const char* name;
+    void (*ask)(FailedDrawingTest&);
+};
+
+class FailedDrawingTest : public WindowTest, public ::testing::WithParamInterface<Request> {
+public:
+    using WindowTest::EnsureActive;
+    using WindowTest::LeaveYearEdit;
+};
+
+// Whichever way a month is asked for, a drawing that fails leaves the edits
+// on the month on display (February 2024), with one error message.
+TEST_P(FailedDrawingTest, LeavesTheEditsOnTheMonthShown) {
+    Form1->SheetSource = &SheetThatFails;
+    GetParam().ask(*this);
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
+    EXPECT_EQ(ShownYear, 2024);
+    EXPECT_EQ(ShownMonth, 2);
+    EXPECT_EQ(YearEdit->Text(), "2024");
+    EXPECT_EQ(MonthEdit->Text(), "2");
+
+    // The next request that succeeds draws as ever.
+    Form1->SheetSource = &ComputeMonthSheet;
+    dialogs.Clear();
+    MonthEdit->SetText("3");
+    EXPECT_TRUE(dialogs.Records().empty());
+    EXPECT_EQ(ShownMonth, 3);
+    ExpectSheet(ComputeMonthSheet(2024, 3), false);
+}
+
+void PressKey(FailedDrawingTest& T, Qt::Key K, Qt::KeyboardModifiers Modifiers) {
+    T.EnsureActive();
+    QTest::keyClick(Native(*YearEdit), K, Modifiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FailedDrawingTest,
+    ::testing::Values(Request{"YearTyped",
+                              [](FailedDrawingTest& T) {
+                                  YearEdit->SetText("2082");
+                                  T.LeaveYearEdit();
+                              }},
+                      Request{"MonthWritten", [](FailedDrawingTest&) { MonthEdit->SetText("7"); }},
+                      Request{"PastDecember",
+                              [](FailedDrawingTest&) {
+                                  YearEdit->SetText("2082");
+                                  MonthEdit->SetText("13");
+                              }},
+                      Request{"BeforeJanuary", [](FailedDrawingTest&) { MonthEdit->SetText("0"); }},
+                      Request{"NextMonthKey",
+                              [](FailedDrawingTest& T) { PressKey(T, Qt::Key_PageDown, Qt::NoModifier); }},
+                      Request{"NextYearKey",
+                              [](FailedDrawingTest& T) { PressKey(T, Qt::Key_PageDown, Qt::ControlModifier); }},
+                      Request{"PreviousYearKey",
+                              [](FailedDrawingTest& T) { PressKey(T, Qt::Key_PageUp, Qt::ControlModifier); }}),
+    [](const ::testing::TestParamInfo<Request>& info) { return info.param.name; });
+
 TEST_F(WindowTest, AKeyThatIsNoDateIsReportedAsAnError) {
     Cell(20)->SetHint("2024-02-16");
     ClickCell(20);

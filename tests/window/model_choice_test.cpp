@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <tuple>
+
 #include "model_window_fixture.h"
 
 namespace velmaro::testing {
@@ -41,18 +46,29 @@ TEST_F(RememberedModelTest, AStartWithoutASettingsFileIsClassicAndWritesNothing)
 struct Damage {
     const char* name;
     std::string bytes;  // the file's bytes; a directory in its place when empty
-    const char* says;   // what the warning says is wrong
+    std::string says;   // what the warning says is wrong
 };
+
+// What stands in the settings file's place: the bytes of a file, else a
+// directory, or a named pipe (which no one writes: opening it would wait for
+// good).
+constexpr const char* NamedPipe = "named pipe";
+
+void PutDamage(const std::filesystem::path& File, const Damage& D) {
+    if (D.bytes == NamedPipe) {
+        std::filesystem::create_directories(File.parent_path());
+        ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
+    } else if (D.bytes.empty()) {
+        std::filesystem::create_directories(File);
+    } else {
+        std::filesystem::create_directories(File.parent_path());
+        std::ofstream(File, std::ios::binary) << D.bytes;
+    }
+}
 
 class DamagedSettingsTest : public ModelWindowTest, public ::testing::WithParamInterface<Damage> {
 protected:
-    void BeforeTheWindow() override {
-        if (GetParam().bytes.empty()) {
-            std::filesystem::create_directories(settingsFile);
-        } else {
-            PutSettings(GetParam().bytes);
-        }
-    }
+    void BeforeTheWindow() override { PutDamage(settingsFile, GetParam()); }
 };
 
 // The warning names the file and what is wrong; the window opens classic;
@@ -67,12 +83,17 @@ TEST_P(DamagedSettingsTest, IsWarnedOfAndLeftAloneUntilAChoice) {
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     ExpectSheet(ComputeFirstDrawing(ClassicModel(), 2024, 2), true);
 
-    const bool Directory = std::filesystem::is_directory(settingsFile);
+    // A warning is short whatever the file holds: a value shows on one line.
+    EXPECT_LT(dialogs.Records()[0].Text.size(), 400u);
+    EXPECT_EQ(std::count(dialogs.Records()[0].Text.begin(), dialogs.Records()[0].Text.end(), '\r'), 2);
+
+    const std::filesystem::file_type Type = std::filesystem::status(settingsFile).type();
+    const bool Directory = Type != std::filesystem::file_type::regular;  // nothing to write into
     const std::string Before = Directory ? "" : SettingsText();
     GoTo(2030, 5);
     Restart();
     EXPECT_EQ(dialogs.Records().size(), 2u) << "warned of again at the next start";
-    EXPECT_EQ(std::filesystem::is_directory(settingsFile), Directory);
+    EXPECT_EQ(std::filesystem::status(settingsFile).type(), Type);
     if (!Directory) {
         EXPECT_EQ(SettingsText(), Before) << "untouched until a choice";
     }
@@ -96,7 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"UnknownModel", "[General]\nmodel=astronomical\n", "\"astronomical\""},
                       Damage{"EmptyModel", "[General]\nmodel=\n", "model 값 \"\""},
                       Damage{"UpperCaseModel", "[General]\nmodel=Precise\n", "\"Precise\""},
-                      Damage{"DirectoryInItsPlace", "", "읽을 수 없습니다"}),
+                      Damage{"DirectoryInItsPlace", "", "읽을 수 없습니다"},
+                      Damage{"NamedPipeInItsPlace", NamedPipe, "읽을 수 없습니다"},
+                      Damage{"LongValue", "[General]\nmodel=" + std::string(200000, 'x') + "\n",
+                             "\"" + std::string(40, 'x') + "…\""},
+                      Damage{"ValueOfManyLines", "[General]\nmodel=pre\\ncise\\r\\n\n", "\"pre…\""},
+                      Damage{"LongKoreanValue", "[General]\nmodel=" + std::string(39, 'x') + "정밀\n",
+                             "\"" + std::string(39, 'x') + "정…\""},
+                      Damage{"TooLarge", "[General]\nmodel=precise\n; " + std::string(2 << 20, 'x') + "\n",
+                             "1 MiB"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 struct Start {
@@ -142,9 +171,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Start{"PreciseOption", ModelKind::Precise, nullptr, true, RememberedPrecise},
                       Start{"PreciseOverClassic", ModelKind::Precise, RememberedClassic, true, RememberedPrecise},
                       Start{"ClassicOverPrecise", ModelKind::Classic, RememberedPrecise, false, RememberedClassic},
-                      Start{"ClassicOption", ModelKind::Classic, nullptr, false, RememberedClassic},
-                      Start{"OptionOverADamagedFile", ModelKind::Precise, "model=what\n", true, RememberedPrecise}),
+                      Start{"ClassicOption", ModelKind::Classic, nullptr, false, RememberedClassic}),
     [](const ::testing::TestParamInfo<Start>& info) { return info.param.name; });
+
+// A model chosen on the command line never replaces a settings file that
+// cannot be read: the file is warned of and left as it is, and the choice
+// holds for the run.
+class OptionOverDamagedSettingsTest : public ModelWindowTest,
+                                      public ::testing::WithParamInterface<std::tuple<ModelKind, Damage>> {
+protected:
+    void BeforeTheWindow() override {
+        TForm1::ModelOption = std::get<0>(GetParam());
+        PutDamage(settingsFile, std::get<1>(GetParam()));
+    }
+};
+
+TEST_P(OptionOverDamagedSettingsTest, IsWarnedOfAndLeftAsItIs) {
+    const bool Precise = std::get<0>(GetParam()) == ModelKind::Precise;
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtWarning);
+    EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr(settingsFile.string()));
+    EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr(std::get<1>(GetParam()).says));
+    EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr("명령줄"));
+    EXPECT_EQ(PreciseShown(), Precise);
+    const std::string& Bytes = std::get<1>(GetParam()).bytes;
+    if (Bytes.empty()) {
+        EXPECT_TRUE(std::filesystem::is_directory(settingsFile));
+    } else if (Bytes == NamedPipe) {
+        EXPECT_EQ(std::filesystem::status(settingsFile).type(), std::filesystem::file_type::fifo);
+    } else {
+        EXPECT_EQ(SettingsText(), Bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OptionOverDamagedSettingsTest,
+    ::testing::Combine(::testing::Values(ModelKind::Precise, ModelKind::Classic),
+                       ::testing::Values(Damage{"UnknownModel", "model=what\n", "\"what\""},
+                                         Damage{"GarbageBytes", std::string("\x00\xff\xfe[[[\x01=\x80\n", 10), "손상"},
+                                         Damage{"NoIniLines", "model is precise\n", "손상"},
+                                         Damage{"DirectoryInItsPlace", "", "읽을 수 없습니다"},
+                                         Damage{"NamedPipeInItsPlace", NamedPipe, "읽을 수 없습니다"})),
+    [](const ::testing::TestParamInfo<std::tuple<ModelKind, Damage>>& info) {
+        return std::string(std::get<0>(info.param) == ModelKind::Precise ? "Precise" : "Classic") +
+               std::get<1>(info.param).name;
+    });
 
 class StartWithoutEphemeris : public ModelWindowTest {
 protected:
