@@ -91,10 +91,12 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
     command->add_flag("--leap", Options.Leap, "With --to-solar: every date is in the leap month of its number")
         ->needs(toSolar);
     command->add_flag("--json", Options.Json, "Print one JSON object a line (JSON Lines)");
+    command->add_flag("--julian", Options.Julian, "Read and write the solar dates in the Julian calendar");
     AddModelOption(*command, Options.Model);
     command->footer(
         "Dates are YEAR-MONTH-DAY as for day (Gregorian) and solar (lunisolar); with --to-solar a date may\n"
-        "end in \" leap\" (2023-2-1 leap) for the leap month. Without DATE arguments each line of standard\n"
+        "end in \" leap\" (2023-2-1 leap) for the leap month. With --julian the Gregorian dates read and\n"
+        "written (also in the JSON) are Julian ones instead. Without DATE arguments each line of standard\n"
         "input is one date; blanks around it are ignored, blank lines skipped, CRLF read as LF.\n"
         "\n"
         "One output line for each date, in order, written as the input arrives (in blocks, and whenever\n"
@@ -118,8 +120,8 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
     return command;
 }
 
-DateConverter::DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json)
-    : model_(Model), way_(Way), allLeap_(AllLeap), json_(Json) {
+DateConverter::DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json, bool Julian)
+    : model_(Model), way_(Way), allLeap_(AllLeap), json_(Json), julian_(Julian) {
     modelField_ = "{\"model\":\"" + std::string(Model.Name()) + "\",\"input\":";
     scratch_.reserve(4 * LongestConvertLine + 16);
 }
@@ -194,8 +196,8 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
 
 bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::string& Out) {
     // The quick reading, and for a date it refuses the full one for its message.
-    const std::optional<Date> quick = ReadCivilDate(Text);
-    const Date date = quick ? *quick : ParseCivilDate(Text);
+    const std::optional<Date> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
+    const Date date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
     if (date.Year < model_.FirstYear() || date.Year > model_.LastYear())
         CheckYearOf(model_, date.Year, "date " + std::string(Text));
     LunarDate lunar;
@@ -204,7 +206,7 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     Begin(Line, Out);
     if (json_) {
         Out += ",\"date\":";
-        AppendDateArray(Out, date);
+        AppendDateArray(Out, julian_ ? JulianOf(date) : date);
         Out += ",\"lunar\":{\"year\":";
         AppendNumber(Out, lunar.LunarYear);
         Out += ",\"month\":";
@@ -225,7 +227,10 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     const std::string_view dateText = WithoutLeapWord(Text, leap);
     const LunarQuery query = ParseLunarDate(dateText, leap);
     CheckYearOf(model_, query.Year, "lunar date " + std::string(dateText));
-    const LunarSearch search = SearchSolarDates(model_, query);
+    LunarSearch search = SearchSolarDates(model_, query);
+    if (julian_) {
+        for (Date& date : search.Dates) date = JulianOf(date);
+    }
     // A lunisolar date that does not exist has no Gregorian date: an answer,
     // not an error. Dates beyond the model's years are an error.
     if (search.Result == LunarSearch::Outcome::OutsideYears) throw UsageError(NotFoundMessage(model_, query, search));
@@ -258,7 +263,7 @@ int RunConvert(const ConvertOptions& Options, ByteSource& Input, std::ostream& O
     const CalendarModel& model = ChosenModel(Options.Model);
     DateConverter converter(model, Options.ToSolar ? DateConverter::Direction::ToSolar
                                                    : DateConverter::Direction::ToLunar,
-                            Options.Leap, Options.Json);
+                            Options.Leap, Options.Json, Options.Julian);
     std::string block;
     block.reserve(OutputBlock + 8 * LongestConvertLine);
     const auto handOn = [&] {

@@ -23,6 +23,7 @@ struct ConvertOptions {
     bool ToSolar = false;
     bool Leap = false;
     bool Json = false;
+    bool Julian = false;  // solar dates read and written in the Julian calendar
     ModelOption Model;
     std::vector<std::string> Dates;
 };
@@ -43,7 +44,7 @@ inline constexpr size_t LongestConvertLine = 1000;
 class DateConverter {
 public:
     enum class Direction { ToLunar, ToSolar };
-    DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json);
+    DateConverter(const CalendarModel& Model, Direction Way, bool AllLeap, bool Json, bool Julian = false);
 
     // Appends the output line of one input line (none for a blank line) and
     // tells whether it succeeded.
@@ -59,6 +60,7 @@ private:
     Direction way_;
     bool allLeap_;
     bool json_;
+    bool julian_;
     std::string modelField_;  // {"model":"classic","input":
     std::string scratch_;
 };

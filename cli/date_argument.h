@@ -42,6 +42,14 @@ int16_t ParseMonth(std::string_view Text);
 // A Gregorian date of an accepted year whose day exists in its month.
 Date ParseCivilDate(std::string_view Text);
 
+// A Julian date (--julian) of an accepted year whose day exists in its Julian
+// month, as the Gregorian date of the same day; a date whose Gregorian year
+// is outside the accepted years is refused as such.
+Date ParseJulianDate(std::string_view Text);
+
+// The Julian date of a Gregorian date.
+Date JulianOf(const Date& Gregorian);
+
 // The date ParseCivilDate reads, without allocating and without the message:
 // nothing where ParseCivilDate throws. For reading many dates quickly.
 std::optional<Date> ReadCivilDate(std::string_view Text) noexcept;

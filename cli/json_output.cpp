@@ -1,5 +1,6 @@
 #include "json_output.h"
 
+#include "date_argument.h"
 #include "official_holidays.h"
 #include "model_option.h"
 
@@ -74,6 +75,7 @@ Json DayJson(const CalendarModel& Model, const Date& Day) {
     return Json{
         {"model", Model.Name()},
         {"date", DateArray(Day)},
+        {"julian", DateArray(JulianOf(Day))},
         {"weekday", weekday},
         {"weekday_name", WeekdayNames[weekday]},
         {"mansion", mansion},

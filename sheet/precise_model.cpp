@@ -215,8 +215,14 @@ public:
     std::vector<std::string> HolidaysShown(const Date& Day) const override { return HolidayNames(Day); }
 
     std::string InformationNote() const override {
+        // The second line: which years' months are the official table's and
+        // which are computed.
         return "정밀 계산 : 천문연 역법, 스위스 천체력(Swiss Ephemeris " + p::LibraryVersion() + ", AGPL-3.0), " +
-               std::to_string(p::FirstYear) + "년~" + std::to_string(p::LastYear) + "년";
+               std::to_string(p::FirstYear) + "년~" + std::to_string(p::LastYear) + "년\r" +
+               "음력 월 : 음력 " + std::to_string(p::FirstOfficialLunarYear) + "~" +
+               std::to_string(p::LastOfficialLunarYear) +
+               "년은 천문연 발표 자료(korean-lunar-calendar 0.4.0, MIT), 그 밖의 해는 계산 (" +
+               std::to_string(p::FirstOfficialLunarYear) + "년 이전은 현대의 재구성)";
     }
 };
 

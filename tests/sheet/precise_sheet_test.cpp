@@ -151,14 +151,17 @@ TEST(PreciseDetails, YearAndMonthNamesChangeAtTheOfficialTerms) {
     EXPECT_EQ(At.HourIndex, Classic.HourIndex);
 }
 
-TEST(PreciseInformation, ALastLineNamesTheEphemerisAndItsLicence) {
+TEST(PreciseInformation, TwoLastLinesNameTheEphemerisItsLicenceAndTheOfficialMonths) {
     const std::vector<std::string> Classic = SplitLines(InformationText(ClassicModel()));
     const std::vector<std::string> Precise = SplitLines(InformationText(PreciseModel()));
     ASSERT_EQ(Classic.size(), 9u);
-    ASSERT_EQ(Precise.size(), 10u);
+    ASSERT_EQ(Precise.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(Precise.begin(), Precise.begin() + 9), Classic);
     EXPECT_NE(Precise[9].find("Swiss Ephemeris"), std::string::npos);
     EXPECT_NE(Precise[9].find("AGPL-3.0"), std::string::npos);
+    // The last line says which years' months are the official table's.
+    EXPECT_NE(Precise[10].find("음력 1391~1899년은 천문연 발표 자료"), std::string::npos);
+    EXPECT_NE(Precise[10].find("1391년 이전은 현대의 재구성"), std::string::npos);
     EXPECT_EQ(InformationText(), InformationText(ClassicModel()));
 }
 
