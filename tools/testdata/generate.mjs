@@ -221,7 +221,7 @@ function officialMonths() {
 }
 
 function writeOfficialMonths(official) {
-  const source = `npm korean-lunar-calendar ${VERSION['korean-lunar-calendar']} (MIT licence, (c) its authors), whose year table carries the months of the Korea Astronomy and Space Science Institute (KASI)`;
+  const source = `npm korean-lunar-calendar ${VERSION['korean-lunar-calendar']} (MIT licence, Copyright (c) 2022 Jinil Lee), whose year table carries the months of the Korea Astronomy and Space Science Institute (KASI)`;
   const comments = [
     `The official Korean lunisolar months of the lunar years ${OFFICIAL_FIRST_YEAR}-${OFFICIAL_LAST_YEAR}, as the Korea Astronomy and Space Science`,
     'Institute (한국천문연구원) publishes them (its calendar converter covers 1391 on). The precise engine uses them',
