@@ -95,10 +95,12 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
     command->add_flag("--leap", Options.Leap, "With --to-solar: every date is in the leap month of its number")
         ->needs(toSolar);
     command->add_flag("--json", Options.Json, "Print one JSON object a line (JSON Lines)");
+    command->add_flag("--julian", Options.Julian, "Read and write the solar dates in the Julian calendar");
     AddModelOption(*command, Options.Model);
     command->footer(
         "Dates are YEAR-MONTH-DAY as for day (Gregorian) and solar (lunisolar); with --to-solar a date may\n"
-        "end in \" leap\" (2023-2-1 leap) for the leap month. Without DATE arguments each line of standard\n"
+        "end in \" leap\" (2023-2-1 leap) for the leap month. With --julian the Gregorian dates read and\n"
+        "written (also in the JSON) are Julian ones instead. Without DATE arguments each line of standard\n"
         "input is one date; blanks around it are ignored, blank lines skipped. Lines end at LF, CRLF or a\n"
         "lone CR; a UTF-8 byte-order mark at the start is skipped.\n"
         "\n"
@@ -123,8 +125,8 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
     return command;
 }
 
-DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, bool Json)
-    : request_(Request), way_(Way), allLeap_(AllLeap), json_(Json) {
+DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, bool Json, bool Julian)
+    : request_(Request), way_(Way), allLeap_(AllLeap), json_(Json), julian_(Julian) {
     // A line that names no year (a malformed one) is put to the model of the
     // present years.
     UseModelOfYear(2000);
@@ -217,8 +219,8 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
 
 bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::string& Out) {
     // The quick reading, and for a date it refuses the full one for its message.
-    const std::optional<Date> quick = ReadCivilDate(Text);
-    const Date date = quick ? *quick : ParseCivilDate(Text);
+    const std::optional<Date> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
+    const Date date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
     UseModelOfYear(date.Year);
     const CalendarModel& model = *model_;
     if (date.Year < model.FirstYear() || date.Year > model.LastYear())
@@ -229,7 +231,7 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     Begin(Line, Out);
     if (json_) {
         Out += ",\"date\":";
-        AppendDateArray(Out, date);
+        AppendDateArray(Out, julian_ ? JulianOf(date) : date);
         Out += ",\"lunar\":{\"year\":";
         AppendNumber(Out, lunar.LunarYear);
         Out += ",\"month\":";
@@ -253,7 +255,10 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     UseModelOfYear(query.Year);
     const CalendarModel& model = *model_;
     CheckLunarYearOf(model, query.Year, "lunar date " + std::string(dateText));
-    const LunarSearch search = SearchSolarDates(model, query);
+    LunarSearch search = SearchSolarDates(model, query);
+    if (julian_) {
+        for (Date& date : search.Dates) date = JulianOf(date);
+    }
     // A lunisolar date that does not exist has no Gregorian date: an answer,
     // not an error. Dates beyond the model's years are an error.
     if (search.Result == LunarSearch::Outcome::OutsideYears) throw UsageError(NotFoundMessage(model, query, search));
@@ -285,7 +290,7 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
 int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSource& Input, std::ostream& Out) {
     DateConverter converter(Models.Request(), Options.ToSolar ? DateConverter::Direction::ToSolar
                                                    : DateConverter::Direction::ToLunar,
-                            Options.Leap, Options.Json);
+                            Options.Leap, Options.Json, Options.Julian);
     std::string block;
     block.reserve(OutputBlock + 8 * LongestConvertLine);
     // The reason the system gave when the output first failed.

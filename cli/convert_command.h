@@ -23,6 +23,7 @@ struct ConvertOptions {
     bool ToSolar = false;
     bool Leap = false;
     bool Json = false;
+    bool Julian = false;  // solar dates read and written in the Julian calendar
     ModelOption Model;
     std::vector<std::string> Dates;
 };
@@ -45,7 +46,8 @@ public:
     enum class Direction { ToLunar, ToSolar };
     // Request chooses the model of each line by its year (ModelKindForYear);
     // the precise model's ephemeris is checked when a line first needs it.
-    DateConverter(ModelRequest Request, Direction Way, bool AllLeap, bool Json);
+    // Julian: the Gregorian dates read and written are Julian ones.
+    DateConverter(ModelRequest Request, Direction Way, bool AllLeap, bool Json, bool Julian = false);
 
     // Appends the output line of one input line (none for a blank line) and
     // tells whether it succeeded.
@@ -64,6 +66,7 @@ private:
     Direction way_;
     bool allLeap_;
     bool json_;
+    bool julian_;
     std::string scratch_;
 };
 

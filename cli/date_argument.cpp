@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text.h"
+#include "julian.h"
 #include "usage_error.h"
 
 namespace velmaro::cli {
@@ -123,6 +124,28 @@ Date ParseCivilDate(std::string_view Text) {
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
     return Date{fields.Year, fields.Month, static_cast<int16_t>(fields.Day)};
+}
+
+Date ParseJulianDate(std::string_view Text) {
+    const DateFields fields = ReadDate(Text);
+    const int length = dates::JulianDaysInMonth(fields.Year, fields.Month);
+    if (fields.Day < 1 || fields.Day > length)
+        throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
+                         " in the Julian " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
+    const dates::GregorianDate gregorian =
+        dates::GregorianOfJulian({fields.Year, fields.Month, static_cast<int>(fields.Day)});
+    if (gregorian.Year < FirstAcceptedYear || gregorian.Year > LastAcceptedYear)
+        throw UsageError("Julian date " + std::string(Text) + " is Gregorian " + std::to_string(gregorian.Year) + "-" +
+                         std::to_string(gregorian.Month) + "-" + std::to_string(gregorian.Day) +
+                         ", outside the accepted years " + std::to_string(FirstAcceptedYear) + " to " +
+                         std::to_string(LastAcceptedYear));
+    return Date{static_cast<int32_t>(gregorian.Year), static_cast<int16_t>(gregorian.Month),
+                static_cast<int16_t>(gregorian.Day)};
+}
+
+Date JulianOf(const Date& Gregorian) {
+    const dates::JulianDate julian = dates::JulianOfGregorian({Gregorian.Year, Gregorian.Month, Gregorian.Day});
+    return Date{static_cast<int32_t>(julian.Year), static_cast<int16_t>(julian.Month), static_cast<int16_t>(julian.Day)};
 }
 
 std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {

@@ -51,6 +51,13 @@ Date ParseCivilDate(std::string_view Text);
 // Text without the blanks (spaces, tabs) around it: a date argument is read
 // as convert reads its lines.
 std::string_view WithoutBlanks(std::string_view Text);
+// A Julian date (--julian) of an accepted year whose day exists in its Julian
+// month, as the Gregorian date of the same day; a date whose Gregorian year
+// is outside the accepted years is refused as such.
+Date ParseJulianDate(std::string_view Text);
+
+// The Julian date of a Gregorian date.
+Date JulianOf(const Date& Gregorian);
 
 // The date ParseCivilDate reads, without allocating and without the message:
 // nothing where ParseCivilDate throws. For reading many dates quickly.

@@ -15,6 +15,7 @@ namespace velmaro::cli {
 struct DayOptions {
     std::string Date;
     bool Json = false;
+    bool Julian = false;  // DATE is a Julian date
     ModelOption Model;
 };
 

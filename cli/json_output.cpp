@@ -2,6 +2,7 @@
 
 #include "eclipse_words.h"
 #include "lunation_moments.h"
+#include "date_argument.h"
 #include "official_holidays.h"
 #include "model_option.h"
 
@@ -75,6 +76,7 @@ Json DayJson(const CalendarModel& Model, const Date& Day) {
     return Json{
         {"model", Model.Name()},
         {"date", DateArray(Day)},
+        {"julian", DateArray(JulianOf(Day))},
         {"weekday", weekday},
         {"weekday_name", WeekdayNames[weekday]},
         {"mansion", mansion},

@@ -28,6 +28,7 @@ CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options) {
     command->add_option("LUNAR-DATE", Options.LunarDate, "Lunisolar date YEAR-MONTH-DAY")->required();
     command->add_flag("--leap", Options.Leap, "The month is the leap month of that number");
     command->add_flag("--json", Options.Json, "Print the dates as one JSON object");
+    command->add_flag("--julian", Options.Julian, "Write the dates in the Julian calendar");
     AddModelOption(*command, Options.Model);
     command->footer("One date a line (two where the classic model numbers two months alike), then a line naming "
                     "the model.");
@@ -38,7 +39,10 @@ std::string RunSolar(const SolarOptions& Options, const ModelChoice& Models) {
     const LunarQuery query = ParseLunarDate(WithoutBlanks(Options.LunarDate), Options.Leap);
     const CalendarModel& model = Models.ForYear(query.Year);
     CheckLunarYearOf(model, query.Year, "lunar date " + Options.LunarDate);
-    const std::vector<Date> dates = FindSolarDates(model, query);
+    std::vector<Date> dates = FindSolarDates(model, query);
+    if (Options.Julian) {
+        for (Date& date : dates) date = JulianOf(date);
+    }
     if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
     std::string text;
     for (const Date& date : dates) text += IsoDate(date) + "\n";

@@ -16,6 +16,7 @@ struct SolarOptions {
     std::string LunarDate;
     bool Leap = false;
     bool Json = false;
+    bool Julian = false;  // the dates written are Julian
     ModelOption Model;
 };
 

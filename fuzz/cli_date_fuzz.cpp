@@ -1,7 +1,8 @@
 // Fuzz target: the command-line companion's reading of years, months and
-// dates. For any text each reader either gives a value in its range that is
-// the number written, or throws UsageError; a well-formed text of an accepted
-// year, a month 1..12 and a day of that month is always read.
+// dates (Gregorian, Julian and lunisolar). For any text each reader either
+// gives a value in its range that is the number written, or throws
+// UsageError; a well-formed text of an accepted year, a month 1..12 and a day
+// of that month is always read.
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,25 @@ void Run(FuzzInput& In) {
     if (Civil) {
         Check(Civil->Year == (*Fields)[0] && Civil->Month == (*Fields)[1] && Civil->Day == (*Fields)[2],
               "ParseCivilDate " + Quoted + " read another date");
+    }
+
+    // A Julian date: read when its day exists in the Julian month, as the
+    // Gregorian date of the same day, which must be of an accepted year too;
+    // that refuses only dates within some years of the ends (7 years' worth
+    // of days lie between the calendars there).
+    const auto Julian = Read([&] { return cli::ParseJulianDate(Text); });
+    const bool JulianFits = Fits && (*Fields)[2] >= 1 &&
+                            (*Fields)[2] <= ((*Fields)[1] == 2 ? ((*Fields)[0] % 4 == 0 ? 29 : 28)
+                                                               : MonthLength((*Fields)[0], (*Fields)[1]));
+    Check(!Julian || JulianFits, "ParseJulianDate " + Quoted + " read a date that does not exist");
+    if (Julian) {
+        const Date Back = cli::JulianOf(*Julian);
+        Check(AcceptedYear(Julian->Year) && Back.Year == (*Fields)[0] && Back.Month == (*Fields)[1] &&
+                  Back.Day == (*Fields)[2],
+              "ParseJulianDate " + Quoted + " read another date");
+    } else if (JulianFits) {
+        Check((*Fields)[0] > LastAcceptedYear - 10 || (*Fields)[0] < FirstAcceptedYear + 10,
+              "ParseJulianDate " + Quoted + " refused a date far from the ends");
     }
 
     const auto Lunar = Read([&] { return cli::ParseLunarDate(Text, Leap); });

@@ -28,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar_unit.h"
@@ -136,6 +137,11 @@ public:
     // The version of the ephemeris the model computes on, or nothing for a
     // model of its own theory.
     virtual std::optional<std::string> EphemerisVersion() const = 0;
+
+    // The lunar years whose months come from a published official table
+    // rather than from the model's rules, first and last; nothing for a model
+    // that computes every month.
+    virtual std::optional<std::pair<int32_t, int32_t>> OfficialLunarYears() const = 0;
 
     // Checks the data the model computes on (the precise model's ephemeris
     // files, at EphemerisDirectory() unless UseEphemeris chose others) once a

@@ -167,6 +167,9 @@ public:
     bool ShowsHolidays() const override { return true; }
 
     std::optional<std::string> EphemerisVersion() const override { return p::LibraryVersion(); }
+    std::optional<std::pair<int32_t, int32_t>> OfficialLunarYears() const override {
+        return std::pair<int32_t, int32_t>{p::FirstOfficialLunarYear, p::LastOfficialLunarYear};
+    }
 
     void CheckData() const override;
 };

@@ -9,6 +9,7 @@
 #include "civil_time.h"
 #include "ephemeris.h"
 #include "events.h"
+#include "official_months.h"
 #include "precise_calendar.h"
 #include "store.h"
 
@@ -83,6 +84,12 @@ LunarMonth LunarMonthOf(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
     const std::shared_ptr<const Span> span = SpanHolding(day);
     return MonthOfSpan(*span, MonthIndex(*span, day));
+}
+
+bool MonthIsOfficial(const CivilDate& Date) {
+    static_assert(FirstOfficialLunarYear == FirstOfficialYear && LastOfficialLunarYear == LastOfficialYear);
+    const int64_t day = CheckedDay(Date);
+    return day >= OfficialFirstDay && day < OfficialEndDay;
 }
 
 std::vector<LunarMonth> LunarMonthsOfYear(int32_t LunarYear) {

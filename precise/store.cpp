@@ -11,6 +11,7 @@
 #include "civil_time.h"
 #include "ephemeris.h"
 #include "lru_cache.h"
+#include "official_months.h"
 
 namespace velmaro::precise::detail {
 namespace {
@@ -81,7 +82,7 @@ int64_t LunationHoldingDay(int64_t day) {
     return k;
 }
 
-Span BuildSpan(int32_t solsticeYear) {
+Span BuildComputedSpan(int32_t solsticeYear) {
     const int64_t firstSolstice = 24 * static_cast<int64_t>(solsticeYear) + 21;
     const int64_t nextSolstice = firstSolstice + 24;
     const int64_t k0 = LunationHoldingDay(CivilDayOf(TermLocked(firstSolstice)));
@@ -134,6 +135,11 @@ Span BuildSpan(int32_t solsticeYear) {
     const int32_t year = static_cast<int32_t>(CivilFromDays(span.StartDay[firstMonth1]).Year);
     for (int j = 0; j < months; ++j) span.Year.push_back(j < firstMonth1 ? year - 1 : year);
     return span;
+}
+
+// The computed months, and in the years of the official table its months.
+Span BuildSpan(int32_t solsticeYear) {
+    return WithOfficialMonths(BuildComputedSpan(solsticeYear), [](int64_t k) { return NewMoonLocked(k).Ut; });
 }
 
 std::shared_ptr<const Span> SpanLocked(int32_t solsticeYear) {
@@ -221,6 +227,11 @@ uint64_t CacheEpoch() { return Epoch.load(); }
 std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear) {
     const auto lock = Acquire();
     return SpanLocked(solsticeYear);
+}
+
+Span ComputedSpanForTesting(int32_t solsticeYear) {
+    const auto lock = Acquire();
+    return BuildComputedSpan(solsticeYear);
 }
 
 std::shared_ptr<const Span> SpanOfDay(int64_t day) {

@@ -15,6 +15,8 @@ namespace velmaro::precise::detail {
 
 // The lunar months from the month 11 that holds one winter solstice up to the
 // next month 11 (excluded): 12 or 13 months, numbered by the official rules.
+// In the years of the official table (official_months.h) the months are the
+// table's, from its month 11 of the year to that of the next year.
 struct Span {
     int32_t SolsticeYear = 0;    // the civil year of the first winter solstice
     int64_t FirstLunation = 0;   // lunation number of the first month
@@ -29,6 +31,9 @@ struct Span {
 };
 
 std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear);
+// The months by the rules alone, without the official table and uncached
+// (for measuring the rules against the table).
+Span ComputedSpanForTesting(int32_t solsticeYear);
 // The span that holds a civil day (any day of the range).
 std::shared_ptr<const Span> SpanOfDay(int64_t day);
 

@@ -132,6 +132,13 @@ std::string InformationText(const CalendarModel& Model) {
         Text += "정밀 계산 : 천문연 역법, 스위스 천체력(Swiss Ephemeris " + *Ephemeris + ", AGPL-3.0), " +
                 std::to_string(Model.FirstYear()) + "년~" + std::to_string(Model.LastYear()) + "년";
     }
+    // Which years' months are the official table's and which are computed.
+    if (const std::optional<std::pair<int32_t, int32_t>> Official = Model.OfficialLunarYears()) {
+        Text += LineBreak;
+        Text += "음력 월 : 음력 " + std::to_string(Official->first) + "~" + std::to_string(Official->second) +
+                "년은 천문연 발표 자료(korean-lunar-calendar 0.4.0, MIT), 그 밖의 해는 계산 (" +
+                std::to_string(Official->first) + "년 이전은 현대의 재구성)";
+    }
     return Text;
 }
 

@@ -207,7 +207,8 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
     const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
 
     // The lunar date and lunation of the 1st; both are taken again only on
-    // the day whose number is that of the next new moon.
+    // the day whose number is that of the next new moon, or when the lunar
+    // month has run out.
     LunarDate Lunar;
     Lunation Moon;
     LunarState State;
@@ -244,7 +245,9 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
         const Date CellDate{Year, Month, static_cast<int16_t>(Day)};
         MarkHoliday(Model, CellDate, Cell.Lines[0]);
 
-        if (NextNewMoonDay == Day) Resynchronise(Day);
+        // Also past the month's last day: an official month (precise model,
+        // 1391-1899) may begin a day before or after its computed new moon.
+        if (NextNewMoonDay == Day || State.LunarDay > (Lunar.BigMonth ? 30 : 29)) Resynchronise(Day);
         Cell.Lines[1] = LunarDateLine(Eclipses, CellDate, State);
         ++State.LunarDay;
 

@@ -23,6 +23,15 @@
 // month and repeats the number of the month before it. The lunar year is the
 // civil year in which its month 1 begins.
 //
+// Official months. From lunar 1391-01-01 (1391-02-13; 1391-02-05 in the
+// Julian calendar) to the last day of lunar 1899 (1900-01-30) the months are
+// not computed but taken from the published table of the Korea Astronomy and
+// Space Science Institute (first days, numbers, leap months, lengths), which
+// follows the calendars then in use. New and full moons, solar terms and
+// eclipses stay computed there, so an official month may begin a day before
+// or after its computed new moon. Before 1391 the months are computed by the
+// rules above: a modern reconstruction, not an official table.
+//
 // Range. Every function accepts civil years FirstYear to LastYear and throws
 // RangeError outside. The bounds keep every instant a date needs inside the
 // span where the Moshier theory is valid, Julian days 625000.5 to 2818000.5
@@ -147,7 +156,7 @@ int UtcOffsetMinutes(const CivilDate& Date);
 struct LunarDate {
     int32_t Year = 0;     // lunar year, numbered like the civil year of its month 1
     int16_t Month = 0;    // 1-12
-    int16_t Day = 0;      // 1-30, 1 on the civil date of the new moon
+    int16_t Day = 0;      // 1-30, 1 on the civil date of the new moon (official months: the table's)
     bool Leap = false;    // a leap month repeats the number of the month before it
     bool BigMonth = false;  // 30 days (true) or 29
     friend bool operator==(const LunarDate&, const LunarDate&) = default;
@@ -159,7 +168,7 @@ struct LunarMonth {
     int32_t Year = 0;
     int16_t Month = 0;
     bool Leap = false;
-    CivilDate FirstDay;   // the civil date of its new moon
+    CivilDate FirstDay;   // the civil date of its new moon (official months: the table's)
     int16_t Length = 0;   // 29 or 30 days
     Instant NewMoon;
     friend bool operator==(const LunarMonth&, const LunarMonth&) = default;
@@ -167,6 +176,14 @@ struct LunarMonth {
 
 // The lunar month that holds a civil date.
 LunarMonth LunarMonthOf(const CivilDate& Date);
+
+// The lunar years whose months come from the official table.
+inline constexpr int32_t FirstOfficialLunarYear = 1391;
+inline constexpr int32_t LastOfficialLunarYear = 1899;
+
+// Whether the lunar month that holds a civil date is the official table's
+// (true) or computed (false).
+bool MonthIsOfficial(const CivilDate& Date);
 
 // Every month of a lunar year in order, leap month included (for lunar to
 // civil conversion). Accepts the lunar years FirstYear-1 to LastYear, all
@@ -186,7 +203,9 @@ struct MoonPhase {
 };
 
 // The lunation that holds a civil date: its new moon (the latest whose civil
-// date is on or before the date), its full moon and the next new moon.
+// date is on or before the date), its full moon and the next new moon. In the
+// official months it is the lunation of the date's month: its new moon may
+// fall a day before or after the month's first day.
 struct Lunation {
     MoonPhase New;
     MoonPhase Full;

@@ -75,6 +75,8 @@ if [ -f "$prefix/$copyright" ]; then
   grep -qx 'License: AGPL-3.0-or-later' "$prefix/$copyright" || fail "$copyright names no AGPL-3.0-or-later"
   grep -q '^ GNU AFFERO GENERAL PUBLIC LICENSE$' "$prefix/$copyright" || fail "$copyright lacks the licence's text"
   grep -q 'Astrodienst' "$prefix/$copyright" || fail "$copyright does not name the Swiss Ephemeris"
+  grep -q 'korean-lunar-calendar 0.4.0' "$prefix/$copyright" && grep -qx 'License: Expat' "$prefix/$copyright" ||
+    fail "$copyright does not name the source and licence of the official months"
 fi
 expect_file share/doc/velmaro/changelog.gz
 if [ -f "$prefix/share/doc/velmaro/changelog.gz" ]; then

@@ -94,6 +94,41 @@ TEST(PreciseSheet, FirstDrawingAgreesWithTheSheet) {
     }
 }
 
+// The official months of 1391-1899 may begin a day after (1516-11-05, new
+// moon on the 4th) or before (1597-10-10, new moon on the 11th) their computed
+// new moon: the sheet counts the official days, and agrees with the first
+// drawing, which reads every day; so around the seams of the table.
+TEST(PreciseSheet, OfficialMonthsThatBeginOffTheirNewMoon) {
+    struct Case {
+        int32_t Year;
+        int16_t Month;
+        int Day;
+        const char* Before;  // the lunar line of the day before
+        const char* First;   // and of the day
+    };
+    const Case Cases[] = {
+        {1516, 11, 5, "30", "10.1"},
+        {1597, 10, 10, "29", "9.1"},
+        {1391, 2, 13, "30", "1.1"},
+        {1900, 1, 31, "30", "1.1"},
+    };
+    for (const Case& C : Cases) {
+        const auto Sheet = ComputeMonthSheet(PreciseModel(), C.Year, C.Month);
+        const auto First = ComputeFirstDrawing(PreciseModel(), C.Year, C.Month);
+        for (size_t I = 0; I < Sheet.size(); ++I) {
+            if (Sheet[I].Visible) {
+                EXPECT_EQ(First[I], Sheet[I]) << Sheet[I].Key;
+            }
+        }
+        EXPECT_EQ(CellOfDay(Sheet, C.Day - 1).Lines[1].Text.substr(0, 2), C.Before) << C.Year << "-" << C.Month;
+        EXPECT_EQ(CellOfDay(Sheet, C.Day).Lines[1].Text.substr(0, std::string(C.First).size()), C.First)
+            << C.Year << "-" << C.Month;
+        if (C.Day < 31) {
+            EXPECT_EQ(CellOfDay(Sheet, C.Day + 1).Lines[1].Text.substr(0, 2), " 2") << C.Year << "-" << C.Month;
+        }
+    }
+}
+
 // Outside the precise years the sheet is refused before any cell: never a
 // classic answer in precise clothing.
 TEST(PreciseSheet, RefusesYearsOutsideItsRange) {
@@ -152,14 +187,17 @@ TEST(PreciseDetails, YearAndMonthNamesChangeAtTheOfficialTerms) {
     EXPECT_EQ(At.HourIndex, Classic.HourIndex);
 }
 
-TEST(PreciseInformation, ALastLineNamesTheEphemerisAndItsLicence) {
+TEST(PreciseInformation, TwoLastLinesNameTheEphemerisItsLicenceAndTheOfficialMonths) {
     const std::vector<std::string> Classic = SplitLines(InformationText(ClassicModel()));
     const std::vector<std::string> Precise = SplitLines(InformationText(PreciseModel()));
     ASSERT_EQ(Classic.size(), 9u);
-    ASSERT_EQ(Precise.size(), 10u);
+    ASSERT_EQ(Precise.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(Precise.begin(), Precise.begin() + 9), Classic);
     EXPECT_NE(Precise[9].find("Swiss Ephemeris"), std::string::npos);
     EXPECT_NE(Precise[9].find("AGPL-3.0"), std::string::npos);
+    // The last line says which years' months are the official table's.
+    EXPECT_NE(Precise[10].find("음력 1391~1899년은 천문연 발표 자료"), std::string::npos);
+    EXPECT_NE(Precise[10].find("1391년 이전은 현대의 재구성"), std::string::npos);
     EXPECT_EQ(InformationText(), InformationText(ClassicModel()));
 }
 

@@ -1,4 +1,5 @@
-// Writes the reference tables under tests/data from three public npm packages.
+// Writes the reference tables under tests/data, and the official months of
+// precise/official_months.tsv, from public npm packages.
 // Run from this folder after `npm install`: `node generate.mjs` (or `npm run generate`).
 // Nothing in the build or the tests runs this; only its output is committed.
 
@@ -8,6 +9,7 @@ import { fileURLToPath } from 'node:url';
 import KoreanLunarCalendar from 'korean-lunar-calendar';
 import * as Astronomy from 'astronomy-engine';
 import * as Holidays from '@hyunbinseo/holidays-kr/all';
+import * as Manseryeok from 'manseryeok';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repo = join(here, '..', '..');
@@ -141,6 +143,161 @@ function writeMonthStarts(starts, fromYear, toYear, file, extraComments) {
   }
   write(file, comments, ['first_day', 'lunar_year', 'lunar_month', 'leap', 'length'], rows);
   return rows;
+}
+
+// ---------------------------------------------------------------------------
+// 2b. The official months of 1391-1899 (korean-lunar-calendar), for the engine
+//
+// The package counts solar days in the proleptic Gregorian calendar throughout:
+// its leap years are Gregorian before 1582 too (1500 is common), and its day
+// count runs on without a break over 1582-10-05..14, which it only refuses as
+// input. So its lunar 1391-01-01 is 1391-02-13 (Gregorian), the day a Julian
+// calendar calls 1391-02-05; the new moon fell on it (about 04h at UTC+8).
+
+const OFFICIAL_FIRST_YEAR = 1391;
+const OFFICIAL_LAST_YEAR = 1899;
+
+function unixDayOfGregorian(y, m, d) {
+  return Math.round(Date.UTC(y, m - 1, d) / MS_PER_DAY);
+}
+const unixDayOfPackageDate = (s) => unixDayOfGregorian(s.year, s.month, s.day);
+const isoOfUnixDay = (day) => isoDate(new Date(day * MS_PER_DAY));
+function packageDateOfUnixDay(day) {
+  const d = new Date(day * MS_PER_DAY);
+  return { year: d.getUTCFullYear(), month: d.getUTCMonth() + 1, day: d.getUTCDate() };
+}
+const refusedFrom = unixDayOfGregorian(1582, 10, 5);
+const refusedTo = unixDayOfGregorian(1582, 10, 14);
+
+// Every month of the lunar years 1391..1899 from the package's year table
+// (lunar to solar for each first day, the month-length bits), checked against
+// the day-by-day conversion the other way.
+function officialMonths() {
+  const cal = new KoreanLunarCalendar();
+  const years = [];
+  const months = [];
+  for (let y = OFFICIAL_FIRST_YEAR; y <= OFFICIAL_LAST_YEAR + 1; y++) {
+    if (!cal.setLunarDate(y, 1, 1, false)) throw new Error(`package rejects lunar ${y}-01-01`);
+    const first = unixDayOfPackageDate(cal.getSolarCalendar());
+    if (y > OFFICIAL_LAST_YEAR) {
+      years.push({ year: y, first });
+      break;
+    }
+    const leapMonth = cal.getLunarIntercalationMonth(cal.getLunarData(y));
+    const list = [];
+    for (let m = 1; m <= 12; m++) {
+      list.push({ month: m, leap: 0 });
+      if (m === leapMonth) list.push({ month: m, leap: 1 });
+    }
+    let day = first;
+    let lengths = '';
+    for (const entry of list) {
+      const length = cal.getLunarMonthDays(y, entry.month, entry.leap === 1);
+      if (!cal.setLunarDate(y, entry.month, 1, entry.leap === 1)) throw new Error(`package rejects ${y}/${entry.month}`);
+      if (unixDayOfPackageDate(cal.getSolarCalendar()) !== day) throw new Error(`${y}/${entry.month}: first day is not where the month before ends`);
+      months.push({ first: day, year: y, month: entry.month, leap: entry.leap, length });
+      lengths += length === 30 ? '1' : '0';
+      day += length;
+    }
+    years.push({ year: y, first, leapMonth, lengths, end: day });
+  }
+  for (let i = 0; i + 1 < years.length; i++) {
+    if (years[i].end !== years[i + 1].first) throw new Error(`lunar year ${years[i].year} does not end where ${years[i + 1].year} begins`);
+  }
+  // The other way: every day of the span through solar to lunar.
+  let m = 0;
+  for (let day = months[0].first; day < years.at(-1).first; day++) {
+    while (m + 1 < months.length && months[m + 1].first <= day) m++;
+    if (day >= refusedFrom && day <= refusedTo) continue;  // refused as input, counted all the same
+    const s = packageDateOfUnixDay(day);
+    if (!cal.setSolarDate(s.year, s.month, s.day)) throw new Error(`package rejects solar ${JSON.stringify(s)}`);
+    const l = cal.getLunarCalendar();
+    const want = months[m];
+    if (l.year !== want.year || l.month !== want.month || (l.intercalation ? 1 : 0) !== want.leap || l.day !== day - want.first + 1) {
+      throw new Error(`solar ${isoOfUnixDay(day)} gives ${JSON.stringify(l)}, the year table ${JSON.stringify(want)}`);
+    }
+  }
+  return { years: years.slice(0, -1), months, end: years.at(-1).first };
+}
+
+function writeOfficialMonths(official) {
+  const source = `npm korean-lunar-calendar ${VERSION['korean-lunar-calendar']} (MIT licence, Copyright (c) 2022 Jinil Lee), whose year table carries the months of the Korea Astronomy and Space Science Institute (KASI)`;
+  const comments = [
+    `The official Korean lunisolar months of the lunar years ${OFFICIAL_FIRST_YEAR}-${OFFICIAL_LAST_YEAR}, as the Korea Astronomy and Space Science`,
+    'Institute (한국천문연구원) publishes them (its calendar converter covers 1391 on). The precise engine uses them',
+    `from lunar ${OFFICIAL_FIRST_YEAR}-01-01 (${isoOfUnixDay(official.years[0].first)}, in the Julian calendar 1391-02-05) to the last day of lunar ${OFFICIAL_LAST_YEAR}/12 (${isoOfUnixDay(official.end - 1)}).`,
+    `Source: ${source}.`,
+    'Generated by tools/testdata/generate.mjs at development time; do not edit by hand. The build checks it',
+    '(precise/official_months.cmake) and compiles it in; nothing reads this file at run time.',
+    '',
+    'Columns, separated by one tab:',
+    '  lunar_year  the lunar year (numbered like the civil year in which its month 1 begins)',
+    '  first_day   civil date of its month 1, day 1 (proleptic Gregorian, also before 1582-10-15)',
+    '  leap        0, or the number of the month the leap month (윤달) follows',
+    '  lengths     one digit a month in order, the leap month after the month it repeats: 1 = 30 days, 0 = 29',
+    'Each year begins on the day after the last day of the year before. The last line gives the first day',
+    `of lunar ${OFFICIAL_LAST_YEAR + 1}, where the computed months begin.`,
+  ];
+  const rows = official.years.map((y) => [y.year, isoOfUnixDay(y.first), y.leapMonth, y.lengths]);
+  const path = join(repo, 'precise/official_months.tsv');
+  const lines = [
+    ...comments.map((c) => (c ? `# ${c}` : '#')),
+    ['lunar_year', 'first_day', 'leap', 'lengths'].join('\t'),
+    ...rows.map((r) => r.join('\t')),
+    `end\t${isoOfUnixDay(official.end)}`,
+  ];
+  writeFileSync(path, lines.join('\n') + '\n', 'utf8');
+  console.log(`precise/official_months.tsv: ${rows.length} years, ${official.months.length} months`);
+
+  write(
+    'tests/data/precise/month_starts_1391_1899.tsv',
+    [
+      `Every lunisolar month of the lunar years ${OFFICIAL_FIRST_YEAR} .. ${OFFICIAL_LAST_YEAR} (first days proleptic Gregorian, Korean civil dates).`,
+      `Source: ${source}.`,
+      'Made from the package\'s lunar-to-solar conversion of each first day and its month-length bits; the script checks',
+      'every day of the span the other way (solar to lunar). The package\'s solar dates are proleptic Gregorian throughout',
+      '(it refuses 1582-10-05..14 as input but counts them), so these are too.',
+      'lunar_year: the package\'s numbering, the civil year in which that lunar year\'s month 1 begins.',
+      'leap: 1 for an intercalary month (윤달), which follows the ordinary month of the same number.',
+      'length: days from first_day to the next month\'s first day.',
+    ],
+    ['first_day', 'lunar_year', 'lunar_month', 'leap', 'length'],
+    official.months.map((mo) => [isoOfUnixDay(mo.first), mo.year, mo.month, mo.leap, mo.length]),
+  );
+}
+
+// The same months from a second package, manseryeok, whose table says it was
+// taken from KASI's lunisolar API for 1391-2049: an independent cross-check.
+function manseryeokMonths() {
+  const rows = [];
+  for (let y = OFFICIAL_FIRST_YEAR; y <= OFFICIAL_LAST_YEAR + 1; y++) {
+    for (let m = 1; m <= 12; m++) {
+      for (const leap of [false, true]) {
+        let s;
+        try {
+          s = Manseryeok.lunarToSolar(y, m, 1, leap);
+        } catch (e) {
+          if (leap) continue;  // no leap month of that number this year
+          throw e;
+        }
+        rows.push({ first: unixDayOfGregorian(s.year, s.month, s.day), year: y, month: m, leap: leap ? 1 : 0 });
+      }
+    }
+  }
+  for (let i = 0; i + 1 < rows.length; i++) rows[i].length = rows[i + 1].first - rows[i].first;
+  const months = rows.filter((r) => r.year <= OFFICIAL_LAST_YEAR);
+  for (const r of months) if (r.length !== 29 && r.length !== 30) throw new Error(`manseryeok month of ${r.length} days`);
+  write(
+    'tests/data/precise/manseryeok_months_1391_1899.tsv',
+    [
+      `Every lunisolar month of the lunar years ${OFFICIAL_FIRST_YEAR} .. ${OFFICIAL_LAST_YEAR} from a second source, for cross-checking.`,
+      `Source: npm manseryeok ${VERSION.manseryeok} (MIT licence); its lunar table says it follows KASI's lunisolar API (data.go.kr) for 1391-2049.`,
+      'Made with lunarToSolar(year, month, 1, leap) for every month; its solar dates are proleptic Gregorian (JavaScript Date).',
+      'Columns as in month_starts_1391_1899.tsv; length is the days to the next month\'s first day.',
+    ],
+    ['first_day', 'lunar_year', 'lunar_month', 'leap', 'length'],
+    months.map((r) => [isoOfUnixDay(r.first), r.year, r.month, r.leap, r.length]),
+  );
 }
 
 // ---------------------------------------------------------------------------
@@ -303,6 +460,8 @@ const modern = writeMonthStarts(starts, 1900, 2050, 'tests/data/precise/month_st
 const older = writeMonthStarts(starts, 1583, 1899, 'tests/data/precise/month_starts_1583_1899.tsv', [
   'For measuring agreement only. The package supports solar dates from 1000-02-13, so the whole span is covered.',
 ]);
+writeOfficialMonths(officialMonths());
+manseryeokMonths();
 solarTerms();
 moonPhases();
 const ecl = eclipses();
