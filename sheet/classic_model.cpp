@@ -1,9 +1,11 @@
 // The classic model: the engine itself, call for call, with the eclipse
-// hints of its node values.
+// hints of its node values; the lunations it searches are remembered
+// (classic_lunation_cache.h), with the engine's results to the bit.
 #include <string>
 #include <vector>
 
 #include "calendar_model.h"
+#include "classic_lunation_cache.h"
 #include "lunar_months.h"
 #include "node_values.h"
 
@@ -28,10 +30,10 @@ public:
     int32_t LastYear() const override { return LastAcceptedYear; }
 
     void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) const override {
-        velmaro::SolarToLunar(Year, Month, Day, Result);
+        classic::SolarToLunar(Year, Month, Day, Result);
     }
     void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) const override {
-        velmaro::LunationOfDate(Year, Month, Day, Result);
+        classic::LunationOfDate(Year, Month, Day, Result);
     }
     void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
                       Ganzhi& Result) const override {
