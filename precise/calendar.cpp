@@ -157,6 +157,13 @@ private:
 thread_local ThreadMemo<PhaseValues, 4096> ThisThreadsPhases;
 thread_local ThreadMemo<double, 4096> ThisThreadsTerms;
 
+thread_local ThreadMemo<int64_t, 1024> ThisThreadsFirstTerms;
+
+// The first term on or after a civil day (a pure function of the day).
+int64_t FirstTermFrom(int64_t day) {
+    return ThisThreadsFirstTerms.Get(day, [day] { return FirstTermOnOrAfter(day); });
+}
+
 double TermUt(int64_t termNumber) {
     return ThisThreadsTerms.Get(termNumber, [termNumber] { return SolarTermAt(termNumber); });
 }
@@ -259,7 +266,7 @@ std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate
     const int64_t last = CheckedDay(Last);
     std::vector<SolarTerm> terms;
     if (last < first) return terms;
-    for (int64_t n = FirstTermOnOrAfter(first);; ++n) {
+    for (int64_t n = FirstTermFrom(first);; ++n) {
         const double ut = TermUt(n);
         if (CivilDayOf(ut) > last) break;
         terms.push_back({static_cast<int16_t>(n - 24 * FloorDiv(n, 24)), MakeInstant(ut)});
@@ -270,7 +277,7 @@ std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate
 SolarMonth SolarMonthAt(const CivilMinute& Minute) {
     const int64_t minute = CheckedMinute(Minute);
     // The latest even term whose shown minute is not after the minute.
-    int64_t opening = FirstTermOnOrAfter(FloorDiv(minute, 1440));
+    int64_t opening = FirstTermFrom(FloorDiv(minute, 1440));
     opening -= FloorDiv(opening, 2) * 2 == opening ? 0 : 1;
     while (ShownMinuteOfTerm(opening) > minute) opening -= 2;
     while (ShownMinuteOfTerm(opening + 2) <= minute) opening += 2;
@@ -295,10 +302,13 @@ std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& La
     // computed syzygies exactly; only those close to a node are computed.
     const double from = JulianDayOfCivilMidnight(first) - MaxEclipseOffsetDays;
     const double to = JulianDayOfCivilMidnight(last + 1) + MaxEclipseOffsetDays;
-    for (int64_t k = LunationNear(from - 2) - 1; NewMoonEstimateTt(k) < to + 2; ++k) {
+    // (The mean phases, within EstimateFromMeanDays of the estimates, choose
+    // the same lunations and more, without the estimates' sines.)
+    constexpr double Wide = 2 + EstimateFromMeanDays;
+    for (int64_t k = LunationNear(from - 2) - 1; MeanPhaseTt(k, false) < to + Wide; ++k) {
         for (const bool full : {false, true}) {
-            const double estimate = full ? FullMoonEstimateTt(k) : NewMoonEstimateTt(k);
-            if (estimate < from - 2 || estimate > to + 2 || !EclipsePossible(k, full)) continue;
+            const double mean = MeanPhaseTt(k, full);
+            if (mean < from - Wide || mean > to + Wide || !EclipsePossible(k, full)) continue;
             const double syzygy = (full ? FullMoonOf(k) : NewMoonOf(k)).Ut;
             if (syzygy < from || syzygy >= to) continue;
             const std::optional<Eclipse> eclipse = EclipseAtSyzygy(k, full);

@@ -58,6 +58,17 @@ struct Lazy {
     bool Known = false;
 };
 
+// The number, leap flag and lunar year of the month between two new moons:
+// the lunisolar date takes them from the new moons alone (the solar terms
+// of the first one's month, and the month before it), only the day from the
+// date itself.
+struct MonthName {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    bool Leap = false;
+    bool Known = false;
+};
+
 struct Entry {
     int32_t FirstDay = 0;  // day count of the lunation's first day
     int32_t Days = 0;
@@ -72,6 +83,8 @@ struct Entry {
     std::array<Extended, MaxStops> NextT{};
     std::array<Lazy, MaxStops> Following{};
     std::array<Lazy, MaxStops> FullAfterNext{};
+    // Per pair of stops, and per forward stop after a same-day new moon.
+    std::array<MonthName, MaxStops * MaxStops + MaxStops> Names{};
 };
 static_assert(std::is_trivially_destructible_v<Entry>);
 
@@ -231,8 +244,9 @@ void SetNext(Lunation& r, const Moon& m) {
 }
 
 // The new moons of a real date of the accepted years, and the full moon
-// when asked, as detail::NewMoonsOfDateWith and LunationOfDateWith give them.
-void Lookup(int32_t Year, int16_t Month, int16_t Day, Lunation& Result, bool WithFull) {
+// when asked, as detail::NewMoonsOfDateWith and LunationOfDateWith give them;
+// the slot of the month's name.
+MonthName& Lookup(int32_t Year, int16_t Month, int16_t Day, Lunation& Result, bool WithFull) {
     const int64_t t0 = DaysBetween(Year, Month, Day, 1995, 12, 31);
     Entry& entry = Holding(t0);
     const int d = static_cast<int>(t0 - entry.FirstDay);
@@ -255,7 +269,7 @@ void Lookup(int32_t Year, int16_t Month, int16_t Day, Lunation& Result, bool Wit
             if (!full.Known) full = {FullMoonAfter(next.At), true};
             SetFull(Result, full.Value);
         }
-        return;
+        return entry.Names[MaxStops * MaxStops + n];
     }
     SetPrev(Result, entry.Prev[p]);
     SetNext(Result, next);
@@ -264,6 +278,7 @@ void Lookup(int32_t Year, int16_t Month, int16_t Day, Lunation& Result, bool Wit
         if (!full.Known) full = {FullMoonAfter(entry.Prev[p].At), true};
         SetFull(Result, full.Value);
     }
+    return entry.Names[MaxStops * p + n];
 }
 
 void NewMoonsOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) {
@@ -279,7 +294,26 @@ void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) 
 }
 
 void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) {
-    detail::SolarToLunarWith(NewMoonsOfDate, Year, Month, Day, Result);
+    if (!Remembered(Year, Month, Day)) return detail::SolarToLunarWith(NewMoonsOfDate, Year, Month, Day, Result);
+    Lunation moons;
+    MonthName& name = Lookup(Year, Month, Day, moons, false);
+    if (!name.Known) {
+        // The first date of these new moons takes the engine's whole way.
+        detail::SolarToLunarWith(NewMoonsOfDate, Year, Month, Day, Result);
+        name = {Result.LunarYear, Result.LunarMonth, Result.Leap, true};
+        return;
+    }
+    // The day and the month's length as detail::SolarToLunarWith counts
+    // them (a length other than 29 or 30 days would leave BigMonth as it was).
+    Result.LunarDay = static_cast<int16_t>(DaysBetween(Year, Month, Day, moons.PrevYear, moons.PrevMonth, moons.PrevDay) + 1);
+    const int32_t between =
+        DaysBetween(moons.PrevYear, moons.PrevMonth, moons.PrevDay, moons.NextYear, moons.NextMonth, moons.NextDay);
+    const int32_t length = between < 0 ? -between : between;
+    if (length == 30) Result.BigMonth = true;
+    if (length == 29) Result.BigMonth = false;
+    Result.LunarMonth = name.Month;
+    Result.Leap = name.Leap;
+    Result.LunarYear = name.Year;
 }
 
 void ForgetLunations() { ThisThread.reset(); }
