@@ -75,43 +75,56 @@ int Convert(const char* path) {
     }
     std::fclose(in);
 
-    std::vector<char> input;
-    char block[1 << 16];
-    for (size_t got; (got = std::fread(block, 1, sizeof block, stdin)) > 0;) input.insert(input.end(), block, block + got);
+    // Blocks of whole lines in, their lines out.
+    std::vector<char> input(1 << 16);
     std::vector<char> output(input.size() * 3 + 64);
-    char* out = output.data();
-    const char* p = input.data();
-    const char* end = p + input.size();
-    while (p < end) {
-        const char* eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        if (eol == nullptr) eol = end;
-        // YYYY-MM-DD
-        const int y = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
-        const int m = (p[5] - '0') * 10 + (p[6] - '0');
-        const int d = (p[8] - '0') * 10 + (p[9] - '0');
-        const Packed l = table[static_cast<size_t>(DayIndex(y, m, d))];
-        std::memcpy(out, p, static_cast<size_t>(eol - p));
-        out += eol - p;
-        *out++ = '\t';
-        const int year = l.Year;
-        out[0] = static_cast<char>('0' + year / 1000);
-        out[1] = static_cast<char>('0' + year / 100 % 10);
-        out[2] = static_cast<char>('0' + year / 10 % 10);
-        out[3] = static_cast<char>('0' + year % 10);
-        out[4] = '-';
-        out = TwoDigits(out + 5, l.Month);
-        *out++ = '-';
-        out = TwoDigits(out, l.DayAndLeap & 0x7F);
-        if (l.DayAndLeap & 0x80) {
-            std::memcpy(out, "\tleap\n", 6);
-            out += 6;
-        } else {
-            std::memcpy(out, "\tnormal\n", 8);
-            out += 8;
+    size_t kept = 0;
+    for (;;) {
+        const size_t got = std::fread(input.data() + kept, 1, input.size() - kept, stdin);
+        const size_t size = kept + got;
+        if (size == 0) break;
+        const char* p = input.data();
+        const char* end = p + size;
+        char* out = output.data();
+        for (;;) {
+            const char* eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            if (eol == nullptr) {
+                if (got != 0) break;  // the rest comes with the next block
+                if (p == end) break;
+                eol = end;
+            }
+            // YYYY-MM-DD
+            const int y = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+            const int m = (p[5] - '0') * 10 + (p[6] - '0');
+            const int d = (p[8] - '0') * 10 + (p[9] - '0');
+            const Packed l = table[static_cast<size_t>(DayIndex(y, m, d))];
+            std::memcpy(out, p, static_cast<size_t>(eol - p));
+            out += eol - p;
+            *out++ = '\t';
+            const int year = l.Year;
+            out[0] = static_cast<char>('0' + year / 1000);
+            out[1] = static_cast<char>('0' + year / 100 % 10);
+            out[2] = static_cast<char>('0' + year / 10 % 10);
+            out[3] = static_cast<char>('0' + year % 10);
+            out[4] = '-';
+            out = TwoDigits(out + 5, l.Month);
+            *out++ = '-';
+            out = TwoDigits(out, l.DayAndLeap & 0x7F);
+            if (l.DayAndLeap & 0x80) {
+                std::memcpy(out, "\tleap\n", 6);
+                out += 6;
+            } else {
+                std::memcpy(out, "\tnormal\n", 8);
+                out += 8;
+            }
+            p = eol == end ? end : eol + 1;
+            if (p == end) break;
         }
-        p = eol + 1;
+        std::fwrite(output.data(), 1, static_cast<size_t>(out - output.data()), stdout);
+        kept = static_cast<size_t>(end - p);
+        std::memmove(input.data(), p, kept);
+        if (got == 0) break;
     }
-    std::fwrite(output.data(), 1, static_cast<size_t>(out - output.data()), stdout);
     return 0;
 }
 

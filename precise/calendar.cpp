@@ -33,8 +33,12 @@ struct CompactSpan {
     int32_t YearOf(int j) const { return j < FirstOfLater ? LaterYear - 1 : LaterYear; }
     // The month that holds a day of the span.
     int MonthOf(int64_t day) const {
-        int j = 0;
+        // Months are 29 or 30 days long: a guess from 29.5 days a month is at
+        // most one month off.
+        int j = static_cast<int>((day - StartDay[0]) * 2 / 59);
+        if (j > Months - 1) j = Months - 1;
         while (j + 1 < Months && StartDay[j + 1] <= day) ++j;
+        while (j > 0 && StartDay[j] > day) --j;
         return j;
     }
 };
@@ -100,7 +104,7 @@ private:
         // a month before the solstice), so earlier days lie in the span of
         // the year before. The year is estimated from the mean year, a day
         // or so off at the turn of a year; the loop corrects it.
-        int32_t year = static_cast<int32_t>(std::floor(static_cast<double>(day) / 365.2425)) + 1970 - 1;
+        int32_t year = static_cast<int32_t>(FloorDiv(day * 400, DaysPer400Years)) + 1970 - 1;
         for (;;) {
             const uint32_t slot = Slot(year);
             const CompactSpan& span = compact_[slot];
