@@ -5,8 +5,8 @@
 // exactly the engine's results, bit for bit, and remember each lunation's
 // searches, so that later dates of a lunation cost a look-up.
 //
-// Each thread keeps its own table of 2048 lunations (about 165 years, some
-// 1.5 MB), indexed by a canonical lunation number taken from the lunation's
+// Each thread keeps its own table of 2048 lunations (about 165 years; at
+// most 1.8 MB, of which only the lunations used are touched), indexed by a canonical lunation number taken from the lunation's
 // own days, never from a query: results never depend on the order of the
 // queries. Dates outside the accepted years, and day or month numbers past
 // their ranges, go to the engine unremembered.
