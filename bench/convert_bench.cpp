@@ -15,6 +15,7 @@
 
 #include "calendar_model.h"
 #include "convert_command.h"
+#include "lunar_search.h"
 #include "model_option.h"
 
 namespace {
@@ -73,6 +74,59 @@ void Engine(benchmark::State& state, const CalendarModel& Model, size_t Count) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Count));
 }
 
+// Lunar to solar through the model, as convert --to-solar and solar do it:
+// the lunar dates of random civil dates (leap months included), each found
+// again (goal for the precise model: 150 ns a date at most, warm).
+void LunarToSolar(benchmark::State& state, const CalendarModel& Model, size_t Count) {
+    std::vector<cli::LunarQuery> queries;
+    for (const Date& d : RandomDates(Count)) {
+        LunarDate lunar;
+        Model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+        queries.push_back({lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay, lunar.Leap});
+    }
+    for (const cli::LunarQuery& q : queries) benchmark::DoNotOptimize(cli::SearchSolarDates(Model, q));
+    for (auto _ : state) {
+        for (const cli::LunarQuery& q : queries) benchmark::DoNotOptimize(cli::SearchSolarDates(Model, q));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Count));
+}
+
+// The classic model on dates in date order (each day of 1900-2049 in turn)
+// and on random dates of 1900-2050, warm (goals: 1,000,000 and 100,000 dates
+// a second).
+void ClassicInOrder(benchmark::State& state) {
+    std::vector<Date> dates;
+    for (Date d{1900, 1, 1}; d.Year < 2050; d = AddDays(d, 1)) dates.push_back(d);
+    const CalendarModel& model = ClassicModel();
+    const auto run = [&] {
+        for (const Date& d : dates) {
+            LunarDate lunar;
+            model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+            benchmark::DoNotOptimize(lunar);
+        }
+    };
+    run();
+    for (auto _ : state) run();
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * dates.size()));
+}
+
+void BM_ClassicSolarToLunarInOrder(benchmark::State& state) { ClassicInOrder(state); }
+void BM_ClassicSolarToLunarRandom(benchmark::State& state) {
+    const std::vector<Date> dates = RandomDates(20000);
+    const CalendarModel& model = ClassicModel();
+    const auto run = [&] {
+        for (const Date& d : dates) {
+            LunarDate lunar;
+            model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+            benchmark::DoNotOptimize(lunar);
+        }
+    };
+    run();
+    for (auto _ : state) run();
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * dates.size()));
+}
+void BM_PreciseLunarToSolar(benchmark::State& state) { LunarToSolar(state, cli::OfficialModel(), 1000000); }
+
 void BM_ConvertClassic(benchmark::State& state) { Convert(state, false, false, 2000); }
 void BM_ConvertClassicJson(benchmark::State& state) { Convert(state, false, true, 2000); }
 void BM_ClassicSolarToLunar(benchmark::State& state) { Engine(state, ClassicModel(), 2000); }
@@ -83,6 +137,9 @@ void BM_PreciseSolarToLunar(benchmark::State& state) { Engine(state, cli::Offici
 }  // namespace
 
 BENCHMARK(BM_ClassicSolarToLunar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicSolarToLunarInOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicSolarToLunarRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreciseLunarToSolar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertClassic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertClassicJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreciseSolarToLunar)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Times velmaro-cli convert as a whole process: 1,000,000 uniformly random
 # Gregorian dates of 1900-2050 (the same on every run) piped through it, in
-# the precise and the classic model, with farm-bench (or hyperfine, or time).
-# Goals: more than 500,000 lines a second with --precise; the classic model
-# within 10% of the engine's own SolarToLunar rate (velmaro_bench
-# --benchmark_filter=Classic gives both without the process).
+# the precise and the classic model, with hyperfine (or time). Goals: convert
+# --precise within twice the CPU time of the floor, velmaro_convert_floor (a
+# table look-up of the 55,152 days that writes the same bytes, checked here);
+# the classic model within 10% of the engine's own SolarToLunar rate
+# (velmaro_bench --benchmark_filter=Classic gives both without the process).
 #
 #   bench/convert_end_to_end.sh [VELMARO_CLI] [LINES]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$root/build/cli/velmaro-cli}
+floor=$(dirname "$cli")/../bench/velmaro_convert_floor
 lines=${2:-1000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,15 +40,21 @@ time_command() {
   local name=$1
   shift
   echo "== $name"
-  if command -v farm-bench >/dev/null; then
-    farm-bench -n 5 --timeout 600 -- sh -c "exec $* <'$work/dates.txt' >/dev/null"
-  elif command -v hyperfine >/dev/null; then
+  if command -v hyperfine >/dev/null; then
     hyperfine --runs 5 --input "$work/dates.txt" --output null "$*"
   else
     time sh -c "$* <'$work/dates.txt' >/dev/null"
   fi
 }
 
+if [ -x "$floor" ]; then
+  "$floor" --make-table "$work/table.bin"
+  "$floor" "$work/table.bin" <"$work/dates.txt" >"$work/floor.txt"
+  "$cli" convert --precise <"$work/dates.txt" >"$work/precise.txt"
+  cmp "$work/floor.txt" "$work/precise.txt" && echo "the floor writes the same bytes as convert --precise"
+  rm -f "$work/floor.txt" "$work/precise.txt"
+  time_command "floor: table look-up, $lines lines" "$floor" "$work/table.bin"
+fi
 time_command "convert --precise, $lines lines" "$cli" convert --precise
 time_command "convert --precise --json, $lines lines" "$cli" convert --precise --json
 # The classic engine takes about 25 us a date: a tenth of the lines is enough.

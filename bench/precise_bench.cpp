@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,5 +78,56 @@ void BM_EphemerisFilesDigest(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (484055 + 1304771)));
 }
 BENCHMARK(BM_EphemerisFilesDigest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Uniformly random days of 1900-01-01 to 2050-12-31, the same on every run.
+std::vector<CivilDate> RandomCivilDates(size_t Count) {
+    std::mt19937_64 random(20240210);
+    std::vector<CivilDate> days;
+    for (int32_t y = 1900; y <= 2050; ++y) {
+        for (int16_t m = 1; m <= 12; ++m) {
+            for (int16_t d = 1; d <= DaysInMonth(y, m); ++d) days.push_back({y, m, d});
+        }
+    }
+    std::uniform_int_distribution<size_t> pick(0, days.size() - 1);
+    std::vector<CivilDate> dates;
+    for (size_t i = 0; i < Count; ++i) dates.push_back(days[pick(random)]);
+    return dates;
+}
+
+// Solar to lunar on 1,000,000 random dates of 1900-2050, warm (goal: 50 ns a
+// date at most).
+void BM_SolarToLunarRandom(benchmark::State& state) {
+    const std::vector<CivilDate> dates = RandomCivilDates(1000000);
+    for (const CivilDate& d : dates) benchmark::DoNotOptimize(SolarToLunar(d));
+    for (auto _ : state) {
+        for (const CivilDate& d : dates) benchmark::DoNotOptimize(SolarToLunar(d));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * dates.size()));
+}
+BENCHMARK(BM_SolarToLunarRandom)->Unit(benchmark::kMillisecond);
+
+// Lunar to solar on the lunar dates of 1,000,000 random civil dates of
+// 1900-2050 (leap months included), warm: the month looked up by its number,
+// then the day counted on (goal: 150 ns a date at most).
+void BM_LunarToSolarRandom(benchmark::State& state) {
+    std::vector<LunarDate> lunar;
+    for (const CivilDate& d : RandomCivilDates(1000000)) lunar.push_back(SolarToLunar(d));
+    int64_t sum = 0;
+    const auto run = [&] {
+        for (const LunarDate& l : lunar) {
+            const std::optional<LunarMonthDays> month = LunarMonthNumbered(l.Year, l.Month, l.Leap);
+            sum += month->FirstDay.Day + l.Day - 1;
+        }
+    };
+    run();
+    for (auto _ : state) run();
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lunar.size()));
+}
+BENCHMARK(BM_LunarToSolarRandom)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,9 @@
 // month numbers around the turn of the year).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -89,8 +91,53 @@ void BM_PreciseMonthSheetWarm(benchmark::State& State) {
     }
 }
 
+// Every month of 1900-2050 in turn from empty caches (each new moon, term and
+// eclipse computed the first time a sheet needs it), timed one by one in the
+// thread's CPU time: the mean and the dearest month (goals: a mean of 200 us
+// and no month above 2 ms). One iteration draws all 1,812 sheets.
+double ThreadSeconds() {
+    timespec Now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+    return static_cast<double>(Now.tv_sec) + 1e-9 * static_cast<double>(Now.tv_nsec);
+}
+
+void BM_PreciseMonthSheetColdEveryMonth(benchmark::State& State) {
+    double Total = 0;
+    double Dearest = 0;
+    int Count = 0;
+    for (auto _ : State) {
+        velmaro::precise::ClearCacheForTesting();
+        for (int32_t Year = 1900; Year <= 2050; ++Year) {
+            for (int16_t Month = 1; Month <= 12; ++Month) {
+                const double Start = ThreadSeconds();
+                DrawSheet(velmaro::PreciseModel(), Year, Month);
+                const double Spent = ThreadSeconds() - Start;
+                Total += Spent;
+                Dearest = std::max(Dearest, Spent);
+                ++Count;
+            }
+        }
+    }
+    State.counters["mean_us"] = 1e6 * Total / Count;
+    State.counters["max_us"] = 1e6 * Dearest;
+}
+
+// Every month of 1900-2050 once warm (goal: 15 us a sheet at most).
+void BM_PreciseMonthSheetWarmEveryMonth(benchmark::State& State) {
+    std::vector<std::pair<int32_t, int16_t>> Months;
+    for (int32_t Year = 1900; Year <= 2050; ++Year)
+        for (int16_t Month = 1; Month <= 12; ++Month) Months.emplace_back(Year, Month);
+    for (const auto& [Year, Month] : Months) DrawSheet(velmaro::PreciseModel(), Year, Month);
+    for (auto _ : State) {
+        for (const auto& [Year, Month] : Months) DrawSheet(velmaro::PreciseModel(), Year, Month);
+    }
+    State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Months.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_PreciseMonthSheetColdEveryMonth)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreciseMonthSheetWarmEveryMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreciseMonthSheetCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreciseMonthSheetColdDecember2020)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreciseMonthSheetWarm)->Unit(benchmark::kMicrosecond);

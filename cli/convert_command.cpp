@@ -28,6 +28,34 @@ std::string_view Trimmed(std::string_view Text) {
     return Text;
 }
 
+// Writes a number's digits at Out and returns the end.
+char* WriteNumber(char* Out, int64_t Value) {
+    char digits[24];
+    char* start = digits + sizeof digits;
+    uint64_t magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (Value < 0) *--start = '-';
+    const size_t length = static_cast<size_t>(digits + sizeof digits - start);
+    std::memcpy(Out, start, length);
+    return Out + length;
+}
+
+// A month or day of 1 to 99, with a leading zero below 10.
+char* WriteTwoDigits(char* Out, int Value) {
+    if (Value < 0 || Value > 99) return WriteNumber(Out, Value);
+    Out[0] = static_cast<char>('0' + Value / 10);
+    Out[1] = static_cast<char>('0' + Value % 10);
+    return Out + 2;
+}
+
+// The most a lunisolar date, its kind and the model take: a tab, a year of up
+// to 11 characters, two dashes, month and day of up to 6 each, "\tnormal\t",
+// the model's name and a line break.
+constexpr size_t LongestLunarPart = 1 + 11 + 2 + 6 + 6 + 8;
+
 void AppendNumber(std::string& Out, int64_t Value) {
     char digits[24];
     char* start = digits + sizeof digits;
@@ -227,6 +255,32 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
         CheckYearOf(model, date.Year, "date " + std::string(Text));
     LunarDate lunar;
     model.SolarToLunar(date.Year, date.Month, date.Day, lunar);
+
+    if (!json_ && IsPlainAscii(Line.Text)) {
+        // The common line, written straight into the block: the input, the
+        // lunisolar date, the month's kind and the model.
+        const std::string_view name = model.Name();
+        const size_t at = Out.size();
+        Out.resize(at + Line.Text.size() + LongestLunarPart + name.size() + 1);
+        char* const first = Out.data() + at;
+        char* out = first;
+        std::memcpy(out, Line.Text.data(), Line.Text.size());
+        out += Line.Text.size();
+        *out++ = '\t';
+        out = WriteNumber(out, lunar.LunarYear);
+        *out++ = '-';
+        out = WriteTwoDigits(out, lunar.LunarMonth);
+        *out++ = '-';
+        out = WriteTwoDigits(out, lunar.LunarDay);
+        const std::string_view kind = lunar.Leap ? "\tleap\t" : "\tnormal\t";
+        std::memcpy(out, kind.data(), kind.size());
+        out += kind.size();
+        std::memcpy(out, name.data(), name.size());
+        out += name.size();
+        *out++ = '\n';
+        Out.resize(at + static_cast<size_t>(out - first));
+        return true;
+    }
 
     Begin(Line, Out);
     if (json_) {

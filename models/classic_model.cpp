@@ -1,11 +1,13 @@
 // The classic model: the engine itself, call for call, with the eclipse
-// hints of its node values.
+// hints of its node values; the lunations it searches are remembered
+// (classic_lunation_cache.h), with the engine's results to the bit.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar_model.h"
 #include "civil_date.h"
+#include "classic_lunation_cache.h"
 #include "lunar_months.h"
 #include "eclipse_hints.h"
 #include "lunation_moments.h"
@@ -29,10 +31,10 @@ public:
     int32_t LastYear() const override { return LastAcceptedYear; }
 
     void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) const override {
-        velmaro::SolarToLunar(Year, Month, Day, Result);
+        classic::SolarToLunar(Year, Month, Day, Result);
     }
     void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) const override {
-        velmaro::LunationOfDate(Year, Month, Day, Result);
+        classic::LunationOfDate(Year, Month, Day, Result);
     }
     void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
                       Ganzhi& Result) const override {
@@ -49,7 +51,7 @@ public:
     std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const override {
         std::vector<EclipseReport> Hints;
         Lunation Moon;
-        velmaro::LunationOfDate(First.Year, First.Month, First.Day, Moon);
+        classic::LunationOfDate(First.Year, First.Month, First.Day, Moon);
         for (;;) {
             for (const auto& Hint : {HintAt(EclipseReport::Body::Sun, Moon.PrevNode, NewMoonOf(Moon)),
                                      HintAt(EclipseReport::Body::Moon, Moon.FullNode, FullMoonOf(Moon))}) {
@@ -57,7 +59,7 @@ public:
             }
             const DateTime Next = NextNewMoonOf(Moon);
             if (Civil(Next) > Civil(Last)) break;
-            velmaro::LunationOfDate(Next.Year, Next.Month, Next.Day, Moon);
+            classic::LunationOfDate(Next.Year, Next.Month, Next.Day, Moon);
             if (NextNewMoonOf(Moon) == Next) break;  // no later lunation found
         }
         return Hints;

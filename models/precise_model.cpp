@@ -157,9 +157,8 @@ public:
     std::vector<LunarMonthSpan> LunarMonths(int32_t LunarYear, int16_t Month, bool Leap) const override {
         return Translated([&] {
             std::vector<LunarMonthSpan> Found;
-            for (const p::LunarMonth& Lunar : p::LunarMonthsOfYear(LunarYear)) {
-                if (Lunar.Month == Month && Lunar.Leap == Leap) Found.push_back({DateOf(Lunar.FirstDay), Lunar.Length});
-            }
+            if (const auto Lunar = p::LunarMonthNumbered(LunarYear, Month, Leap))
+                Found.push_back({DateOf(Lunar->FirstDay), Lunar->Length});
             return Found;
         });
     }

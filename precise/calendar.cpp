@@ -1,6 +1,8 @@
 // The public functions of the precise engine: validation, then answers from
 // the spans, terms and phases of store.cpp.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -18,25 +20,157 @@ using namespace detail;
 
 namespace {
 
-// The span this thread used last: consecutive dates mostly share one, and it
-// saves the lock. Spans never change once built; the epoch tells whether the
-// caches were emptied since (a new ephemeris directory may give other values).
-struct Shortcut {
-    std::shared_ptr<const Span> Last;
-    uint64_t Epoch = 0;
-};
-thread_local Shortcut ThisThread;
+// A span's months in a few cache lines, for the conversions of dates: the
+// civil days of its new moons, and each month's number, leap flag and year.
+struct CompactSpan {
+    int32_t SolsticeYear = 0;
+    int32_t LaterYear = 0;       // the lunar year of months FirstOfLater on; earlier ones are of the year before
+    int8_t Months = 0;
+    int8_t FirstOfLater = 0;
+    int8_t Number[13] = {};
+    uint8_t Leap[13] = {};
+    int32_t StartDay[14] = {};   // one more than months
 
-std::shared_ptr<const Span> SpanHolding(int64_t day) {
-    const uint64_t epoch = CacheEpoch();
-    if (ThisThread.Last && ThisThread.Epoch == epoch && day >= ThisThread.Last->StartDay.front() &&
-        day < ThisThread.Last->EndDay()) {
-        return ThisThread.Last;
+    int32_t YearOf(int j) const { return j < FirstOfLater ? LaterYear - 1 : LaterYear; }
+    // The month that holds a day of the span.
+    int MonthOf(int64_t day) const {
+        // Months are 29 or 30 days long: a guess from 29.5 days a month is at
+        // most one month off.
+        int j = static_cast<int>((day - StartDay[0]) * 2 / 59);
+        if (j > Months - 1) j = Months - 1;
+        while (j + 1 < Months && StartDay[j + 1] <= day) ++j;
+        while (j > 0 && StartDay[j] > day) --j;
+        return j;
     }
-    std::shared_ptr<const Span> span = SpanOfDay(day);
-    ThisThread.Last = span;
-    ThisThread.Epoch = epoch;
-    return span;
+};
+
+CompactSpan CompactOf(const Span& span) {
+    CompactSpan c;
+    c.SolsticeYear = span.SolsticeYear;
+    c.Months = static_cast<int8_t>(span.Months());
+    c.LaterYear = span.Year.back();
+    c.FirstOfLater = c.Months;
+    for (int j = 0; j < span.Months(); ++j) {
+        c.Number[j] = static_cast<int8_t>(span.Number[j]);
+        c.Leap[j] = span.Leap[j];
+        if (span.Year[j] == c.LaterYear && c.FirstOfLater == c.Months) c.FirstOfLater = static_cast<int8_t>(j);
+    }
+    for (int j = 0; j <= span.Months(); ++j) c.StartDay[j] = static_cast<int32_t>(span.StartDay[j]);
+    return c;
+}
+
+// The spans this thread has used, by solstice year: a date's span is found
+// without the lock, the shared cache and its bookkeeping once the thread has
+// seen it. Slot y mod 256 holds the span of solstice year y (a direct-mapped
+// table of 256 years, some 150 kB a thread at most), and beside it the
+// span's compact form. Spans never change once built and each is computed
+// from its own solstice, so the table only remembers; the epoch tells
+// whether the caches were emptied since (a new ephemeris directory may give
+// other values).
+class SpanTable {
+public:
+    // The span of a solstice year.
+    const Span& OfSolsticeYear(int32_t solsticeYear) { return *spans_[Slot(solsticeYear)]; }
+
+    // The same in compact form.
+    const CompactSpan& CompactOfSolsticeYear(int32_t solsticeYear) { return compact_[Slot(solsticeYear)]; }
+
+    // The span that holds a civil day of the range, in compact form.
+    const CompactSpan& CompactHolding(int64_t day) { return compact_[SlotHolding(day)]; }
+
+    // The same in full.
+    const Span& Holding(int64_t day) { return *spans_[SlotHolding(day)]; }
+
+private:
+    static constexpr uint32_t Slots = 256;
+
+    // The slot that holds a solstice year's span, filled if need be.
+    uint32_t Slot(int32_t solsticeYear) {
+        const uint64_t epoch = CacheEpoch();
+        if (epoch != epoch_) {
+            for (std::shared_ptr<const Span>& span : spans_) span.reset();
+            epoch_ = epoch;
+        }
+        const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
+        if (!spans_[slot] || compact_[slot].SolsticeYear != solsticeYear) {
+            std::shared_ptr<const Span> span = SpanOfSolsticeYear(solsticeYear);
+            compact_[slot] = CompactOf(*span);
+            spans_[slot] = std::move(span);
+        }
+        return slot;
+    }
+
+    uint32_t SlotHolding(int64_t day) {
+        // Month 11 begins on or after about 22 November (a new moon at most
+        // a month before the solstice), so earlier days lie in the span of
+        // the year before. The year is estimated from the mean year, a day
+        // or so off at the turn of a year; the loop corrects it.
+        int32_t year = static_cast<int32_t>(FloorDiv(day * 400, DaysPer400Years)) + 1970 - 1;
+        for (;;) {
+            const uint32_t slot = Slot(year);
+            const CompactSpan& span = compact_[slot];
+            if (day < span.StartDay[0]) {
+                --year;
+            } else if (day >= span.StartDay[span.Months]) {
+                ++year;
+            } else {
+                return slot;
+            }
+        }
+    }
+
+    std::array<CompactSpan, Slots> compact_;
+    std::array<std::shared_ptr<const Span>, Slots> spans_;
+    uint64_t epoch_ = 0;
+};
+thread_local SpanTable ThisThread;
+
+const Span& SpanHolding(int64_t day) { return ThisThread.Holding(day); }
+
+// Moon phases and solar terms this thread has asked for, by their canonical
+// keys (direct-mapped, a fixed number of slots): a month sheet asks for the
+// same few dozen many times, and a look-up here takes no lock. Emptied with
+// the caches, like the spans.
+template <class Value, uint32_t Slots>
+class ThreadMemo {
+public:
+    template <class Compute>
+    Value Get(int64_t key, Compute&& compute) {
+        const uint64_t epoch = CacheEpoch();
+        if (!slots_ || epoch != epoch_) {
+            slots_ = std::make_unique<Slot[]>(Slots);
+            epoch_ = epoch;
+        }
+        Slot& slot = slots_[static_cast<uint64_t>(key) % Slots];
+        if (!slot.Known || slot.Key != key) {
+            slot.Held = compute();
+            slot.Key = key;
+            slot.Known = true;
+        }
+        return slot.Held;
+    }
+
+private:
+    struct Slot {
+        int64_t Key = 0;
+        bool Known = false;
+        Value Held{};
+    };
+    std::unique_ptr<Slot[]> slots_;
+    uint64_t epoch_ = 0;
+};
+thread_local ThreadMemo<PhaseValues, 4096> ThisThreadsPhases;
+thread_local ThreadMemo<double, 4096> ThisThreadsTerms;
+
+thread_local ThreadMemo<int64_t, 1024> ThisThreadsFirstTerms;
+
+// The first term on or after a civil day (a pure function of the day).
+int64_t FirstTermFrom(int64_t day) {
+    return ThisThreadsFirstTerms.Get(day, [day] { return FirstTermOnOrAfter(day); });
+}
+
+double TermUt(int64_t termNumber) {
+    return ThisThreadsTerms.Get(termNumber, [termNumber] { return SolarTermAt(termNumber); });
 }
 
 int MonthIndex(const Span& span, int64_t day) {
@@ -55,12 +189,18 @@ LunarMonth MonthOfSpan(const Span& span, int j) {
     return month;
 }
 
-MoonPhase PhaseAt(double jdUt) { return {MakeInstant(jdUt), NodeDistanceAt(jdUt)}; }
+// A new (full false) or full moon with the Moon's distance from its node,
+// both kept with the lunation.
+MoonPhase PhaseOf(int64_t lunation, bool full) {
+    const PhaseValues phase =
+        ThisThreadsPhases.Get(2 * lunation + (full ? 1 : 0), [=] { return PhaseOfLunation(lunation, full); });
+    return {MakeInstant(phase.Ut), phase.NodeDistance};
+}
 
-int64_t ShownMinuteOfTerm(int64_t termNumber) { return MinuteOf(MakeInstant(SolarTermAt(termNumber)).Shown); }
+int64_t ShownMinuteOfTerm(int64_t termNumber) { return MinuteOf(MakeInstant(TermUt(termNumber)).Shown); }
 
 SolarTerm TermOf(int64_t termNumber, int64_t solarYear) {
-    return {static_cast<int16_t>(termNumber - 24 * solarYear), MakeInstant(SolarTermAt(termNumber))};
+    return {static_cast<int16_t>(termNumber - 24 * solarYear), MakeInstant(TermUt(termNumber))};
 }
 
 }  // namespace
@@ -69,21 +209,21 @@ int UtcOffsetMinutes(const CivilDate& Date) { return OffsetMinutesOfDay(CheckedD
 
 LunarDate SolarToLunar(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
-    const std::shared_ptr<const Span> span = SpanHolding(day);
-    const int j = MonthIndex(*span, day);
+    const CompactSpan& span = ThisThread.CompactHolding(day);
+    const int j = span.MonthOf(day);
     LunarDate result;
-    result.Year = span->Year[j];
-    result.Month = span->Number[j];
-    result.Day = static_cast<int16_t>(day - span->StartDay[j] + 1);
-    result.Leap = span->Leap[j] != 0;
-    result.BigMonth = span->StartDay[j + 1] - span->StartDay[j] == 30;
+    result.Year = span.YearOf(j);
+    result.Month = span.Number[j];
+    result.Day = static_cast<int16_t>(day - span.StartDay[j] + 1);
+    result.Leap = span.Leap[j] != 0;
+    result.BigMonth = span.StartDay[j + 1] - span.StartDay[j] == 30;
     return result;
 }
 
 LunarMonth LunarMonthOf(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
-    const std::shared_ptr<const Span> span = SpanHolding(day);
-    return MonthOfSpan(*span, MonthIndex(*span, day));
+    const Span& span = SpanHolding(day);
+    return MonthOfSpan(span, MonthIndex(span, day));
 }
 
 bool MonthIsOfficial(const CivilDate& Date) {
@@ -98,20 +238,38 @@ std::vector<LunarMonth> LunarMonthsOfYear(int32_t LunarYear) {
     // solstice before the year, months 11 and 12 in that of its own solstice.
     std::vector<LunarMonth> months;
     for (const int32_t solsticeYear : {LunarYear - 1, LunarYear}) {
-        const std::shared_ptr<const Span> span = SpanOfSolsticeYear(solsticeYear);
-        for (int j = 0; j < span->Months(); ++j) {
-            if (span->Year[j] == LunarYear) months.push_back(MonthOfSpan(*span, j));
+        const Span& span = ThisThread.OfSolsticeYear(solsticeYear);
+        for (int j = 0; j < span.Months(); ++j) {
+            if (span.Year[j] == LunarYear) months.push_back(MonthOfSpan(span, j));
         }
     }
     return months;
 }
 
+std::optional<LunarMonthDays> LunarMonthNumbered(int32_t LunarYear, int16_t Month, bool Leap) {
+    CheckLunarYear(LunarYear);
+    // Months 11 and 12 of a lunar year (and a leap month after either) lie
+    // in the span of its own solstice, the others in that of the solstice
+    // before; both are searched, the likelier first.
+    const int32_t likelier = Month >= 11 ? LunarYear : LunarYear - 1;
+    for (const int32_t solsticeYear : {likelier, Month >= 11 ? LunarYear - 1 : LunarYear}) {
+        const CompactSpan& span = ThisThread.CompactOfSolsticeYear(solsticeYear);
+        for (int j = 0; j < span.Months; ++j) {
+            if (span.Number[j] == Month && (span.Leap[j] != 0) == Leap && span.YearOf(j) == LunarYear) {
+                return LunarMonthDays{DateOfDay(span.StartDay[j]),
+                                      static_cast<int16_t>(span.StartDay[j + 1] - span.StartDay[j])};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 Lunation LunationOfDate(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
-    const std::shared_ptr<const Span> span = SpanHolding(day);
-    const int j = MonthIndex(*span, day);
-    const int64_t lunation = span->FirstLunation + j;
-    return {PhaseAt(span->NewMoonUt[j]), PhaseAt(FullMoonOf(lunation).Ut), PhaseAt(span->NewMoonUt[j + 1])};
+    const Span& span = SpanHolding(day);
+    const int j = MonthIndex(span, day);
+    const int64_t lunation = span.FirstLunation + j;
+    return {PhaseOf(lunation, false), PhaseOf(lunation, true), PhaseOf(lunation + 1, false)};
 }
 
 std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate& Last) {
@@ -119,8 +277,8 @@ std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate
     const int64_t last = CheckedDay(Last);
     std::vector<SolarTerm> terms;
     if (last < first) return terms;
-    for (int64_t n = FirstTermOnOrAfter(first);; ++n) {
-        const double ut = SolarTermAt(n);
+    for (int64_t n = FirstTermFrom(first);; ++n) {
+        const double ut = TermUt(n);
         if (CivilDayOf(ut) > last) break;
         terms.push_back({static_cast<int16_t>(n - 24 * FloorDiv(n, 24)), MakeInstant(ut)});
     }
@@ -130,7 +288,7 @@ std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate
 SolarMonth SolarMonthAt(const CivilMinute& Minute) {
     const int64_t minute = CheckedMinute(Minute);
     // The latest even term whose shown minute is not after the minute.
-    int64_t opening = FirstTermOnOrAfter(FloorDiv(minute, 1440));
+    int64_t opening = FirstTermFrom(FloorDiv(minute, 1440));
     opening -= FloorDiv(opening, 2) * 2 == opening ? 0 : 1;
     while (ShownMinuteOfTerm(opening) > minute) opening -= 2;
     while (ShownMinuteOfTerm(opening + 2) <= minute) opening += 2;
@@ -155,10 +313,13 @@ std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& La
     // computed syzygies exactly; only those close to a node are computed.
     const double from = JulianDayOfCivilMidnight(first) - MaxEclipseOffsetDays;
     const double to = JulianDayOfCivilMidnight(last + 1) + MaxEclipseOffsetDays;
-    for (int64_t k = LunationNear(from - 2) - 1; NewMoonEstimateTt(k) < to + 2; ++k) {
+    // (The mean phases, within EstimateFromMeanDays of the estimates, choose
+    // the same lunations and more, without the estimates' sines.)
+    constexpr double Wide = 2 + EstimateFromMeanDays;
+    for (int64_t k = LunationNear(from - 2) - 1; MeanPhaseTt(k, false) < to + Wide; ++k) {
         for (const bool full : {false, true}) {
-            const double estimate = full ? FullMoonEstimateTt(k) : NewMoonEstimateTt(k);
-            if (estimate < from - 2 || estimate > to + 2 || !EclipsePossible(k, full)) continue;
+            const double mean = MeanPhaseTt(k, full);
+            if (mean < from - Wide || mean > to + Wide || !EclipsePossible(k, full)) continue;
             const double syzygy = (full ? FullMoonOf(k) : NewMoonOf(k)).Ut;
             if (syzygy < from || syzygy >= to) continue;
             const std::optional<Eclipse> eclipse = EclipseAtSyzygy(k, full);

@@ -101,6 +101,14 @@ Syzygy SolveSyzygy(double estimateTt, double target, const char* what, int64_t l
 
 }  // namespace
 
+double MeanPhaseTt(int64_t lunation, bool full) {
+    const double k = static_cast<double>(lunation) + (full ? 0.5 : 0.0);
+    const double T = k / 1236.85;
+    const double T2 = T * T;
+    return MeanNewMoon0 + MeanSynodicMonth * k + 0.00015437 * T2 - 0.000000150 * T2 * T +
+           0.00000000073 * T2 * T2;
+}
+
 double NewMoonEstimateTt(int64_t lunation) { return PhaseEstimateTt(static_cast<double>(lunation), false); }
 double FullMoonEstimateTt(int64_t lunation) {
     return PhaseEstimateTt(static_cast<double>(lunation) + 0.5, true);

@@ -34,6 +34,11 @@ double FullMoonEstimateTt(int64_t lunation);
 double SolarTermEstimateTt(int64_t termNumber);
 double SunLongitudeEstimate(double jdTt);
 
+// The mean phase alone (Meeus's mean lunation with its secular terms, no
+// sine): the estimates above differ from it by less than 0.7 day.
+double MeanPhaseTt(int64_t lunation, bool full);
+inline constexpr double EstimateFromMeanDays = 0.7;
+
 // A lunation number whose new moon lies within a day or so of the instant's
 // mean lunation: callers step from it by the computed new moons.
 int64_t LunationNear(double jdUt);

@@ -15,14 +15,14 @@ public:
 
     // The value of a key, marked as just used; nullptr when absent. The
     // pointer stays valid until the next Put or Clear.
-    const Value* Find(const Key& key) {
+    Value* Find(const Key& key) {
         const auto found = index_.find(key);
         if (found == index_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, found->second);
         return &found->second->second;
     }
 
-    const Value& Put(const Key& key, Value value) {
+    Value& Put(const Key& key, Value value) {
         const auto found = index_.find(key);
         if (found != index_.end()) {
             found->second->second = std::move(value);

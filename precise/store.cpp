@@ -18,13 +18,21 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
+// A new or full moon as found, and the Moon's distance from its node there
+// once asked for (the month sheet's eclipse hints need it, the lunar months
+// do not).
+struct Phase {
+    Syzygy At;
+    double NodeDistance = 0;
+    bool HasNodeDistance = false;
+};
+
 // Capacities: some 300 years of moon phases and terms, 256 years of months
 // (about 200 kB in all).
 struct Caches {
-    LruCache<int64_t, Syzygy> NewMoons{4096};
-    LruCache<int64_t, Syzygy> FullMoons{4096};
+    LruCache<int64_t, Phase> NewMoons{4096};
+    LruCache<int64_t, Phase> FullMoons{4096};
     LruCache<int64_t, double> Terms{8192};
-    LruCache<uint64_t, double> NodeDistances{2048};
     LruCache<int32_t, std::shared_ptr<const Span>> Spans{256};
     LruCache<int64_t, std::optional<Eclipse>> Eclipses{8192};
     LruCache<int64_t, bool> Visibility{1024};
@@ -34,7 +42,6 @@ struct Caches {
         NewMoons.Clear();
         FullMoons.Clear();
         Terms.Clear();
-        NodeDistances.Clear();
         Spans.Clear();
         Eclipses.Clear();
         Visibility.Clear();
@@ -57,15 +64,14 @@ std::unique_lock<std::mutex> Acquire() {
     return lock;
 }
 
-Syzygy NewMoonLocked(int64_t lunation) {
-    if (const Syzygy* known = TheCaches.NewMoons.Find(lunation)) return *known;
-    return TheCaches.NewMoons.Put(lunation, NewMoon(lunation));
+Phase& PhaseLocked(int64_t lunation, bool full) {
+    LruCache<int64_t, Phase>& cache = full ? TheCaches.FullMoons : TheCaches.NewMoons;
+    if (Phase* known = cache.Find(lunation)) return *known;
+    return cache.Put(lunation, Phase{full ? FullMoon(lunation) : NewMoon(lunation)});
 }
 
-Syzygy FullMoonLocked(int64_t lunation) {
-    if (const Syzygy* known = TheCaches.FullMoons.Find(lunation)) return *known;
-    return TheCaches.FullMoons.Put(lunation, FullMoon(lunation));
-}
+Syzygy NewMoonLocked(int64_t lunation) { return PhaseLocked(lunation, false).At; }
+Syzygy FullMoonLocked(int64_t lunation) { return PhaseLocked(lunation, true).At; }
 
 double TermLocked(int64_t termNumber) {
     if (const double* known = TheCaches.Terms.Find(termNumber)) return *known;
@@ -263,19 +269,22 @@ Syzygy FullMoonOf(int64_t lunation) {
     return FullMoonLocked(lunation);
 }
 
-double NodeDistanceAt(double jdUt) {
+PhaseValues PhaseOfLunation(int64_t lunation, bool full) {
     const auto lock = Acquire();
-    uint64_t key = 0;
-    std::memcpy(&key, &jdUt, sizeof key);
-    if (const double* known = TheCaches.NodeDistances.Find(key)) return *known;
-    // The Moon's longitude counted from the ascending node, folded towards
-    // the nearer node: above 90 it is counted from the descending node, and
-    // above 270 from the ascending node again.
-    double g = std::fmod(MoonLongitudeAt(jdUt) - MeanNodeLongitudeAt(jdUt), 360.0);
-    if (g < 0) g += 360.0;
-    if (g > 90) g -= 180;
-    if (g > 90) g -= 180;
-    return TheCaches.NodeDistances.Put(key, g);
+    Phase& phase = PhaseLocked(lunation, full);
+    if (!phase.HasNodeDistance) {
+        // The Moon's longitude counted from the ascending node, folded
+        // towards the nearer node: above 90 it is counted from the
+        // descending node, and above 270 from the ascending node again.
+        const double jdUt = phase.At.Ut;
+        double g = std::fmod(MoonLongitudeAt(jdUt) - MeanNodeLongitudeAt(jdUt), 360.0);
+        if (g < 0) g += 360.0;
+        if (g > 90) g -= 180;
+        if (g > 90) g -= 180;
+        phase.NodeDistance = g;
+        phase.HasNodeDistance = true;
+    }
+    return {phase.At.Ut, phase.NodeDistance};
 }
 
 double SolarTermAt(int64_t termNumber) {

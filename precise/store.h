@@ -39,7 +39,13 @@ std::shared_ptr<const Span> SpanOfDay(int64_t day);
 
 Syzygy NewMoonOf(int64_t lunation);
 Syzygy FullMoonOf(int64_t lunation);
-double NodeDistanceAt(double jdUt);  // cached by instant
+// A new or full moon and the Moon's distance from its node there (see
+// MoonPhase), both kept with the lunation.
+struct PhaseValues {
+    double Ut = 0;
+    double NodeDistance = 0;
+};
+PhaseValues PhaseOfLunation(int64_t lunation, bool full);
 double SolarTermAt(int64_t termNumber);
 // Term numbers whose civil day is known: the first term on or after a day.
 int64_t FirstTermOnOrAfter(int64_t day);

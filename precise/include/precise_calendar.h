@@ -53,10 +53,13 @@
 // Caching. Computed months, terms and moon phases are kept in bounded caches
 // (some dozens of years); every value is computed from its own canonical
 // start (the lunation number, the term's solar year and index), so results
-// never depend on the order or history of queries.
+// never depend on the order or history of queries. Each thread also keeps
+// the months, terms and phases it has used in small tables of its own (256
+// years of months, 4096 terms and phases), read without a lock.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -189,6 +192,20 @@ bool MonthIsOfficial(const CivilDate& Date);
 // civil conversion). Accepts the lunar years FirstYear-1 to LastYear, all
 // those an accepted date can have.
 std::vector<LunarMonth> LunarMonthsOfYear(int32_t LunarYear);
+
+// The civil days of one lunar month: the date of its new moon and its length.
+struct LunarMonthDays {
+    CivilDate FirstDay;
+    int16_t Length = 0;  // 29 or 30 days
+    friend bool operator==(const LunarMonthDays&, const LunarMonthDays&) = default;
+};
+
+// The month numbered Month (1-12; the leap month of that number when Leap)
+// of a lunar year, or nothing when the year has no such month (every year
+// has each plain month once; a leap month only some years). The same month
+// as LunarMonthsOfYear gives, without the other months of the year (for
+// lunar to civil conversion). Accepts the lunar years FirstYear-1 to LastYear.
+std::optional<LunarMonthDays> LunarMonthNumbered(int32_t LunarYear, int16_t Month, bool Leap);
 
 // ---------------------------------------------------------------------------
 // Moon phases
