@@ -14,6 +14,7 @@
 #include "holidays_command.h"
 #include "ics_command.h"
 #include "month_command.h"
+#include "saju_command.h"
 #include "solar_command.h"
 #include "usage_error.h"
 #include "velmaro_version.h"
@@ -62,12 +63,14 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     HolidaysOptions holidays;
     ConvertOptions convert;
     IcsOptions ics;
+    SajuOptions saju;
     AddMonthCommand(app, month);
     CLI::App* dayCommand = AddDayCommand(app, day);
     CLI::App* solarCommand = AddSolarCommand(app, solar);
     CLI::App* holidaysCommand = AddHolidaysCommand(app, holidays);
     CLI::App* convertCommand = AddConvertCommand(app, convert);
     CLI::App* icsCommand = AddIcsCommand(app, ics);
+    CLI::App* sajuCommand = AddSajuCommand(app, saju);
 
     // The subcommands' own help texts explain their arguments; the program's
     // adds the dates, the models and examples.
@@ -84,6 +87,7 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         "  velmaro-cli solar 2023-2-1 --leap\n"
         "  velmaro-cli holidays 2025 --precise\n"
         "  velmaro-cli convert --precise < dates.txt\n"
+        "  velmaro-cli saju 1990-05-15 14:30 --sex f --place 부산\n"
         "  velmaro-cli ics --lunar 3-15 --summary \"어머니 생신\" --from 2025 --to 2035 > birthday.ics");
 
     try {
@@ -99,6 +103,7 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
     try {
         // convert streams its lines; a failed line is in its output.
         if (*convertCommand) return RunConvert(convert, In, Out);
+        if (*sajuCommand) return RunSaju(saju, In, Out);
         std::string text;
         if (*dayCommand) text = RunDay(day);
         else if (*solarCommand) text = RunSolar(solar);
