@@ -125,7 +125,56 @@ void AppendQuotedPillar(std::string& Out, Pillar P) {
     Out += '"';
 }
 
-void AppendIsoUtc(std::string& Out, UtcSeconds T) { Out += IsoUtc(T); }
+// The civil date of a day count from 1970-01-01 (Howard Hinnant's civil_from_days).
+CivilDay CivilOf(int64_t Days) {
+    const int64_t days = Days + 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t doe = days - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    return {static_cast<int32_t>(yoe + era * 400 + (month <= 2)), static_cast<int16_t>(month), static_cast<int16_t>(day)};
+}
+
+// 1990-05-15T05:30:00Z without a string of its own.
+void AppendIsoUtc(std::string& Out, UtcSeconds T) {
+    const int64_t days = T >= 0 ? T / 86400 : (T - 86399) / 86400;
+    const int64_t time = T - days * 86400;
+    const CivilDay civil = CivilOf(days);
+    const int64_t year = civil.Year, month = civil.Month, day = civil.Day;
+    if (year < 1000 || year > 9999) {
+        Out += IsoUtc(T);
+        return;
+    }
+    char text[20] = {};
+    const auto two = [&](int At, int64_t V) {
+        text[At] = static_cast<char>('0' + V / 10);
+        text[At + 1] = static_cast<char>('0' + V % 10);
+    };
+    two(0, year / 100);
+    two(2, year % 100);
+    text[4] = '-';
+    two(5, month);
+    text[7] = '-';
+    two(8, day);
+    text[10] = 'T';
+    two(11, time / 3600);
+    text[13] = ':';
+    two(14, time / 60 % 60);
+    text[16] = ':';
+    two(17, time % 60);
+    Out.append(text, 19);
+    Out += 'Z';
+}
+
+// Printable ASCII alone needs no repair and no escape.
+bool IsPlainAscii(std::string_view Text) {
+    for (const char c : Text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    return true;
+}
 
 void AppendField(std::string& Out, std::string_view Name, std::string_view Value) {
     Out += '"';
@@ -234,14 +283,13 @@ void AppendChartJson(std::string& Out, const Chart& C, const Birth& B, int32_t F
     {
         const int64_t days = C.Clock.At >= 0 ? C.Clock.At / 86400 : (C.Clock.At - 86399) / 86400;
         const int64_t time = C.Clock.At - days * 86400;
-        const std::string local = LocalText(C.Clock.At);  // YYYY-MM-DD HH:MM:SS
-        const size_t dash1 = local.find('-', 1), dash2 = local.find('-', dash1 + 1);
+        const CivilDay date = CivilOf(days);
         Out += ",\"date\":[";
-        Out.append(local, 0, dash1);
+        AppendNumber(Out, date.Year);
         Out += ',';
-        AppendNumber(Out, std::stoi(local.substr(dash1 + 1, 2)));
+        AppendNumber(Out, date.Month);
         Out += ',';
-        AppendNumber(Out, std::stoi(local.substr(dash2 + 1, 2)));
+        AppendNumber(Out, date.Day);
         Out += "],\"time\":[";
         AppendNumber(Out, time / 3600);
         Out += ',';
@@ -264,7 +312,8 @@ void AppendChartJson(std::string& Out, const Chart& C, const Birth& B, int32_t F
         Out += '"';
         Out += PillarKeys[i];
         Out += "\":{\"hangul\":\"";
-        Out += PillarHangul(p);
+        Out += StemHangul(p.Stem);
+        Out += BranchHangul(p.Branch);
         Out += "\",\"stem\":";
         AppendStemJson(Out, p.Stem, dayStem, i == 2);
         Out += ",\"branch\":";
@@ -475,6 +524,17 @@ SajuLines::SajuLines(FourPillars& Pillars, const Birth& Settings, bool Lunar, bo
     : pillars_(Pillars), settings_(Settings), lunar_(Lunar), json_(Json) {}
 
 void SajuLines::Begin(const InputLine& Line, std::string& Out) {
+    if (!Line.TooLong() && IsPlainAscii(Line.Text)) {
+        if (json_) {
+            Out += "{\"model\":\"precise\",\"input\":\"";
+            Out += Line.Text;
+            Out += '"';
+        } else {
+            Out += Line.Text;
+            Out += '\t';
+        }
+        return;
+    }
     scratch_.clear();
     AppendRepairedUtf8(scratch_, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, !json_);
     if (Line.TooLong()) scratch_ += "\xE2\x80\xA6";
@@ -525,14 +585,11 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
         b.Of = ParseSex(sex);
         const Chart chart = pillars_.Compute(b);
         if (json_) {
-            const size_t start = Out.size();
-            AppendChartJson(Out, chart, b, 1, 0);
             // The line's object with "input" after "model".
-            scratch_.clear();
-            AppendRepairedUtf8(scratch_, Line.Text, false);
-            std::string input = ",\"input\":";
-            AppendJsonString(input, scratch_);
-            Out.insert(start + std::string_view("{\"model\":\"precise\"").size(), input);
+            Begin(Line, Out);
+            json_scratch_.clear();
+            AppendChartJson(json_scratch_, chart, b, 1, 0);
+            Out.append(json_scratch_, std::string_view("{\"model\":\"precise\"").size());
             Out += '\n';
         } else {
             Begin(Line, Out);

@@ -59,6 +59,7 @@ private:
     saju::Birth settings_;
     bool lunar_, json_;
     std::string scratch_;
+    std::string json_scratch_;
 };
 
 // The chart as text, and as the JSON object of the manual page (Years: the
