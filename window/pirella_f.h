@@ -98,6 +98,8 @@ extern toolkit::TLabel* MonthLabel;
 // The menu of a right click on the window's free area, with its one item.
 extern toolkit::TPopupMenu* ModelMenu;
 extern toolkit::TMenuItem* PreciseMenuItem;
+// The menu of a right click on a day cell: "사주 보기…" (saju_dialog.h).
+extern toolkit::TPopupMenu* SajuMenu;
 // Ends at the next midnight, when today's frame moves.
 extern toolkit::TTimer* MidnightTimer;
 // The model the command line asked for (set before the window is built);
