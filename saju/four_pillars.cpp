@@ -148,6 +148,9 @@ const std::array<UtcSeconds, 13>& FourPillars::Terms(int32_t SolarYear) {
     const size_t i = static_cast<size_t>(SolarYear - calendar_.FirstYear());
     if (!known_[i]) {
         terms_[i] = calendar_.OpeningTerms(SolarYear);
+        // In force from its minute, as the official tables print it: the
+        // nearest whole minute (UTC; Korea's offsets at the terms are whole minutes).
+        for (UtcSeconds& t : terms_[i]) t = FloorDiv(t + 30, 60) * 60;
         known_[i] = true;
     }
     return terms_[i];
@@ -385,7 +388,7 @@ std::string ClockWords(ClockKind K) {
     switch (K) {
         case ClockKind::Mean: return "local mean time";
         case ClockKind::Apparent: return "apparent solar time";
-        case ClockKind::Wall: return "the wall clock";
+        case ClockKind::Wall: return "on the wall clock";
     }
     return "";
 }
@@ -425,8 +428,8 @@ std::string WarningText(const Chart& C, const Warning& W) {
         case WarningKind::NearTerm: {
             const bool after = W.BoundaryUtc <= C.Instant;
             return "born within 10 minutes of " + std::string(OpeningTermHangul(W.Term)) + " (" +
-                   std::string(OpeningTermHanja(W.Term)) + ") at " + LocalText(W.BoundaryLocal) + " (UTC" +
-                   OffsetText(W.Offset) + ", " + IsoUtc(W.BoundaryUtc) + "): " + (after ? "before" : "after") +
+                   std::string(OpeningTermHanja(W.Term)) + ") at " + LocalText(W.BoundaryLocal).substr(0, 16) +
+                   " (UTC" + OffsetText(W.Offset) + ", " + IsoUtc(W.BoundaryUtc) + "): " + (after ? "before" : "after") +
                    " it the year and month pillars are " + PillarHanja(W.Alternative[0]) + " " +
                    PillarHanja(W.Alternative[1]);
         }
@@ -435,13 +438,17 @@ std::string WarningText(const Chart& C, const Warning& W) {
             const bool after = W.BoundaryLocal <= C.Clock.At;
             std::string what = W.Kind == WarningKind::NearHour ? "the hour-branch change at " : "midnight, where the day pillar changes, at ";
             return "born within 10 minutes of " + what + HourMinute(W.BoundaryLocal) + " " + ClockWords(C.Clock.Kind) +
-                   " (wall clock " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + "): " +
+                   (C.Clock.Kind == ClockKind::Wall ? std::string()
+                                                    : " (wall clock " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
+                   ": " +
                    (after ? "before" : "after") + " it the day and hour pillars are " + PillarHanja(W.Alternative[0]) +
                    " " + PillarHanja(W.Alternative[1]);
         }
         case WarningKind::LateZi:
-            return "born in the 23:00 hour (子時) of " + ClockWords(C.Clock.Kind) + " (from wall clock " +
-                   HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + "), where the rules differ: " +
+            return "born in the 23:00 hour (子時) of " + ClockWords(C.Clock.Kind) +
+                   (C.Clock.Kind == ClockKind::Wall ? std::string()
+                                                    : " (from wall clock " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
+                   ", where the rules differ: " +
                    std::string(ZiRuleName(C.Zi)) + " (used) gives day " + PillarHanja(C.Day()) + " hour " +
                    PillarHanja(C.Hour()) + ", " + std::string(ZiRuleName(W.OtherRules[0])) + " day " +
                    PillarHanja(W.Alternative[0]) + " hour " + PillarHanja(W.Alternative[1]) + ", " +

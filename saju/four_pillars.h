@@ -12,8 +12,9 @@
 // or as its second with Fold::Second; both add a warning.
 //
 // Year and month. The real instant against the calendar's opening terms (the
-// twelve 절기, 입춘 first) to the second: a birth at or after a term's instant
-// lies in the month that term opens. The year changes at 입춘. Stems follow
+// twelve 절기, 입춘 first), each in force from its minute as the official
+// tables print it (the nearest whole minute): a birth in that minute or later
+// lies in the month the term opens. The year changes at 입춘. Stems follow
 // the year: a year with stem 甲 or 己 begins with 丙寅, 乙/庚 with 戊寅,
 // 丙/辛 with 庚寅, 丁/壬 with 壬寅, 戊/癸 with 甲寅.
 //

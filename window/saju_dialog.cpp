@@ -154,6 +154,10 @@ TSajuForm::TSajuForm(toolkit::TComponent* Owner) : TForm(Owner) {
     for (TComboBox* box : {SexBox, PlaceBox, ZiBox, ClockBox}) box->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
 }
 
+TSajuForm::~TSajuForm() {
+    if (SajuForm == this) SajuForm = nullptr;
+}
+
 void TSajuForm::ShowDay(const Date& Day) {
     day_ = Day;
     char title[64];

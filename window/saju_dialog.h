@@ -23,6 +23,7 @@ inline constexpr const char* SajuMenuCaption = "사주 보기…";
 class TSajuForm : public toolkit::TForm {
 public:
     explicit TSajuForm(toolkit::TComponent* Owner);
+    ~TSajuForm() override;
 
     // Shows the chart of a birth on Day with the inputs as they are.
     void ShowDay(const Date& Day);

@@ -71,20 +71,21 @@ TEST_F(Charts, SkippedAndRepeatedWallTimesAreReadAsDocumentedWithAWarning) {
 }
 
 TEST_F(Charts, IpchunDecidesTheYearToTheMinute) {
-    // 입춘 2021 fell at 23:58:39 in Seoul on 2021-02-03 (KASI lists 23:59).
-    const Chart before = At(2021, 2, 3, 23, 57, ClockKind::Wall);
+    // 입춘 2021 fell at 23:58:48 in Seoul on 2021-02-03: in force from 23:59,
+    // as the official tables print it.
+    const Chart before = At(2021, 2, 3, 23, 58, ClockKind::Wall);
     const Chart after = At(2021, 2, 3, 23, 59, ClockKind::Wall);
     EXPECT_EQ(PillarHanja(before.Year()) + PillarHanja(before.Month()), "庚子己丑");
     EXPECT_EQ(PillarHanja(after.Year()) + PillarHanja(after.Month()), "辛丑庚寅");
     EXPECT_TRUE(Has(before, WarningKind::NearTerm));
     EXPECT_TRUE(Has(after, WarningKind::NearTerm));
-    EXPECT_EQ(LocalText(after.MonthOpening + 9 * 3600).substr(0, 16), "2021-02-03 23:58");
+    EXPECT_EQ(LocalText(after.MonthOpening + 9 * 3600), "2021-02-03 23:59:00");
     for (const Warning& w : after.WarningList())
         if (w.Kind == WarningKind::NearTerm) {
             EXPECT_EQ(PillarHanja(w.Alternative[0]) + PillarHanja(w.Alternative[1]), "庚子己丑");
             const std::string text = WarningText(after, w);
             EXPECT_NE(text.find("입춘"), std::string::npos) << text;
-            EXPECT_NE(text.find("23:58"), std::string::npos) << text;
+            EXPECT_NE(text.find("23:59"), std::string::npos) << text;
         }
     EXPECT_FALSE(Has(At(2021, 2, 4, 1, 0, ClockKind::Wall), WarningKind::NearTerm));
 }

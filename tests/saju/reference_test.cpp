@@ -1,7 +1,22 @@
 // The four pillars against the independent tables of tests/data/saju
 // (tools/saju/generate.mjs): manseryeok and lunar-javascript, each with its
 // conventions; where they differ from Velmaro's, the difference is one of the
-// kinds the tables' comments explain, and nothing else.
+// kinds explained here, and nothing else.
+//
+// lunar-javascript (Chinese): its terms are computed for Beijing time, so a
+// Korean wall time fed to it as is puts every term up to an hour off; fed the
+// real instant in Beijing time it agrees with the precise model's terms. It
+// compares to the second, Velmaro (like the official Korean tables, which
+// print terms to the minute) puts a term in force from its nearest minute:
+// only births in the term's own minute may differ.
+//
+// manseryeok (Korean): the year at 입춘 and months at the 절 as Velmaro, terms
+// to the minute; its civil time is a hand-written table, not the IANA
+// database: UTC+9 before 1908-04-01 where Seoul kept local mean time
+// (+8:27:52), and summer-time changes that differ from the database's on the
+// days of change; its "wall" clock is mean time at 135°, the wall clock only
+// while Korea kept UTC+9. Velmaro takes the clock history from the database,
+// as Korea's clocks really ran; the rest agrees.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -83,12 +98,12 @@ TEST_F(Reference, LunarJavascriptYearMonthAtTheInstantDayHourOnTheWallClock) {
         // The instant: Node's ICU copy of the IANA database against the date library on tzdata.
         if (IsoUtc(c.Instant) != row.at("instant_utc")) ++instantDiff;
         EXPECT_EQ(IsoUtc(c.Instant), row.at("instant_utc")) << row.at("date") << " " << row.at("time");
-        // Its terms differ from the Swiss Ephemeris' by up to a minute or so:
-        // only a birth that close to a term may differ.
+        // Its terms to the second, Velmaro's from their nearest minute: only
+        // a birth in the term's minute may differ.
         const int64_t nearest = std::min(c.Instant - c.MonthOpening, c.NextOpening - c.Instant);
         if (PillarHanja(c.Year()) != row.at("year") || PillarHanja(c.Month()) != row.at("month")) {
             ++termDiff;
-            EXPECT_LE(nearest, 120) << row.at("date") << " " << row.at("time") << ": " << Four(c) << " vs "
+            EXPECT_LE(nearest, 60) << row.at("date") << " " << row.at("time") << ": " << Four(c) << " vs "
                                     << row.at("year") << " " << row.at("month");
         }
         EXPECT_EQ(PillarHanja(c.Day()), row.at("wall_day")) << row.at("date") << " " << row.at("time");
@@ -97,7 +112,7 @@ TEST_F(Reference, LunarJavascriptYearMonthAtTheInstantDayHourOnTheWallClock) {
     EXPECT_GT(rows, 900);
     RecordProperty("rows", rows);
     RecordProperty("term_minute_differences", termDiff);
-    std::printf("lunar-javascript: %d rows, %d instants differ, %d year/month differ (within 2 min of a term)\n", rows,
+    std::printf("lunar-javascript: %d rows, %d instants differ, %d year/month differ (within a minute of a term)\n", rows,
                 instantDiff, termDiff);
 }
 
@@ -126,14 +141,14 @@ TEST_F(Reference, ManseryeokAgreesButForItsCivilTimeTableAndTermMinutes) {
         // saving changes at 00:00 on the days of change.
         const bool ownCivilTime =
             mean.Date.Year * 10000 + mean.Date.Month * 100 + mean.Date.Day < 19080401 || row.at("group") == "dst";
-        // Its terms to the minute against ours to the second.
+        // Its term minutes against ours: only a birth in a term's minute.
         const int64_t nearTerm = std::min(mean.Instant - mean.MonthOpening, mean.NextOpening - mean.Instant);
         const auto check = [&](const Chart& C, const std::string& Column) {
             if (Four(C) == row.at(Column)) return;
             // Its "wall" column is mean time at 135° (UTC+9): the wall clock
             // only while the offset is +9.
             const bool notWall = Column == "wall_split" && C.Clock.ZoneOffset != 9 * 3600;
-            if (ownCivilTime || nearTerm <= 120 || notWall) {
+            if (ownCivilTime || nearTerm <= 60 || notWall) {
                 ++explained;
                 return;
             }
@@ -147,10 +162,10 @@ TEST_F(Reference, ManseryeokAgreesButForItsCivilTimeTableAndTermMinutes) {
         // an apparent time that close to an hour change may differ.
         if (Four(apparent) != row.at("apparent_split")) {
             const int64_t t = ((apparent.Clock.At - 3600) % 7200 + 7200) % 7200;
-            if (ownCivilTime || nearTerm <= 120 || t <= 30 || t >= 7200 - 30) ++explained;
+            if (ownCivilTime || nearTerm <= 60 || t <= 30 || t >= 7200 - 30) ++explained;
             else ADD_FAILURE() << where << " apparent: " << Four(apparent) << " vs " << row.at("apparent_split");
         }
-        if (ownCivilTime || nearTerm <= 120) continue;
+        if (ownCivilTime || nearTerm <= 60) continue;
 
         // Ten gods: year stem, year branch, month stem, month branch, day branch, hour stem, hour branch.
         const int day = mean.Day().Stem;
