@@ -13,10 +13,10 @@
 // manseryeok (Korean): the year at 입춘 and months at the 절 as Velmaro, terms
 // to the minute; its civil time is a hand-written table, not the IANA
 // database: UTC+9 before 1908-04-01 where Seoul kept local mean time
-// (+8:27:52), and summer-time changes that differ from the database's on the
-// days of change; its "wall" clock is mean time at 135°, the wall clock only
+// (+8:27:52), and a wall time skipped when summer time began read with the
+// summer offset; its "wall" clock is mean time at 135°, the wall clock only
 // while Korea kept UTC+9. Velmaro takes the clock history from the database,
-// as Korea's clocks really ran; the rest agrees.
+// as Korea's clocks really ran; everything else agrees.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -139,8 +139,11 @@ TEST_F(Reference, ManseryeokAgreesButForItsCivilTimeTableAndTermMinutes) {
         // Its own civil-time table: UTC+9 before 1908-04-01 where the
         // database has Seoul's local mean time (+8:27:52), and its daylight-
         // saving changes at 00:00 on the days of change.
-        const bool ownCivilTime =
-            mean.Date.Year * 10000 + mean.Date.Month * 100 + mean.Date.Day < 19080401 || row.at("group") == "dst";
+        // A wall time skipped when the clocks went forward it reads with the
+        // offset after the change, Velmaro (as the issue asks) with the one before.
+        bool skipped = false;
+        for (const Warning& w : mean.WarningList()) skipped = skipped || w.Kind == WarningKind::SkippedTime;
+        const bool ownCivilTime = mean.Date.Year * 10000 + mean.Date.Month * 100 + mean.Date.Day < 19080401 || skipped;
         // Its term minutes against ours: only a birth in a term's minute.
         const int64_t nearTerm = std::min(mean.Instant - mean.MonthOpening, mean.NextOpening - mean.Instant);
         const auto check = [&](const Chart& C, const std::string& Column) {
