@@ -107,24 +107,26 @@ double EquationOfTimeSeconds(UtcSeconds T) {
     const double jd = 2440587.5 + static_cast<double>(T) / 86400.0;
     const double t = (jd - 2451545.0) / 36525.0;
     const double l0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
-    const double m = 357.52911 + t * (35999.05029 - t * 0.0001537);
-    const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * std::sin(m * Rad) +
-                     (0.019993 - t * 0.000101) * std::sin(2 * m * Rad) + 0.000289 * std::sin(3 * m * Rad);
-    const double omega = 125.04452 - 1934.136261 * t;
-    const double moonL = 218.3165 + 481267.8813 * t;
-    const double sunL = 280.4665 + 36000.7698 * t;
-    const double dpsi = (-17.20 * std::sin(omega * Rad) - 1.32 * std::sin(2 * sunL * Rad) -
-                         0.23 * std::sin(2 * moonL * Rad) + 0.21 * std::sin(2 * omega * Rad)) /
-                        3600.0;
-    const double deps = (9.20 * std::cos(omega * Rad) + 0.57 * std::cos(2 * sunL * Rad) +
-                         0.10 * std::cos(2 * moonL * Rad) - 0.09 * std::cos(2 * omega * Rad)) /
-                        3600.0;
+    const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * Rad;
+    // sin M, sin 2M, sin 3M from one sine and cosine.
+    const double sinM = std::sin(m), cosM = std::cos(m);
+    const double sin2M = 2 * sinM * cosM, sin3M = sinM * (3 - 4 * sinM * sinM);
+    const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * sinM + (0.019993 - t * 0.000101) * sin2M +
+                     0.000289 * sin3M;
+    // Nutation: the terms in the Moon's node and twice the Sun's mean
+    // longitude (those in the Moon's longitude and twice the node are below
+    // 0.25", a sixtieth of a second of time).
+    const double omega = (125.04452 - 1934.136261 * t) * Rad;
+    const double sunL2 = 2 * (280.4665 + 36000.7698 * t) * Rad;
+    const double sinO = std::sin(omega), cosO = std::cos(omega);
+    const double dpsi = (-17.20 * sinO - 1.32 * std::sin(sunL2)) / 3600.0;
+    const double deps = (9.20 * cosO + 0.57 * std::cos(sunL2)) / 3600.0;
     const double eps0 = 23.0 + 26.0 / 60.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 3600.0;
-    const double eps = eps0 + deps;
+    const double cosEps = std::cos((eps0 + deps) * Rad);
     // Apparent longitude: true longitude, nutation, aberration (-20.4898").
-    const double lambda = l0 + c + dpsi - 20.4898 / 3600.0;
-    const double alpha = std::atan2(std::cos(eps * Rad) * std::sin(lambda * Rad), std::cos(lambda * Rad)) / Rad;
-    double e = l0 - 0.0057183 - alpha + dpsi * std::cos(eps * Rad);
+    const double lambda = (l0 + c + dpsi - 20.4898 / 3600.0) * Rad;
+    const double alpha = std::atan2(cosEps * std::sin(lambda), std::cos(lambda)) / Rad;
+    double e = l0 - 0.0057183 - alpha + dpsi * cosEps;
     e = std::fmod(e, 360.0);
     if (e > 180.0) e -= 360.0;
     if (e < -180.0) e += 360.0;
