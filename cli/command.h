@@ -22,6 +22,7 @@ namespace velmaro::cli {
 // What every command is given once the command line is read.
 struct Context {
     const ModelChoice& Models;   // the model asked for; ForYear gives each date's
+    const ModelOption& Asked;    // the model options given, before or after the command
     ByteSource& In;              // standard input
     std::ostream& Out;           // the result and nothing else
     bool ColorsByDefault;        // a terminal that takes colours
@@ -85,5 +86,6 @@ std::unique_ptr<Command> MakeSolarCommand();
 std::unique_ptr<Command> MakeHolidaysCommand();
 std::unique_ptr<Command> MakeConvertCommand();
 std::unique_ptr<Command> MakeIcsCommand();
+std::unique_ptr<Command> MakeSajuCommand();
 
 }  // namespace velmaro::cli

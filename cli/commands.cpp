@@ -26,7 +26,8 @@ constexpr const char* ProgramName = "velmaro-cli";
 // The commands, in the order --help lists them. The first one runs when the
 // command line names none.
 constexpr CommandMaker Commands[] = {
-    &MakeMonthCommand, &MakeDayCommand, &MakeSolarCommand, &MakeHolidaysCommand, &MakeConvertCommand, &MakeIcsCommand,
+    &MakeMonthCommand,   &MakeDayCommand, &MakeSolarCommand, &MakeHolidaysCommand,
+    &MakeConvertCommand, &MakeIcsCommand, &MakeSajuCommand,
 };
 
 // One line on the error stream, whatever the message holds.
@@ -121,6 +122,7 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         "  velmaro-cli holidays 2025\n"
         "  velmaro-cli --classic month 2024 2\n"
         "  velmaro-cli convert < dates.txt\n"
+        "  velmaro-cli saju 1990-05-15 14:30 --sex f --place 부산\n"
         "  velmaro-cli ics --lunar 3-15 --summary \"어머니 생신\" --from 2025 --to 2035 > birthday.ics");
 
     try {
@@ -146,7 +148,7 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         TakeGlobalModel(globalModel, asked);
         const ModelChoice models(RequestedModel(asked));
         errno = 0;
-        const int status = chosen->Run(Context{models, In, Out, ColorsByDefault});
+        const int status = chosen->Run(Context{models, asked, In, Out, ColorsByDefault});
         // Notes (holidays left out) go to the error stream after the output.
         for (const std::string& note : TakeNotes()) Err << ProgramName << ": " << note << '\n';
         return status;

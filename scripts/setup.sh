@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev nlohmann-json3-dev libcli11-dev
   fonts-nanum desktop-file-utils dpkg-dev
   libswe-dev swe-basic-data
+  libhowardhinnant-date-dev tzdata
   xvfb xauth x11-utils imagemagick
   "$@"
 )

@@ -1,11 +1,13 @@
 #include "ext_ctrls.h"
 
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include "application.h"
+#include "menus.h"
 #include "qt_convert.h"
 #include "timer_seam.h"
 #include "widget_link.h"
@@ -53,6 +55,18 @@ protected:
         pressed_ = false;
         if (!click) return;
         if (auto* panel = ControlAs<TPanel>()) RunHandler(panel->OnClick, panel);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* Event) override {
+        auto* panel = ControlAs<TPanel>();
+        if (panel == nullptr || panel->popupMenu_ == nullptr) {
+            Event->ignore();
+            return;
+        }
+        Event->accept();
+        TPopupMenu* menu = panel->popupMenu_;
+        const QPoint at = Event->globalPos();
+        Guarded([&] { menu->PopupFor(panel, at.x(), at.y()); }, panel);
     }
 
 private:

@@ -10,6 +10,8 @@
 
 namespace velmaro::toolkit {
 
+class TPopupMenu;
+
 // The frame a highlighted panel shows instead of its bevel: dark orange,
 // apart from the colours the window gives its texts.
 inline constexpr TColor clPanelHighlight = RGB(255, 128, 0);
@@ -36,8 +38,15 @@ public:
     // clicks on themselves.
     TNotifyEvent OnClick;
 
+    // The menu a right click on the panel (or on a label on it) opens, with
+    // the panel as the menu's PopupComponent; none by default. The panel
+    // does not own it.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* Menu) { popupMenu_ = Menu; }
+
 private:
     friend class PanelWidget;
+    TPopupMenu* popupMenu_ = nullptr;
     std::string caption_;
     std::string hint_;
     bool highlight_ = false;

@@ -71,6 +71,14 @@ void TPopupMenu::Add(TMenuItem* Item) {
     menu_->addAction(Item->action_.get());
 }
 
-void TPopupMenu::Popup(int32_t X, int32_t Y) { menu_->popup(QPoint(X, Y)); }
+void TPopupMenu::Popup(int32_t X, int32_t Y) {
+    popupComponent_ = nullptr;
+    menu_->popup(QPoint(X, Y));
+}
+
+void TPopupMenu::PopupFor(TComponent* Component, int32_t X, int32_t Y) {
+    popupComponent_ = Component;
+    menu_->popup(QPoint(X, Y));
+}
 
 }  // namespace velmaro::toolkit

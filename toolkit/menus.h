@@ -65,8 +65,13 @@ public:
     // returns at once; a click on an item raises its OnClick after the menu
     // has closed.
     void Popup(int32_t X, int32_t Y);
+    // The same for the control right-clicked (a panel), which PopupComponent
+    // names until the next opening.
+    void PopupFor(TComponent* Component, int32_t X, int32_t Y);
+    TComponent* PopupComponent() const { return popupComponent_; }
 
 private:
+    TComponent* popupComponent_ = nullptr;
     friend QMenu* NativeMenu(const TPopupMenu& Menu);
     friend class TMenuItem;
     std::unique_ptr<QMenu> menu_;

@@ -1,5 +1,6 @@
 #include "std_ctrls.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,6 +73,37 @@ void TEdit::TextChanged(const std::string& Text) {
 }
 
 void TEdit::DoExit() { RunHandler(OnExit, this); }
+
+class ComboBoxWidget : public Linked<QComboBox> {
+public:
+    using Linked::Linked;
+};
+
+TComboBox::TComboBox(TComponent* Owner) : TWinControl(Owner, new ComboBoxWidget(this)) {
+    auto* widget = static_cast<ComboBoxWidget*>(Widget());
+    widget->setGeometry(0, 0, 121, 24);
+    QObject::connect(widget, QOverload<int>::of(&QComboBox::activated), widget, [widget](int) {
+        if (auto* box = widget->ControlAs<TComboBox>()) Guarded([&] { RunHandler(box->OnChange, box); }, box);
+    });
+}
+
+void TComboBox::AddItem(const std::string& Text) {
+    if (Widget() != nullptr) static_cast<QComboBox*>(Widget())->addItem(ToQString(Text));
+}
+
+int TComboBox::Count() const { return Widget() != nullptr ? static_cast<QComboBox*>(Widget())->count() : 0; }
+
+int TComboBox::ItemIndex() const {
+    return Widget() != nullptr ? static_cast<QComboBox*>(Widget())->currentIndex() : -1;
+}
+
+void TComboBox::SetItemIndex(int Index) {
+    if (Widget() != nullptr) static_cast<QComboBox*>(Widget())->setCurrentIndex(Index);
+}
+
+std::string TComboBox::Text() const {
+    return Widget() != nullptr ? FromQString(static_cast<QComboBox*>(Widget())->currentText()) : std::string();
+}
 
 class LabelWidget : public Linked<QLabel> {
 public:

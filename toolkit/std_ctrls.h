@@ -41,6 +41,22 @@ private:
     TUpDown* upDown_ = nullptr;  // the up-down associated with this edit
 };
 
+// A drop-down list of texts to choose one from.
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent* Owner);
+
+    void AddItem(const std::string& Text);
+    int Count() const;
+    // -1: none chosen. Setting it raises no OnChange.
+    int ItemIndex() const;
+    void SetItemIndex(int Index);
+    std::string Text() const;
+
+    // Raised when the user chooses another item.
+    TNotifyEvent OnChange;
+};
+
 // A line of text that sizes itself to its text and takes the clicks on it.
 class TLabel : public TControl {
 public:

@@ -10,6 +10,7 @@
 #include "dialogs.h"
 #include "ini_files.h"
 #include "model_setting.h"
+#include "saju_dialog.h"
 #include "rtl.h"
 #include "today.h"
 #include "velmaro_version.h"
@@ -167,6 +168,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     PreciseMenuItem->OnClick = Notify(this, &TForm1::PreciseMenuItemClick);
     ModelMenu->Add(PreciseMenuItem);
     SetPopupMenu(ModelMenu);
+    SajuMenu = MakeSajuMenu(this);
     ChooseFirstModel(Year);
 
     YearEdit = new TEdit(this);
@@ -359,6 +361,7 @@ void TForm1::DrawFirstSheet(int64_t Year, int64_t Month) {
         Panel->SetColor(toolkit::clWhite);
         PlaceDayPanel(Panel, Row + 1, Column + 1);
         Panel->OnClick = Notify(this, &TForm1::Panel1Click);
+        if (!Content.IsInfo) Panel->SetPopupMenu(SajuMenu);
         Panel->SetVisible(Content.Visible);
         Panel->SetHint(Content.Key);
         if (Content.IsInfo) {

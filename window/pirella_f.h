@@ -69,6 +69,8 @@ public:
     // item; made by FormCreate and owned by the window.
     toolkit::TPopupMenu* ModelMenu = nullptr;
     toolkit::TMenuItem* PreciseMenuItem = nullptr;
+    // The menu of a right click on a day cell: "사주 보기…" (saju_dialog.h).
+    toolkit::TPopupMenu* SajuMenu = nullptr;
     // Ends at the next midnight, when today's frame moves.
     toolkit::TTimer* MidnightTimer = nullptr;
     // The model the command line asked for (set before the window is built);

@@ -2,8 +2,10 @@
 // picture of the window:
 //
 //   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
-//                      [--click CELL] [--dialog DIALOG.png]
+//                      [--click CELL] [--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]
 //
+// --saju right-clicks the cell of that date, chooses "사주 보기…", types the
+// time into the dialog and saves a picture of the dialog instead.
 // --precise opens the window in the precise model, as the program's option
 // does; --today pins today's date, for the frame of today's cell. --click
 // clicks a cell (1 to 42) after the drawing; --dialog saves a picture of the
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QWidget>
 #include <cctype>
@@ -25,6 +28,7 @@
 #include "dialog_seam.h"
 #include "native.h"
 #include "pirella_f.h"
+#include "saju_dialog.h"
 #include "settings_seam.h"
 #include "today_seam.h"
 
@@ -41,7 +45,7 @@ bool ReadDate(const std::string& Text, velmaro::Date& Day) {
 int Usage(const char* Program) {
     std::fprintf(stderr,
                  "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--click CELL] "
-                 "[--dialog DIALOG.png]\n",
+                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]\n",
                  Program);
     return 2;
 }
@@ -52,6 +56,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> Positional;
     int Click = 0;
     std::string DialogPicture;
+    velmaro::Date SajuDay;
+    std::string SajuTime;
     for (int i = 1; i < argc; ++i) {
         const std::string Argument = argv[i];
         if (Argument == "--click" && i + 1 < argc) {
@@ -65,6 +71,9 @@ int main(int argc, char** argv) {
             velmaro::Date Day;
             if (!ReadDate(argv[++i], Day)) return Usage(argv[0]);
             velmaro::SetTodayForTesting(Day);
+        } else if (Argument == "--saju" && i + 2 < argc) {
+            if (!ReadDate(argv[++i], SajuDay)) return Usage(argv[0]);
+            SajuTime = argv[++i];
         } else if (!Argument.empty() && Argument[0] == '-' && Argument.size() > 1 && !std::isdigit(Argument[1])) {
             return Usage(argv[0]);
         } else {
@@ -108,6 +117,26 @@ int main(int argc, char** argv) {
         velmaro::toolkit::TPanel* Cell = velmaro::Form1->DayPanels[(Click - 1) / 7][(Click - 1) % 7];
         QTest::mouseClick(velmaro::toolkit::NativeWidget(*Cell), Qt::LeftButton, {}, QPoint(3, 3));
         QTest::qWait(100);
+    }
+
+    if (!SajuTime.empty()) {
+        // A right click on the day's cell, then the menu's item.
+        for (const auto& row : velmaro::Form1->DayPanels)
+            for (velmaro::toolkit::TPanel* panel : row) {
+                if (panel == nullptr || !panel->Visible() || panel->Hint() == velmaro::InfoCellKey) continue;
+                if (!(velmaro::ReadDayKey(panel->Hint()) == SajuDay)) continue;
+                QWidget* cell = velmaro::toolkit::NativeWidget(*panel);
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(cell, &click);
+            }
+        QTest::qWait(100);
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        velmaro::Form1->SajuMenu->Items(0)->Click();
+        if (velmaro::SajuForm == nullptr) return 1;
+        velmaro::SajuForm->TimeEdit->SetText(SajuTime);
+        window = velmaro::toolkit::NativeWidget(*velmaro::SajuForm);
+        if (!QTest::qWaitForWindowExposed(window)) return 1;
+        QTest::qWait(200);
     }
 
     const bool saved = window->grab().save(QString::fromLocal8Bit(output.c_str()), "PNG");

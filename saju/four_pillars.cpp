@@ -1,0 +1,463 @@
+// The four pillars of a birth: civil time through the IANA database, the
+// year and month at the real instant against the opening terms, the day and
+// hour on the chosen clock, the luck pillars and the warnings.
+#include "four_pillars.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include <date/date.h>
+#include <date/tz.h>
+
+namespace velmaro::saju {
+namespace {
+
+constexpr int64_t Day = 86400;
+constexpr int64_t TenMinutes = 600;
+
+int64_t FloorDiv(int64_t A, int64_t B) { return A / B - ((A % B != 0) && ((A < 0) != (B < 0))); }
+
+const date::time_zone* TimeZoneOf(const Zone& Z) {
+    if (Z.Handle() != nullptr) return static_cast<const date::time_zone*>(Z.Handle());
+    static const date::time_zone* const seoul = date::locate_zone("Asia/Seoul");
+    return seoul;
+}
+
+int64_t DaysOf(int32_t Year, int Month, int Day) {
+    return date::sys_days{date::year{Year} / date::month{static_cast<unsigned>(Month)} /
+                          date::day{static_cast<unsigned>(Day)}}
+        .time_since_epoch()
+        .count();
+}
+
+CivilDay DayOf(int64_t Days) {
+    const date::year_month_day ymd{date::sys_days{date::days{Days}}};
+    return {static_cast<int32_t>(int{ymd.year()}), static_cast<int16_t>(unsigned{ymd.month()}),
+            static_cast<int16_t>(unsigned{ymd.day()})};
+}
+
+bool DateExists(int32_t Year, int Month, int Day) {
+    if (Month < 1 || Month > 12 || Day < 1 || Day > 31) return false;
+    return (date::year{Year} / date::month{static_cast<unsigned>(Month)} / date::day{static_cast<unsigned>(Day)})
+        .ok();
+}
+
+std::string DateText(int32_t Year, int Month, int Day) {
+    return std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
+}
+
+// The wall clock's offset at an instant.
+int32_t OffsetAt(const date::time_zone* Tz, UtcSeconds T) {
+    return static_cast<int32_t>(Tz->get_info(date::sys_seconds{std::chrono::seconds{T}}).offset.count());
+}
+
+Pillar MonthPillar(Pillar Year, int Month) {
+    return {static_cast<int8_t>(((Year.Stem % 5) * 2 + 2 + Month) % 10), static_cast<int8_t>((Month + 2) % 12)};
+}
+
+// The day and hour pillars at a clock reading under a 子 rule.
+struct DayHour {
+    Pillar Day, Hour;
+};
+
+DayHour DayHourAt(LocalSeconds Clock, ZiRule Zi, int64_t EpochDay, int EpochIndex) {
+    const int64_t day = FloorDiv(Clock, Day);
+    const int64_t time = Clock - day * Day;
+    const int branch = static_cast<int>(((time + 3600) / 7200) % 12);
+    int64_t pillarDay = day, stemDay = day;
+    if (time >= 23 * 3600) {
+        if (Zi == ZiRule::Split) stemDay = day + 1;
+        else if (Zi == ZiRule::Jasi) pillarDay = stemDay = day + 1;
+    }
+    const auto indexOf = [&](int64_t D) { return static_cast<int>(((D - EpochDay) % 60 + 60 + EpochIndex) % 60); };
+    const Pillar dayPillar = Pillar::FromIndex(indexOf(pillarDay));
+    const int stemOfDay = indexOf(stemDay) % 10;
+    return {dayPillar, {static_cast<int8_t>(((stemOfDay % 5) * 2 + branch) % 10), static_cast<int8_t>(branch)}};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Zones and births
+
+Zone Zone::Named(std::string_view Name) {
+    Zone zone;
+    try {
+        zone.handle_ = date::locate_zone(Name);
+    } catch (const std::exception&) {
+        throw BirthError("unknown time zone \"" + std::string(Name) + "\" (an IANA name such as Asia/Seoul)");
+    }
+    return zone;
+}
+
+std::string_view Zone::Name() const { return TimeZoneOf(*this)->name(); }
+
+Birth SeoulBirth() { return Birth{}; }
+
+// ---------------------------------------------------------------------------
+// The equation of time: Meeus, Astronomical Algorithms (2nd ed., 1998),
+// eq. 28.1, E = L0 - 0.0057183° - α + Δψ·cos ε, with the Sun's apparent right
+// ascension from the low-accuracy theory of chapter 25 (0.01° in longitude)
+// and the main nutation terms of chapter 22. Within about two seconds of time
+// from 1800 to 2200; Universal Time stands for Dynamical Time, which moves E
+// by less than 0.1 s.
+double EquationOfTimeSeconds(UtcSeconds T) {
+    constexpr double Rad = 3.14159265358979323846 / 180.0;
+    const double jd = 2440587.5 + static_cast<double>(T) / 86400.0;
+    const double t = (jd - 2451545.0) / 36525.0;
+    const double l0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);
+    const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * Rad;
+    // sin M, sin 2M, sin 3M from one sine and cosine.
+    const double sinM = std::sin(m), cosM = std::cos(m);
+    const double sin2M = 2 * sinM * cosM, sin3M = sinM * (3 - 4 * sinM * sinM);
+    const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * sinM + (0.019993 - t * 0.000101) * sin2M +
+                     0.000289 * sin3M;
+    // Nutation: the terms in the Moon's node and twice the Sun's mean
+    // longitude (those in the Moon's longitude and twice the node are below
+    // 0.25", a sixtieth of a second of time).
+    const double omega = (125.04452 - 1934.136261 * t) * Rad;
+    const double sunL2 = 2 * (280.4665 + 36000.7698 * t) * Rad;
+    const double sinO = std::sin(omega), cosO = std::cos(omega);
+    const double dpsi = (-17.20 * sinO - 1.32 * std::sin(sunL2)) / 3600.0;
+    const double deps = (9.20 * cosO + 0.57 * std::cos(sunL2)) / 3600.0;
+    const double eps0 = 23.0 + 26.0 / 60.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 3600.0;
+    const double cosEps = std::cos((eps0 + deps) * Rad);
+    // Apparent longitude: true longitude, nutation, aberration (-20.4898").
+    const double lambda = (l0 + c + dpsi - 20.4898 / 3600.0) * Rad;
+    const double alpha = std::atan2(cosEps * std::sin(lambda), std::cos(lambda)) / Rad;
+    double e = l0 - 0.0057183 - alpha + dpsi * cosEps;
+    e = std::fmod(e, 360.0);
+    if (e > 180.0) e -= 360.0;
+    if (e < -180.0) e += 360.0;
+    return e * 240.0;
+}
+
+// ---------------------------------------------------------------------------
+// The calculation
+
+FourPillars::FourPillars(const PillarCalendar& Calendar)
+    : calendar_(Calendar), first_(Calendar.FirstYear() + 1), last_(Calendar.LastYear() - 1) {
+    // The sexagenary count of one day fixes every other: it runs on one a day.
+    epochDay_ = DaysOf(2000, 1, 1);
+    epochIndex_ = calendar_.SexagenaryDayIndex({2000, 1, 1});
+    const size_t years = static_cast<size_t>(Calendar.LastYear() - Calendar.FirstYear() + 1);
+    terms_.resize(years);
+    known_.assign(years, false);
+}
+
+const std::array<UtcSeconds, 13>& FourPillars::Terms(int32_t SolarYear) {
+    const size_t i = static_cast<size_t>(SolarYear - calendar_.FirstYear());
+    if (!known_[i]) {
+        terms_[i] = calendar_.OpeningTerms(SolarYear);
+        // In force from its minute, as the official tables print it: the
+        // nearest whole minute (UTC; Korea's offsets at the terms are whole minutes).
+        for (UtcSeconds& t : terms_[i]) t = FloorDiv(t + 30, 60) * 60;
+        known_[i] = true;
+    }
+    return terms_[i];
+}
+
+CivilDay FourPillars::SolarDateOf(int32_t LunarYear, int16_t Month, int16_t Day, bool Leap) const {
+    const std::string text = std::string(Leap ? "leap " : "") + DateText(LunarYear, Month, Day);
+    if (Month < 1 || Month > 12 || Day < 1 || Day > 30)
+        throw BirthError("lunar date " + text + " does not exist: months are 1-12, days 1-30");
+    if (LunarYear < first_ || LunarYear > last_)
+        throw ChartRangeError("lunar date " + text + " is outside the years " + std::to_string(first_) + " to " +
+                              std::to_string(last_) + " of the four pillars");
+    const std::optional<LunarMonthStart> month = calendar_.LunarMonth(LunarYear, Month, Leap);
+    if (!month)
+        throw BirthError("lunar year " + std::to_string(LunarYear) + " has no " + (Leap ? "leap " : "") + "month " +
+                         std::to_string(Month));
+    if (Day > month->Length)
+        throw BirthError("lunar date " + text + " does not exist: " + (Leap ? "leap " : "") + "month " +
+                         std::to_string(Month) + " of lunar year " + std::to_string(LunarYear) + " has only " +
+                         std::to_string(month->Length) + " days");
+    return DayOf(DaysOf(month->FirstDay.Year, month->FirstDay.Month, month->FirstDay.Day) + Day - 1);
+}
+
+Chart FourPillars::Compute(const Birth& B) {
+    Chart chart;
+    // The solar date.
+    if (B.Lunar) {
+        chart.Date = SolarDateOf(B.Year, B.Month, B.Day, B.Leap);
+    } else {
+        if (!DateExists(B.Year, B.Month, B.Day))
+            throw BirthError("date " + DateText(B.Year, B.Month, B.Day) + " does not exist");
+        chart.Date = {B.Year, B.Month, B.Day};
+    }
+    if (chart.Date.Year < first_ || chart.Date.Year > last_)
+        throw ChartRangeError("date " + DateText(chart.Date.Year, chart.Date.Month, chart.Date.Day) +
+                              " is outside the years " + std::to_string(first_) + " to " + std::to_string(last_) +
+                              " of the four pillars");
+    if (B.Hour < 0 || B.Hour > 23 || B.Minute < 0 || B.Minute > 59)
+        throw BirthError("time " + std::to_string(B.Hour) + ":" + (B.Minute < 10 ? "0" : "") +
+                         std::to_string(B.Minute) + " does not exist: hours are 0-23, minutes 0-59");
+    if (!(B.Longitude >= -180.0 && B.Longitude <= 180.0))
+        throw BirthError("longitude " + std::to_string(B.Longitude) + " is out of range: -180 to 180 degrees east");
+    chart.WallHour = B.Hour;
+    chart.WallMinute = B.Minute;
+    chart.Of = B.Of;
+    chart.Zi = B.Zi;
+    const auto warn = [&](const Warning& W) {
+        if (chart.WarningCount < static_cast<int8_t>(chart.Warnings.size())) chart.Warnings[static_cast<size_t>(chart.WarningCount++)] = W;
+    };
+
+    // Civil time: the wall clock at the zone to the real instant.
+    const date::time_zone* tz = TimeZoneOf(B.TimeZone);
+    const LocalSeconds wall = DaysOf(chart.Date.Year, chart.Date.Month, chart.Date.Day) * Day + B.Hour * 3600 + B.Minute * 60;
+    const date::local_info info = tz->get_info(date::local_seconds{std::chrono::seconds{wall}});
+    int32_t offset = static_cast<int32_t>(info.first.offset.count());
+    if (info.result == date::local_info::nonexistent) {
+        // The offset before the change; the change itself named on the old clock.
+        Warning w;
+        w.Kind = WarningKind::SkippedTime;
+        w.BoundaryUtc = info.second.begin.time_since_epoch().count();
+        w.BoundaryLocal = w.BoundaryUtc + offset;
+        w.Offset = offset;
+        w.OtherOffset = static_cast<int32_t>(info.second.offset.count());
+        warn(w);
+    } else if (info.result == date::local_info::ambiguous) {
+        Warning w;
+        w.Kind = WarningKind::RepeatedTime;
+        w.BoundaryUtc = info.second.begin.time_since_epoch().count();
+        w.BoundaryLocal = w.BoundaryUtc + static_cast<int32_t>(info.second.offset.count());
+        const int32_t first = offset, second = static_cast<int32_t>(info.second.offset.count());
+        w.Offset = B.Repeated == Fold::Second ? second : first;
+        w.OtherOffset = B.Repeated == Fold::Second ? first : second;
+        offset = w.Offset;
+        warn(w);
+    }
+    const UtcSeconds utc = wall - offset;
+    chart.Instant = utc;
+
+    // Year and month at the real instant.
+    int32_t solarYear = chart.Date.Year;
+    const std::array<UtcSeconds, 13>* terms = &Terms(solarYear);
+    if (utc < (*terms)[0]) terms = &Terms(--solarYear);
+    int month = 11;
+    while (month > 0 && (*terms)[static_cast<size_t>(month)] > utc) --month;
+    chart.SolarYear = solarYear;
+    chart.SolarMonth = static_cast<int8_t>(month);
+    chart.MonthOpening = (*terms)[static_cast<size_t>(month)];
+    chart.NextOpening = (*terms)[static_cast<size_t>(month + 1)];
+    const Pillar yearPillar = YearPillar(solarYear);
+    chart.Pillars[0] = yearPillar;
+    chart.Pillars[1] = MonthPillar(yearPillar, month);
+
+    // Day and hour on the chosen clock.
+    ClockReading& clock = chart.Clock;
+    clock.Kind = B.Clock;
+    clock.ZoneOffset = offset;
+    if (B.Clock == ClockKind::Wall) {
+        clock.At = wall;
+    } else {
+        clock.LongitudeOffset = static_cast<int32_t>(std::lround(B.Longitude * 240.0));
+        if (B.Clock == ClockKind::Apparent)
+            clock.EquationOfTime = static_cast<int32_t>(std::lround(EquationOfTimeSeconds(utc)));
+        clock.At = utc + clock.LongitudeOffset + clock.EquationOfTime;
+    }
+    const DayHour dayHour = DayHourAt(clock.At, B.Zi, epochDay_, epochIndex_);
+    chart.Pillars[2] = dayHour.Day;
+    chart.Pillars[3] = dayHour.Hour;
+
+    // Luck pillars.
+    LuckPillars& luck = chart.Luck;
+    luck.Forward = StemIsYang(yearPillar.Stem) == (B.Of == Sex::Male);
+    luck.Term = luck.Forward ? chart.NextOpening : chart.MonthOpening;
+    luck.TermIndex = static_cast<int8_t>(luck.Forward ? (month + 1) % 12 : month);
+    luck.Seconds = luck.Forward ? chart.NextOpening - utc : utc - chart.MonthOpening;
+    // 3 days a year: 259200 s a year, 21600 s a month, 720 s a day.
+    int64_t rest = luck.Seconds;
+    luck.StartYears = static_cast<int16_t>(rest / 259200);
+    rest %= 259200;
+    luck.StartMonths = static_cast<int16_t>(rest / 21600);
+    rest %= 21600;
+    luck.StartDays = static_cast<int16_t>(rest / 720);
+    luck.StartAge = static_cast<int16_t>(std::max<int64_t>(1, (luck.Seconds + 129600) / 259200));
+    {
+        const int monthsOn = chart.Date.Month - 1 + luck.StartMonths;
+        luck.StartYear = chart.Date.Year + luck.StartYears + monthsOn / 12;
+        if (monthsOn % 12 == 11 && chart.Date.Day + luck.StartDays > 31) ++luck.StartYear;
+    }
+    const int monthIndex = chart.Pillars[1].Index();
+    for (int i = 0; i < 10; ++i)
+        luck.Pillars[static_cast<size_t>(i)] = Pillar::FromIndex(monthIndex + (luck.Forward ? i + 1 : -(i + 1)));
+
+    // Opening terms within ten minutes.
+    if (utc - chart.MonthOpening <= TenMinutes || chart.NextOpening - utc <= TenMinutes) {
+        Warning w;
+        w.Kind = WarningKind::NearTerm;
+        const bool after = utc - chart.MonthOpening <= TenMinutes;  // just after the month's opening
+        w.Term = static_cast<int8_t>(after ? month : (month + 1) % 12);
+        w.BoundaryUtc = after ? chart.MonthOpening : chart.NextOpening;
+        w.Offset = OffsetAt(tz, w.BoundaryUtc);
+        w.BoundaryLocal = w.BoundaryUtc + w.Offset;
+        int32_t otherYear = solarYear;
+        int otherMonth = after ? month - 1 : month + 1;
+        if (otherMonth < 0) otherMonth = 11, --otherYear;
+        if (otherMonth > 11) otherMonth = 0, ++otherYear;
+        w.Alternative[0] = YearPillar(otherYear);
+        w.Alternative[1] = MonthPillar(w.Alternative[0], otherMonth);
+        warn(w);
+    }
+
+    // Hour-branch changes (odd hours) and midnight on the clock.
+    const int64_t time = clock.At - FloorDiv(clock.At, Day) * Day;
+    const auto nearBoundary = [&](WarningKind Kind, int64_t SinceBoundary, int64_t Period) {
+        const int64_t since = ((SinceBoundary % Period) + Period) % Period;
+        LocalSeconds boundary;
+        LocalSeconds other;
+        if (since <= TenMinutes) {
+            boundary = clock.At - since;
+            other = boundary - 1;
+        } else if (Period - since <= TenMinutes) {
+            boundary = clock.At + (Period - since);
+            other = boundary;
+        } else {
+            return;
+        }
+        Warning w;
+        w.Kind = Kind;
+        w.BoundaryLocal = boundary;
+        w.BoundaryUtc = utc + (boundary - clock.At);
+        w.Offset = offset;
+        const DayHour alternative = DayHourAt(other, B.Zi, epochDay_, epochIndex_);
+        w.Alternative[0] = alternative.Day;
+        w.Alternative[1] = alternative.Hour;
+        warn(w);
+    };
+    nearBoundary(WarningKind::NearHour, time - 3600, 7200);
+    if (B.Zi != ZiRule::Jasi) nearBoundary(WarningKind::NearMidnight, time, Day);
+
+    if (time >= 23 * 3600) {
+        Warning w;
+        w.Kind = WarningKind::LateZi;
+        w.BoundaryLocal = clock.At - (time - 23 * 3600);
+        w.BoundaryUtc = utc - (time - 23 * 3600);
+        w.Offset = offset;
+        size_t n = 0;
+        for (ZiRule rule : {ZiRule::Split, ZiRule::Jasi, ZiRule::Midnight}) {
+            if (rule == B.Zi) continue;
+            const DayHour other = DayHourAt(clock.At, rule, epochDay_, epochIndex_);
+            w.OtherRules[n] = rule;
+            w.Alternative[2 * n] = other.Day;
+            w.Alternative[2 * n + 1] = other.Hour;
+            ++n;
+        }
+        warn(w);
+    }
+    return chart;
+}
+
+// ---------------------------------------------------------------------------
+// Texts
+
+namespace {
+
+void AppendTwo(std::string& Out, int64_t V) {
+    Out += static_cast<char>('0' + V / 10);
+    Out += static_cast<char>('0' + V % 10);
+}
+
+std::string DateTimeText(int64_t T, char Separator) {
+    const int64_t days = FloorDiv(T, Day);
+    const int64_t time = T - days * Day;
+    const CivilDay d = DayOf(days);
+    std::string s = std::to_string(d.Year) + "-";
+    AppendTwo(s, d.Month);
+    s += '-';
+    AppendTwo(s, d.Day);
+    s += Separator;
+    AppendTwo(s, time / 3600);
+    s += ':';
+    AppendTwo(s, time / 60 % 60);
+    s += ':';
+    AppendTwo(s, time % 60);
+    return s;
+}
+
+std::string HourMinute(LocalSeconds T) {
+    const int64_t time = T - FloorDiv(T, Day) * Day;
+    std::string s;
+    AppendTwo(s, time / 3600);
+    s += ':';
+    AppendTwo(s, time / 60 % 60);
+    return s;
+}
+
+std::string ClockWords(ClockKind K) {
+    switch (K) {
+        case ClockKind::Mean: return "local mean time";
+        case ClockKind::Apparent: return "apparent solar time";
+        case ClockKind::Wall: return "on the wall clock";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string IsoUtc(UtcSeconds T) { return DateTimeText(T, 'T') + "Z"; }
+std::string LocalText(LocalSeconds T) { return DateTimeText(T, ' '); }
+
+std::string OffsetText(int32_t Seconds) {
+    std::string s(Seconds < 0 ? "-" : "+");
+    const int32_t a = Seconds < 0 ? -Seconds : Seconds;
+    AppendTwo(s, a / 3600);
+    s += ':';
+    AppendTwo(s, a / 60 % 60);
+    if (a % 60 != 0) {
+        s += ':';
+        AppendTwo(s, a % 60);
+    }
+    return s;
+}
+
+std::string WarningText(const Chart& C, const Warning& W) {
+    const std::string wallText = LocalText(C.Instant + C.Clock.ZoneOffset).substr(0, 16);
+    switch (W.Kind) {
+        case WarningKind::SkippedTime:
+            return "wall time " + std::string(wallText) + " never existed: at " +
+                   LocalText(W.BoundaryLocal).substr(0, 16) + " the clocks went from UTC" + OffsetText(W.Offset) +
+                   " to UTC" + OffsetText(W.OtherOffset) + "; read with the offset before the change, UTC" +
+                   OffsetText(W.Offset);
+        case WarningKind::RepeatedTime:
+            return "wall time " + std::string(wallText) + " happened twice (UTC" + OffsetText(W.Offset) + " and UTC" +
+                   OffsetText(W.OtherOffset) + ", the clocks going back at " + LocalText(W.BoundaryLocal).substr(0, 16) +
+                   "); read as the " + (W.Offset > W.OtherOffset ? "first" : "second") + " (UTC" +
+                   OffsetText(W.Offset) + "); --fold " + (W.Offset > W.OtherOffset ? "second" : "first") +
+                   " takes the other";
+        case WarningKind::NearTerm: {
+            const bool after = W.BoundaryUtc <= C.Instant;
+            return "born within 10 minutes of " + std::string(OpeningTermHangul(W.Term)) + " (" +
+                   std::string(OpeningTermHanja(W.Term)) + ") at " + LocalText(W.BoundaryLocal).substr(0, 16) +
+                   " (UTC" + OffsetText(W.Offset) + ", " + IsoUtc(W.BoundaryUtc) + "): " + (after ? "before" : "after") +
+                   " it the year and month pillars are " + PillarHanja(W.Alternative[0]) + " " +
+                   PillarHanja(W.Alternative[1]);
+        }
+        case WarningKind::NearHour:
+        case WarningKind::NearMidnight: {
+            const bool after = W.BoundaryLocal <= C.Clock.At;
+            std::string what = W.Kind == WarningKind::NearHour ? "the hour-branch change at " : "midnight, where the day pillar changes, at ";
+            return "born within 10 minutes of " + what + HourMinute(W.BoundaryLocal) + " " + ClockWords(C.Clock.Kind) +
+                   (C.Clock.Kind == ClockKind::Wall ? std::string()
+                                                    : " (wall clock " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
+                   ": " +
+                   (after ? "before" : "after") + " it the day and hour pillars are " + PillarHanja(W.Alternative[0]) +
+                   " " + PillarHanja(W.Alternative[1]);
+        }
+        case WarningKind::LateZi:
+            return "born in the 23:00 hour (子時) of " + ClockWords(C.Clock.Kind) +
+                   (C.Clock.Kind == ClockKind::Wall ? std::string()
+                                                    : " (from wall clock " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
+                   ", where the rules differ: " +
+                   std::string(ZiRuleName(C.Zi)) + " (used) gives day " + PillarHanja(C.Day()) + " hour " +
+                   PillarHanja(C.Hour()) + ", " + std::string(ZiRuleName(W.OtherRules[0])) + " day " +
+                   PillarHanja(W.Alternative[0]) + " hour " + PillarHanja(W.Alternative[1]) + ", " +
+                   std::string(ZiRuleName(W.OtherRules[1])) + " day " + PillarHanja(W.Alternative[2]) + " hour " +
+                   PillarHanja(W.Alternative[3]);
+    }
+    return "";
+}
+
+}  // namespace velmaro::saju

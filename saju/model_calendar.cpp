@@ -1,0 +1,75 @@
+#include "model_calendar.h"
+
+#include <cmath>
+#include <string>
+
+#include "precise_calendar.h"
+
+namespace velmaro::saju {
+namespace {
+
+// The models' and the engine's errors in the component's words.
+template <class F>
+auto Translated(F&& Call) -> decltype(Call()) {
+    try {
+        return Call();
+    } catch (const ModelRangeError& e) {
+        throw ChartRangeError(e.what());
+    } catch (const precise::RangeError& e) {
+        throw ChartRangeError(e.what());
+    } catch (const ModelDataError& e) {
+        throw CalendarDataError(e.what());
+    } catch (const precise::EphemerisError& e) {
+        throw CalendarDataError(e.what());
+    }
+}
+
+}  // namespace
+
+int32_t ModelCalendar::FirstYear() const { return model_.FirstYear(); }
+int32_t ModelCalendar::LastYear() const { return model_.LastYear(); }
+
+std::array<UtcSeconds, 13> ModelCalendar::OpeningTerms(int32_t SolarYear) const {
+    return Translated([&] {
+        // 입춘 falls on February 3-5, 소한 on January 5-7.
+        const std::vector<precise::SolarTerm> terms =
+            precise::SolarTermsBetween({SolarYear, 1, 20}, {SolarYear + 1, 2, 20});
+        std::array<UtcSeconds, 13> result{};
+        size_t n = 0;
+        bool started = false;
+        for (const precise::SolarTerm& term : terms) {
+            if (term.Index % 2 != 0) continue;
+            if (term.Index == 0 || term.Index == 24) started = true;
+            if (!started || n == result.size()) continue;
+            result[n++] = static_cast<UtcSeconds>(std::llround((term.At.JulianDayUt - 2440587.5) * 86400.0));
+        }
+        if (n != result.size())
+            throw CalendarDataError("the opening terms of solar year " + std::to_string(SolarYear) + " are incomplete");
+        return result;
+    });
+}
+
+int ModelCalendar::SexagenaryDayIndex(const CivilDay& Day) const {
+    return Translated([&] {
+        Ganzhi names;
+        // At noon: the classic engine's day name changes at 23:30.
+        model_.GanzhiOfDate(Day.Year, Day.Month, Day.Day, 12, 0, names);
+        return static_cast<int>(names.DayIndex);
+    });
+}
+
+std::optional<LunarMonthStart> ModelCalendar::LunarMonth(int32_t LunarYear, int16_t Month, bool Leap) const {
+    return Translated([&]() -> std::optional<LunarMonthStart> {
+        const std::vector<LunarMonthSpan> months = model_.LunarMonths(LunarYear, Month, Leap);
+        if (months.empty()) return std::nullopt;
+        const LunarMonthSpan& m = months.front();
+        return LunarMonthStart{{m.FirstDay.Year, m.FirstDay.Month, m.FirstDay.Day}, m.Length};
+    });
+}
+
+const PillarCalendar& PreciseCalendar() {
+    static const ModelCalendar calendar(PreciseModel());
+    return calendar;
+}
+
+}  // namespace velmaro::saju

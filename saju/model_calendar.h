@@ -1,0 +1,29 @@
+// The calendar of the four pillars from Velmaro's precise model: the seam
+// (calendar_model.h) for the sexagenary days and the lunisolar months, and
+// the precise engine for the opening terms to the second (the seam's terms
+// are shown minutes). The only file of the component that knows the models.
+#pragma once
+
+#include "calendar_model.h"
+#include "four_pillars.h"
+
+namespace velmaro::saju {
+
+class ModelCalendar final : public PillarCalendar {
+public:
+    // Model must be the precise model and outlive this object.
+    explicit ModelCalendar(const CalendarModel& Model) : model_(Model) {}
+    int32_t FirstYear() const override;
+    int32_t LastYear() const override;
+    std::array<UtcSeconds, 13> OpeningTerms(int32_t SolarYear) const override;
+    int SexagenaryDayIndex(const CivilDay& Day) const override;
+    std::optional<LunarMonthStart> LunarMonth(int32_t LunarYear, int16_t Month, bool Leap) const override;
+
+private:
+    const CalendarModel& model_;
+};
+
+// The precise model's calendar, for the programs.
+const PillarCalendar& PreciseCalendar();
+
+}  // namespace velmaro::saju

@@ -1,0 +1,66 @@
+// The four-pillars dialog: a right click on a day cell offers it, it opens
+// for that date, recomputes on every input and remembers the inputs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "saju_dialog.h"
+#include "window_fixture.h"
+
+namespace velmaro::testing {
+namespace {
+
+class SajuDialogTest : public WindowTest {
+protected:
+    // A right click on a cell and the menu's one item.
+    void OpenFromCell(int Number) {
+        QWidget* cell = Native(*Cell(Number));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3), cell->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(cell, &click);
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions()[0]->text().toStdString(), SajuMenuCaption);
+        menu->close();
+        Form1->SajuMenu->Items(0)->Click();
+        ASSERT_NE(SajuForm, nullptr);
+    }
+};
+
+TEST_F(SajuDialogTest, ARightClickOnADayOpensTheChartOfThatDay) {
+    OpenFromCell(5 + 3);  // 4 February 2024: 입춘 at 17:27
+    EXPECT_EQ(SajuForm->Caption().rfind("사주", 0), 0u) << SajuForm->Caption();
+    EXPECT_NE(SajuForm->Caption().find("2024-02-04"), std::string::npos);
+    EXPECT_TRUE(SajuForm->Visible());
+    SajuForm->TimeEdit->SetText("17:20");
+    EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "癸 계");  // 癸卯 year before 입춘
+    EXPECT_NE(SajuForm->WarningsLabel->Caption().find("입춘"), std::string::npos);
+    SajuForm->TimeEdit->SetText("17:40");
+    EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "甲 갑");  // 甲辰 after it
+    SajuForm->TimeEdit->SetText("25:00");
+    EXPECT_NE(SajuForm->WarningsLabel->Caption().find("does not exist"), std::string::npos);
+    EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "");
+}
+
+TEST_F(SajuDialogTest, TheInputsAreRememberedForTheNextDialog) {
+    OpenFromCell(5 + 14);
+    SajuForm->TimeEdit->SetText("06:15");
+    SajuForm->ClockBox->SetItemIndex(2);
+    SajuForm->SexBox->SetItemIndex(1);
+    SajuForm->SexBox->OnChange(SajuForm->SexBox);
+    delete SajuForm;
+    OpenFromCell(5 + 15);
+    EXPECT_EQ(SajuForm->TimeEdit->Text(), "06:15");
+    EXPECT_EQ(SajuForm->SexBox->ItemIndex(), 1);
+    EXPECT_EQ(SajuForm->ClockBox->ItemIndex(), 2);
+}
+
+TEST_F(SajuDialogTest, TheInformationCellOffersNoChart) {
+    EXPECT_EQ(Cell(42)->PopupMenu(), nullptr);
+    EXPECT_EQ(Cell(19)->PopupMenu(), Form1->SajuMenu);
+}
+
+}  // namespace
+}  // namespace velmaro::testing

@@ -1,0 +1,302 @@
+#include "saju_dialog.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "application.h"
+#include "calendar_model.h"
+#include "four_pillars.h"
+#include "ini_files.h"
+#include "model_calendar.h"
+#include "model_setting.h"
+#include "month_sheet.h"
+
+namespace velmaro {
+
+using toolkit::TColor;
+using toolkit::TComboBox;
+using toolkit::TEdit;
+using toolkit::TLabel;
+using toolkit::TObject;
+using toolkit::TPanel;
+
+TSajuForm* SajuForm = nullptr;
+
+namespace {
+
+// The inputs' settings keys and the choices, in the order the boxes list them.
+constexpr const char* TimeKey = "saju_time";
+constexpr const char* SexKey = "saju_sex";
+constexpr const char* PlaceKey = "saju_place";
+constexpr const char* ZiKey = "saju_zi";
+constexpr const char* ClockKey = "saju_clock";
+constexpr const char* SexNames[] = {"남", "여"};
+constexpr const char* ZiNames[] = {"야자시 (split)", "자시 (jasi)", "자정 (midnight)"};
+constexpr const char* ClockNames[] = {"평균태양시 (mean)", "진태양시 (apparent)", "벽시계 (wall)"};
+
+// The five elements' colours as 만세력 print them: wood green, fire red,
+// earth yellow, metal white, water black.
+TColor ElementColour(saju::Element E) {
+    switch (E) {
+        case saju::Element::Wood: return toolkit::RGB(60, 160, 80);
+        case saju::Element::Fire: return toolkit::RGB(220, 60, 50);
+        case saju::Element::Earth: return toolkit::RGB(240, 190, 40);
+        case saju::Element::Metal: return toolkit::RGB(235, 235, 235);
+        case saju::Element::Water: return toolkit::RGB(40, 40, 50);
+    }
+    return toolkit::clWhite;
+}
+TColor TextColour(saju::Element E) {
+    return E == saju::Element::Water || E == saju::Element::Wood || E == saju::Element::Fire ? toolkit::clWhite
+                                                                                               : toolkit::clBlack;
+}
+
+TLabel* NewLabel(toolkit::TWinControl* Parent, int Left, int Top) {
+    auto* label = new TLabel(Parent);
+    label->SetParent(Parent);
+    label->SetLeft(Left);
+    label->SetTop(Top);
+    return label;
+}
+
+TComboBox* NewBox(toolkit::TWinControl* Parent, int Left, int Top, int Width) {
+    auto* box = new TComboBox(Parent);
+    box->SetParent(Parent);
+    box->SetBounds(Left, Top, Width, 26);
+    return box;
+}
+
+void Paint(TPanel* Panel, saju::Element E, const std::string& Caption) {
+    Panel->SetColor(ElementColour(E));
+    Panel->Font().SetColor(TextColour(E));
+    Panel->SetCaption(Caption);
+}
+
+int IndexOf(const std::string& Value, const char* const* Names, int Count, int Default) {
+    for (int i = 0; i < Count; ++i)
+        if (Value == Names[i]) return i;
+    return Default;
+}
+
+}  // namespace
+
+TSajuForm::TSajuForm(toolkit::TComponent* Owner) : TForm(Owner) {
+    SetCaption("사주");
+    SetBounds(120, 80, 880 + FrameWidth, 640 + FrameHeight);
+    SetColor(toolkit::clWhite);
+    Font().SetCharset(toolkit::HANGEUL_CHARSET);
+    Font().SetHeight(-14);
+
+    dateLabel_ = NewLabel(this, 16, 18);
+    NewLabel(this, 150, 18)->SetCaption("시각");
+    TimeEdit = new TEdit(this);
+    TimeEdit->SetParent(this);
+    TimeEdit->SetBounds(186, 14, 60, 26);
+    NewLabel(this, 258, 18)->SetCaption("성별");
+    SexBox = NewBox(this, 294, 14, 56);
+    for (const char* s : SexNames) SexBox->AddItem(s);
+    NewLabel(this, 362, 18)->SetCaption("출생지");
+    PlaceBox = NewBox(this, 410, 14, 90);
+    for (const saju::Place& p : saju::Places()) PlaceBox->AddItem(std::string(p.Hangul));
+    ZiBox = NewBox(this, 510, 14, 130);
+    for (const char* s : ZiNames) ZiBox->AddItem(s);
+    ClockBox = NewBox(this, 650, 14, 170);
+    for (const char* s : ClockNames) ClockBox->AddItem(s);
+    clockLabel_ = NewLabel(this, 16, 50);
+
+    // The last inputs, or 12:00, 남, 서울, split, mean.
+    toolkit::TIniFile settings(SettingsOrganisation, SettingsApplication);
+    TimeEdit->SetText(settings.ReadString(TimeKey, "12:00"));
+    SexBox->SetItemIndex(IndexOf(settings.ReadString(SexKey, ""), SexNames, 2, 0));
+    int place = 0;
+    const saju::Place* named = saju::PlaceNamed(settings.ReadString(PlaceKey, "서울"));
+    for (size_t i = 0; i < saju::Places().size(); ++i)
+        if (named == &saju::Places()[i]) place = static_cast<int>(i);
+    PlaceBox->SetItemIndex(place);
+    const auto rule = saju::ZiRuleNamed(settings.ReadString(ZiKey, "split"));
+    ZiBox->SetItemIndex(rule ? static_cast<int>(*rule) : 0);
+    const auto clock = saju::ClockNamed(settings.ReadString(ClockKey, "mean"));
+    ClockBox->SetItemIndex(clock ? static_cast<int>(*clock) : 0);
+
+    const char* const headers[] = {"時柱 시주", "日柱 일주", "月柱 월주", "年柱 년주"};
+    for (int c = 0; c < 4; ++c) {
+        const int left = 60 + c * 200;
+        headers_[c] = NewLabel(this, left + 30, 84);
+        headers_[c]->SetCaption(headers[c]);
+        stemGods_[c] = NewLabel(this, left + 40, 110);
+        StemPanels[c] = new TPanel(this);
+        StemPanels[c]->SetParent(this);
+        StemPanels[c]->SetBounds(left, 134, 140, 80);
+        StemPanels[c]->Font().SetHeight(-34);
+        BranchPanels[c] = new TPanel(this);
+        BranchPanels[c]->SetParent(this);
+        BranchPanels[c]->SetBounds(left, 220, 140, 80);
+        BranchPanels[c]->Font().SetHeight(-34);
+        branchGods_[c] = NewLabel(this, left + 40, 306);
+        hidden_[c] = NewLabel(this, left + 10, 330);
+        stages_[c] = NewLabel(this, left + 40, 354);
+    }
+    elementsLabel_ = NewLabel(this, 16, 390);
+    luckLabel_ = NewLabel(this, 16, 420);
+    for (int i = 0; i < 10; ++i) {
+        luckPanels_[i] = new TPanel(this);
+        luckPanels_[i]->SetParent(this);
+        luckPanels_[i]->SetBounds(16 + (9 - i) * 85, 446, 78, 48);
+        luckPanels_[i]->Font().SetHeight(-18);
+        luckAges_[i] = NewLabel(this, 20 + (9 - i) * 85, 498);
+    }
+    WarningsLabel = NewLabel(this, 16, 530);
+    WarningsLabel->Font().SetColor(toolkit::RGB(180, 40, 30));
+    WarningsLabel->Font().SetHeight(-12);
+
+    TimeEdit->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
+    for (TComboBox* box : {SexBox, PlaceBox, ZiBox, ClockBox}) box->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
+}
+
+TSajuForm::~TSajuForm() {
+    if (SajuForm == this) SajuForm = nullptr;
+}
+
+void TSajuForm::ShowDay(const Date& Day) {
+    day_ = Day;
+    char title[64];
+    std::snprintf(title, sizeof title, "사주 — %d-%02d-%02d", Day.Year, Day.Month, Day.Day);
+    SetCaption(title);
+    dateLabel_->SetCaption(title + std::string("사주 — ").size());
+    Redraw();
+    Show();
+}
+
+void TSajuForm::InputChanged(TObject* /*Sender*/) {
+    Redraw();
+    Remember();
+}
+
+void TSajuForm::Remember() {
+    toolkit::TIniFile settings(SettingsOrganisation, SettingsApplication);
+    const auto write = [&](const char* Key, const std::string& Value) {
+        if (settings.ReadString(Key, "") != Value) settings.WriteString(Key, Value);
+    };
+    write(TimeKey, TimeEdit->Text());
+    write(SexKey, SexNames[SexBox->ItemIndex() == 1 ? 1 : 0]);
+    write(PlaceKey, PlaceBox->Text());
+    write(ZiKey, std::string(saju::ZiRuleName(static_cast<saju::ZiRule>(std::max(0, ZiBox->ItemIndex())))));
+    write(ClockKey, std::string(saju::ClockName(static_cast<saju::ClockKind>(std::max(0, ClockBox->ItemIndex())))));
+}
+
+void TSajuForm::Redraw() {
+    saju::Chart chart;
+    saju::Birth birth;
+    std::string problem;
+    try {
+        const std::string time = TimeEdit->Text();
+        int hour = -1, minute = -1;
+        char rest = 0;
+        if (std::sscanf(time.c_str(), "%d:%d%c", &hour, &minute, &rest) != 2)
+            throw saju::BirthError("시각은 14:30처럼 적습니다");
+        const saju::Place& place = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
+        birth.Year = day_.Year, birth.Month = day_.Month, birth.Day = day_.Day;
+        birth.Hour = static_cast<int16_t>(hour), birth.Minute = static_cast<int16_t>(minute);
+        birth.Of = SexBox->ItemIndex() == 1 ? saju::Sex::Female : saju::Sex::Male;
+        birth.Longitude = place.Longitude;
+        birth.TimeZone = saju::Zone::Named(place.Zone);
+        birth.Zi = static_cast<saju::ZiRule>(std::max(0, ZiBox->ItemIndex()));
+        birth.Clock = static_cast<saju::ClockKind>(std::max(0, ClockBox->ItemIndex()));
+        UseEphemeris(EphemerisDirectory());
+        static saju::FourPillars pillars(saju::PreciseCalendar());
+        chart = pillars.Compute(birth);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    if (!problem.empty()) {
+        clockLabel_->SetCaption("");
+        for (int c = 0; c < 4; ++c) {
+            StemPanels[c]->SetCaption("");
+            BranchPanels[c]->SetCaption("");
+            StemPanels[c]->SetColor(toolkit::clWhite);
+            BranchPanels[c]->SetColor(toolkit::clWhite);
+            for (TLabel* l : {stemGods_[c], branchGods_[c], hidden_[c], stages_[c]}) l->SetCaption("");
+        }
+        elementsLabel_->SetCaption("");
+        luckLabel_->SetCaption("");
+        for (int i = 0; i < 10; ++i) {
+            luckPanels_[i]->SetCaption("");
+            luckPanels_[i]->SetColor(toolkit::clWhite);
+            luckAges_[i]->SetCaption("");
+        }
+        WarningsLabel->SetCaption(problem);
+        return;
+    }
+    const int dayStem = chart.Day().Stem;
+    const char* const clockWords[] = {"평균태양시", "진태양시", "벽시계"};
+    std::string clock = saju::IsoUtc(chart.Instant) + " · " + std::string(birth.TimeZone.Name()) + " UTC" +
+                        saju::OffsetText(chart.Clock.ZoneOffset) + " · " +
+                        clockWords[static_cast<int>(chart.Clock.Kind)] + " " + saju::LocalText(chart.Clock.At);
+    if (chart.Clock.Kind != saju::ClockKind::Wall) clock += " = UTC" + saju::OffsetText(chart.Clock.LongitudeOffset);
+    if (chart.Clock.Kind == saju::ClockKind::Apparent)
+        clock += (chart.Clock.EquationOfTime < 0 ? " − " : " + ") + std::to_string(std::abs(chart.Clock.EquationOfTime)) + "초 (균시차)";
+    clockLabel_->SetCaption(clock + " · 정밀 모델");
+    for (int c = 0; c < 4; ++c) {
+        const saju::Pillar p = chart.Pillars[static_cast<size_t>(3 - c)];
+        Paint(StemPanels[c], saju::StemElement(p.Stem),
+              std::string(saju::StemHanja(p.Stem)) + " " + std::string(saju::StemHangul(p.Stem)));
+        Paint(BranchPanels[c], saju::BranchElement(p.Branch),
+              std::string(saju::BranchHanja(p.Branch)) + " " + std::string(saju::BranchHangul(p.Branch)));
+        const saju::HiddenStems h = saju::HiddenStemsOf(p.Branch);
+        stemGods_[c]->SetCaption(c == 1 ? "日干 일간" : std::string(saju::TenGodHanja(saju::TenGodOf(dayStem, p.Stem))) + " " +
+                                                        std::string(saju::TenGodHangul(saju::TenGodOf(dayStem, p.Stem))));
+        branchGods_[c]->SetCaption(std::string(saju::TenGodHanja(saju::TenGodOf(dayStem, h.Principal))) + " " +
+                                   std::string(saju::TenGodHangul(saju::TenGodOf(dayStem, h.Principal))));
+        std::string hidden = "지장간 " + std::string(saju::StemHanja(h.Residual));
+        if (h.Middle >= 0) hidden += " " + std::string(saju::StemHanja(h.Middle));
+        hidden += " " + std::string(saju::StemHanja(h.Principal));
+        hidden_[c]->SetCaption(hidden);
+        const int stage = saju::TwelveStage(dayStem, p.Branch);
+        stages_[c]->SetCaption(std::string(saju::TwelveStageHanja(stage)) + " " + std::string(saju::TwelveStageHangul(stage)));
+    }
+    const auto counts = saju::ElementCounts(chart);
+    std::string elements = "오행";
+    for (int e = 0; e < 5; ++e)
+        elements += "  " + std::string(saju::ElementHanja(static_cast<saju::Element>(e))) + " " +
+                    std::to_string(counts[static_cast<size_t>(e)]);
+    const auto voids = saju::VoidBranches(chart.Day());
+    elements += "      공망 " + std::string(saju::BranchHanja(voids[0])) + std::string(saju::BranchHanja(voids[1]));
+    elementsLabel_->SetCaption(elements);
+    const saju::LuckPillars& luck = chart.Luck;
+    luckLabel_->SetCaption("대운 " + std::string(luck.Forward ? "순행" : "역행") + ", 대운수 " +
+                           std::to_string(luck.StartAge) + " (" + std::to_string(luck.StartYears) + "년 " +
+                           std::to_string(luck.StartMonths) + "개월 " + std::to_string(luck.StartDays) + "일)");
+    for (int i = 0; i < 10; ++i) {
+        const saju::Pillar p = luck.Pillars[static_cast<size_t>(i)];
+        Paint(luckPanels_[i], saju::StemElement(p.Stem), saju::PillarHanja(p));
+        luckAges_[i]->SetCaption(std::to_string(luck.Age(i)) + "세 " + std::to_string(luck.Year(i)));
+    }
+    std::string warnings;
+    for (const saju::Warning& w : chart.WarningList()) {
+        std::string text = saju::WarningText(chart, w);
+        // Lines of about 110 characters.
+        if (text.size() > 120) {
+            const size_t cut = text.find(": ", 60);
+            if (cut != std::string::npos) text.replace(cut, 2, ":\n    ");
+        }
+        warnings += "⚠ " + text + "\n";
+    }
+    WarningsLabel->SetCaption(warnings);
+}
+
+toolkit::TPopupMenu* MakeSajuMenu(toolkit::TForm* Owner) {
+    auto* menu = new toolkit::TPopupMenu(Owner);
+    auto* item = new toolkit::TMenuItem(menu);
+    item->SetCaption(SajuMenuCaption);
+    item->OnClick = [menu, Owner](TObject*) {
+        auto* panel = dynamic_cast<TPanel*>(menu->PopupComponent());
+        if (panel == nullptr || panel->Hint().empty() || panel->Hint() == InfoCellKey) return;
+        if (SajuForm == nullptr) SajuForm = new TSajuForm(Owner);
+        SajuForm->ShowDay(ReadDayKey(panel->Hint()));
+    };
+    menu->Add(item);
+    return menu;
+}
+
+}  // namespace velmaro
