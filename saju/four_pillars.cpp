@@ -388,9 +388,9 @@ std::string HourMinute(LocalSeconds T) {
 
 std::string ClockWords(ClockKind K) {
     switch (K) {
-        case ClockKind::Mean: return "local mean time";
-        case ClockKind::Apparent: return "apparent solar time";
-        case ClockKind::Wall: return "on the wall clock";
+        case ClockKind::Mean: return "평균태양시";
+        case ClockKind::Apparent: return "진태양시";
+        case ClockKind::Wall: return "벽시계";
     }
     return "";
 }
@@ -417,45 +417,42 @@ std::string WarningText(const Chart& C, const Warning& W) {
     const std::string wallText = LocalText(C.Instant + C.Clock.ZoneOffset).substr(0, 16);
     switch (W.Kind) {
         case WarningKind::SkippedTime:
-            return "wall time " + std::string(wallText) + " never existed: at " +
-                   LocalText(W.BoundaryLocal).substr(0, 16) + " the clocks went from UTC" + OffsetText(W.Offset) +
-                   " to UTC" + OffsetText(W.OtherOffset) + "; read with the offset before the change, UTC" +
-                   OffsetText(W.Offset);
-        case WarningKind::RepeatedTime:
-            return "wall time " + std::string(wallText) + " happened twice (UTC" + OffsetText(W.Offset) + " and UTC" +
-                   OffsetText(W.OtherOffset) + ", the clocks going back at " + LocalText(W.BoundaryLocal).substr(0, 16) +
-                   "); read as the " + (W.Offset > W.OtherOffset ? "first" : "second") + " (UTC" +
-                   OffsetText(W.Offset) + "); --fold " + (W.Offset > W.OtherOffset ? "second" : "first") +
-                   " takes the other";
+            return "벽시계 " + wallText + "은 없던 시각입니다: " + LocalText(W.BoundaryLocal).substr(0, 16) +
+                   "에 시계가 UTC" + OffsetText(W.Offset) + "에서 UTC" + OffsetText(W.OtherOffset) +
+                   "로 바뀌었습니다. 바뀌기 전의 UTC" + OffsetText(W.Offset) + "로 읽었습니다";
+        case WarningKind::RepeatedTime: {
+            const bool first = W.Offset > W.OtherOffset;
+            return "벽시계 " + wallText + "은 두 번 있었습니다 (UTC" + OffsetText(W.Offset) + ", UTC" +
+                   OffsetText(W.OtherOffset) + "; " + LocalText(W.BoundaryLocal).substr(0, 16) +
+                   "에 시계를 되돌림). " + (first ? "첫" : "두") + " 번째(UTC" + OffsetText(W.Offset) +
+                   ")로 읽었습니다; 다른 쪽은 --fold " + (first ? "second" : "first");
+        }
         case WarningKind::NearTerm: {
             const bool after = W.BoundaryUtc <= C.Instant;
-            return "born within 10 minutes of " + std::string(OpeningTermHangul(W.Term)) + " (" +
-                   std::string(OpeningTermHanja(W.Term)) + ") at " + LocalText(W.BoundaryLocal).substr(0, 16) +
-                   " (UTC" + OffsetText(W.Offset) + ", " + IsoUtc(W.BoundaryUtc) + "): " + (after ? "before" : "after") +
-                   " it the year and month pillars are " + PillarHanja(W.Alternative[0]) + " " +
-                   PillarHanja(W.Alternative[1]);
+            return std::string(OpeningTermHangul(W.Term)) + "(" + std::string(OpeningTermHanja(W.Term)) + ") " +
+                   LocalText(W.BoundaryLocal).substr(0, 16) + " (UTC" + OffsetText(W.Offset) + ", " +
+                   IsoUtc(W.BoundaryUtc) + ")에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") +
+                   " 년주와 월주는 " + PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
         case WarningKind::NearHour:
         case WarningKind::NearMidnight: {
             const bool after = W.BoundaryLocal <= C.Clock.At;
-            std::string what = W.Kind == WarningKind::NearHour ? "the hour-branch change at " : "midnight, where the day pillar changes, at ";
-            return "born within 10 minutes of " + what + HourMinute(W.BoundaryLocal) + " " + ClockWords(C.Clock.Kind) +
+            const std::string what = W.Kind == WarningKind::NearHour ? "시지(時支)가 바뀌는 " : "일주가 바뀌는 자정 ";
+            return what + ClockWords(C.Clock.Kind) + " " + HourMinute(W.BoundaryLocal) +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    : " (wall clock " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
-                   ": " +
-                   (after ? "before" : "after") + " it the day and hour pillars are " + PillarHanja(W.Alternative[0]) +
-                   " " + PillarHanja(W.Alternative[1]);
+                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
+                   "에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") + " 일주와 시주는 " +
+                   PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
         case WarningKind::LateZi:
-            return "born in the 23:00 hour (子時) of " + ClockWords(C.Clock.Kind) +
+            return ClockWords(C.Clock.Kind) + " 23시(子時)에 태어났습니다" +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    : " (from wall clock " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
-                   ", where the rules differ: " +
-                   std::string(ZiRuleName(C.Zi)) + " (used) gives day " + PillarHanja(C.Day()) + " hour " +
-                   PillarHanja(C.Hour()) + ", " + std::string(ZiRuleName(W.OtherRules[0])) + " day " +
-                   PillarHanja(W.Alternative[0]) + " hour " + PillarHanja(W.Alternative[1]) + ", " +
-                   std::string(ZiRuleName(W.OtherRules[1])) + " day " + PillarHanja(W.Alternative[2]) + " hour " +
-                   PillarHanja(W.Alternative[3]);
+                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + "부터)") +
+                   ". 이 시간의 규칙은 학파마다 다릅니다: " + std::string(ZiRuleName(C.Zi)) + "(사용) 일주 " +
+                   PillarHanja(C.Day()) + " 시주 " + PillarHanja(C.Hour()) + ", " +
+                   std::string(ZiRuleName(W.OtherRules[0])) + " 일주 " + PillarHanja(W.Alternative[0]) + " 시주 " +
+                   PillarHanja(W.Alternative[1]) + ", " + std::string(ZiRuleName(W.OtherRules[1])) + " 일주 " +
+                   PillarHanja(W.Alternative[2]) + " 시주 " + PillarHanja(W.Alternative[3]);
     }
     return "";
 }

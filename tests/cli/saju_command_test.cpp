@@ -76,7 +76,7 @@ TEST(SajuCommand, OptionsChangeTheClockThePlaceAndTheRule) {
     EXPECT_EQ(Json::parse(busan.Out)["clock"]["offsets"]["longitude"], 30978);
     const ProcessResult fold = RunCli({"saju", "1987-10-11", "02:30", "--sex", "f", "--fold", "second", "--json"});
     EXPECT_EQ(Json::parse(fold.Out)["instant_utc"], "1987-10-10T17:30:00Z");
-    EXPECT_NE(Json::parse(fold.Out)["warnings"][0].get<std::string>().find("happened twice"), std::string::npos);
+    EXPECT_NE(Json::parse(fold.Out)["warnings"][0].get<std::string>().find("두 번 있었습니다"), std::string::npos);
 }
 
 TEST(SajuCommand, TextChartSaysPreciseAndShowsTheFourColumns) {
@@ -85,7 +85,7 @@ TEST(SajuCommand, TextChartSaysPreciseAndShowsTheFourColumns) {
     EXPECT_NE(r.Out.find("precise"), std::string::npos);
     EXPECT_NE(r.Out.find("時柱 시주"), std::string::npos);
     EXPECT_NE(r.Out.find("辛丑 신축"), std::string::npos);
-    EXPECT_NE(r.Out.find("warning: born within 10 minutes of 입춘"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("warning: 입춘(立春) 2021-02-03 23:59"), std::string::npos) << r.Out;
 }
 
 TEST(SajuCommand, BadInputIsOneLineWithStatusTwo) {
@@ -127,7 +127,7 @@ TEST(SajuCommand, ManyBirthsALineEachErrorsPerLine) {
     EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')),
               "1990-05-15 14:30 m\t庚午 辛巳 庚辰 癸未\t1990-05-15T05:30:00Z\tforward 7\t壬午 癸未 甲申 乙酉 丙戌 丁亥 戊子 己丑 庚寅 辛卯\t");
     EXPECT_NE(r.Out.find("nonsense\terror: "), std::string::npos);
-    EXPECT_NE(r.Out.find("never existed"), std::string::npos);
+    EXPECT_NE(r.Out.find("없던 시각"), std::string::npos);
     EXPECT_NE(r.Out.find("2999-01-01 00:00 m\terror: "), std::string::npos);
     const ProcessResult json = RunCli({"saju", "--json", "--lunar"}, RunOptions{{}, "2020-4-1 12:00 m leap\n"});
     EXPECT_EQ(json.ExitStatus, 0) << json.Out;

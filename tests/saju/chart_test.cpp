@@ -60,7 +60,7 @@ TEST_F(Charts, SkippedAndRepeatedWallTimesAreReadAsDocumentedWithAWarning) {
     const Chart skipped = At(1987, 5, 10, 2, 30);
     EXPECT_TRUE(Has(skipped, WarningKind::SkippedTime));
     EXPECT_EQ(skipped.Clock.ZoneOffset, 9 * 3600);  // the offset before the change
-    EXPECT_NE(WarningText(skipped, skipped.Warnings[0]).find("never existed"), std::string::npos);
+    EXPECT_NE(WarningText(skipped, skipped.Warnings[0]).find("없던 시각"), std::string::npos);
     const Chart first = At(1987, 10, 11, 2, 30);
     const Chart second = At(1987, 10, 11, 2, 30, ClockKind::Mean, ZiRule::Split, Fold::Second);
     EXPECT_TRUE(Has(first, WarningKind::RepeatedTime));
