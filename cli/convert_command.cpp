@@ -20,29 +20,6 @@ namespace {
 // Output is handed on in blocks of about this size.
 constexpr size_t OutputBlock = 64 * 1024;
 
-bool IsBlank(char C) { return C == ' ' || C == '\t'; }
-
-std::string_view Trimmed(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
-    return Text;
-}
-
-// Writes a number's digits at Out and returns the end.
-char* WriteNumber(char* Out, int64_t Value) {
-    char digits[24];
-    char* start = digits + sizeof digits;
-    uint64_t magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (Value < 0) *--start = '-';
-    const size_t length = static_cast<size_t>(digits + sizeof digits - start);
-    std::memcpy(Out, start, length);
-    return Out + length;
-}
-
 // A month or day of 1 to 99, with a leading zero below 10.
 char* WriteTwoDigits(char* Out, int Value) {
     if (Value < 0 || Value > 99) return WriteNumber(Out, Value);
@@ -55,18 +32,6 @@ char* WriteTwoDigits(char* Out, int Value) {
 // to 11 characters, two dashes, month and day of up to 6 each, "\tnormal\t",
 // the model's name and a line break.
 constexpr size_t LongestLunarPart = 1 + 11 + 2 + 6 + 6 + 8;
-
-void AppendNumber(std::string& Out, int64_t Value) {
-    char digits[24];
-    char* start = digits + sizeof digits;
-    uint64_t magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
-    do {
-        *--start = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (Value < 0) *--start = '-';
-    Out.append(start, digits + sizeof digits);
-}
 
 void AppendTwoDigits(std::string& Out, int Value) {
     if (Value < 10) Out += '0';
@@ -105,7 +70,7 @@ std::string_view WithoutLeapWord(std::string_view Text, bool& Leap) {
     if (Text.size() > Word.size() && Text.substr(Text.size() - Word.size()) == Word &&
         IsBlank(Text[Text.size() - Word.size() - 1])) {
         Leap = true;
-        return Trimmed(Text.substr(0, Text.size() - Word.size()));
+        return WithoutBlanks(Text.substr(0, Text.size() - Word.size()));
     }
     return Text;
 }
@@ -224,7 +189,7 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
               Out);
         return false;
     }
-    const std::string_view text = Trimmed(Line.Text);
+    const std::string_view text = WithoutBlanks(Line.Text);
     if (text.empty()) return true;
     UseModelOfYear(2000);
     if (!IsValidUtf8(Line.Text)) {

@@ -110,13 +110,6 @@ int16_t ParseMonth(std::string_view Text) {
     return CheckMonth(*month, Text);
 }
 
-std::string_view WithoutBlanks(std::string_view Text) {
-    const auto blank = [](char C) { return C == ' ' || C == '\t'; };
-    while (!Text.empty() && blank(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && blank(Text.back())) Text.remove_suffix(1);
-    return Text;
-}
-
 Date ParseCivilDate(std::string_view Text) {
     const DateFields fields = ReadDate(Text);
     const int16_t length = DaysInMonth(fields.Year, fields.Month);

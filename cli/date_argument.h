@@ -12,6 +12,7 @@
 
 #include "calendar_model.h"
 #include "calendar_unit.h"
+#include "text.h"
 
 namespace velmaro::cli {
 
@@ -48,9 +49,6 @@ int16_t ParseMonth(std::string_view Text);
 // A Gregorian date of an accepted year whose day exists in its month.
 Date ParseCivilDate(std::string_view Text);
 
-// Text without the blanks (spaces, tabs) around it: a date argument is read
-// as convert reads its lines.
-std::string_view WithoutBlanks(std::string_view Text);
 // A Julian date (--julian) of an accepted year whose day exists in its Julian
 // month, as the Gregorian date of the same day; a date whose Gregorian year
 // is outside the accepted years is refused as such.

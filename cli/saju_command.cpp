@@ -25,14 +25,6 @@ using namespace velmaro::saju;
 constexpr size_t OutputBlock = 64 * 1024;
 constexpr int32_t LongestYearSpan = 200;
 
-bool IsBlank(char C) { return C == ' ' || C == '\t'; }
-
-std::string_view Trimmed(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
-    return Text;
-}
-
 // The next blank-separated word of Text, removed from it.
 std::string_view NextWord(std::string_view& Text) {
     while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
@@ -108,13 +100,6 @@ void ReadDate(std::string_view Text, bool Lunar, bool Leap, Birth& B) {
 
 // ---------------------------------------------------------------------------
 // Output pieces
-
-void AppendNumber(std::string& Out, int64_t Value) {
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, Value);
-    (void)error;
-    Out.append(digits, end);
-}
 
 void AppendPillar(std::string& Out, Pillar P) {
     Out += StemHanja(P.Stem);
@@ -569,7 +554,7 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
               Out);
         return false;
     }
-    std::string_view text = Trimmed(Line.Text);
+    std::string_view text = WithoutBlanks(Line.Text);
     if (text.empty()) return true;
     if (!IsValidUtf8(Line.Text)) {
         Error(Line, "line is not UTF-8 text", Out);
@@ -579,7 +564,7 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
         Birth b = settings_;
         const std::string_view date = NextWord(text), time = NextWord(text), sex = NextWord(text),
                                leap = NextWord(text);
-        if (sex.empty() || !Trimmed(text).empty() || (!leap.empty() && (!lunar_ || leap != "leap")))
+        if (sex.empty() || !WithoutBlanks(text).empty() || (!leap.empty() && (!lunar_ || leap != "leap")))
             throw UsageError(std::string("a birth line is DATE TIME SEX") + (lunar_ ? " [leap]" : "") +
                              " (1990-05-15 14:30 m)");
         ReadDate(date, lunar_, !leap.empty(), b);

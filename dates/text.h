@@ -2,10 +2,26 @@
 // quoted input in messages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace velmaro {
+
+// A blank between the words of a line: a space or a tab.
+constexpr bool IsBlank(char C) noexcept { return C == ' ' || C == '\t'; }
+
+// Text without the blanks around it: every date and line from outside is
+// read so.
+std::string_view WithoutBlanks(std::string_view Text) noexcept;
+
+// Writes the decimal digits of Value (with a minus sign when negative) at
+// Out, which has room for 20 characters, and returns their end. The fast
+// output of convert and saju writes straight into its block with it.
+char* WriteNumber(char* Out, int64_t Value) noexcept;
+
+// Appends the decimal digits of Value, as WriteNumber writes them.
+void AppendNumber(std::string& Out, int64_t Value);
 
 // True for one or more ASCII digits and nothing else.
 bool AllDigits(std::string_view Text) noexcept;
