@@ -50,8 +50,7 @@ protected:
 void Convert(benchmark::State& state, bool Precise, bool Json, size_t Count) {
     const std::string input = AsLines(RandomDates(Count));
     cli::ConvertOptions options;
-    options.Model.Precise = Precise;
-    options.Model.Classic = !Precise;
+    options.Model.Kind = Precise ? ModelKind::Precise : ModelKind::Classic;
     options.Json = Json;
     Discard discard;
     std::ostream out(&discard);

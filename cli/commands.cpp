@@ -39,15 +39,6 @@ int Fail(std::ostream& Err, std::string_view Message, int Status) {
     return Status;
 }
 
-// The model options may come before the command as well as after it
-// (velmaro-cli --precise month 2016 2): those before count as the command's
-// own, and the two still exclude each other.
-void TakeGlobalModel(const ModelOption& Global, ModelOption& Command) {
-    Command.Precise = Command.Precise || Global.Precise;
-    Command.Classic = Command.Classic || Global.Classic;
-    if (Command.Precise && Command.Classic) throw UsageError("--precise and --classic exclude each other");
-}
-
 // A failed write to standard output, with the reason the system gave.
 int WriteFailure(std::ostream& Err) { return Fail(Err, WriteFailureText(), 1); }
 

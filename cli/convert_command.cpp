@@ -127,7 +127,7 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
 }
 
 void DateConverter::UseModelOfYear(int64_t Year) {
-    model_ = ModelKindForYear(request_, Year) == ModelKind::Precise ? &OfficialModel() : &ClassicModel();
+    model_ = &ModelChoice(request_).ForYear(Year);
 }
 
 // The plain output's last column names the model.

@@ -21,17 +21,43 @@ void NoteOnce(const std::string& Note) {
     if (std::find(Notes().begin(), Notes().end(), Note) == Notes().end()) Notes().push_back(Note);
 }
 
+// The model the official calendar is computed in, and the one beyond its
+// years: what auto chooses between.
+constexpr ModelKind OfficialKind = ModelKind::Precise;
+constexpr ModelKind BeyondOfficialKind = ModelKind::Classic;
+
+// "auto, classic or precise".
+std::string RequestNames() {
+    std::string names = "auto";
+    const std::vector<ModelKind>& kinds = ModelKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) names += std::string(i + 1 == kinds.size() ? " or " : ", ") + ModelName(kinds[i]);
+    return names;
+}
+
 }  // namespace
 
 void AddModelOption(CLI::App& Command, ModelOption& Option) {
-    CLI::Option* precise = Command.add_flag(
-        "--precise", Option.Precise,
-        "Compute with the precise model: the official Korean calendar on the Swiss Ephemeris (years -2999 to 2999)");
-    CLI::Option* classic = Command.add_flag(
-        "--classic", Option.Classic,
-        "Compute with the classic model (years -327290 to 327400). Without either: the precise model for the "
-        "years -2999 to 2999, the classic beyond (or as VELMARO_MODEL says: auto, precise, classic)");
-    precise->excludes(classic);
+    // Newest model first, as the program's usage lines list them.
+    std::vector<CLI::Option*> added;
+    const std::vector<ModelKind>& kinds = ModelKinds();
+    for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
+        const CalendarModel& model = ModelOfKind(*kind);
+        const ModelKind chosen = *kind;
+        added.push_back(Command.add_flag_callback(
+            std::string("--") + ModelName(chosen), [&Option, chosen] { Option.Kind = chosen; },
+            std::string("Compute with the ") + ModelName(chosen) + " model: " + ModelSummary(chosen) + " (years " +
+                std::to_string(model.FirstYear()) + " to " + std::to_string(model.LastYear()) + ")"));
+    }
+    for (CLI::Option* one : added) {
+        for (CLI::Option* other : added) {
+            if (one != other) one->excludes(other);
+        }
+    }
+}
+
+void TakeGlobalModel(const ModelOption& Global, ModelOption& Command) {
+    if (Global.Kind && Command.Kind && *Global.Kind != *Command.Kind) throw UsageError(ModelOptionsConflictText());
+    if (!Command.Kind) Command.Kind = Global.Kind;
 }
 
 std::string WithEphemerisHelp(const std::string& Message) {
@@ -39,14 +65,6 @@ std::string WithEphemerisHelp(const std::string& Message) {
     return Message +
            "; install the package swe-basic-data, or set VELMARO_EPHEMERIS_PATH to the directory of the Swiss "
            "Ephemeris files";
-}
-
-const CalendarModel& OfficialModel() {
-    try {
-        return ReadyModel(ModelKind::Precise);
-    } catch (const ModelDataError& error) {
-        throw ModelDataError(WithEphemerisHelp(error.what()));
-    }
 }
 
 bool HolidaysAvailable() {
@@ -68,38 +86,41 @@ std::vector<std::string> TakeNotes() {
 }
 
 ModelRequest RequestedModel(const ModelOption& Option) {
-    if (Option.Precise) return ModelRequest::Precise;
-    if (Option.Classic) return ModelRequest::Classic;
+    if (Option.Kind) return Option.Kind;
     const char* chosen = std::getenv("VELMARO_MODEL");
-    if (chosen == nullptr || *chosen == '\0') return ModelRequest::Auto;
+    if (chosen == nullptr || *chosen == '\0') return std::nullopt;
     std::string name(chosen);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (name == "auto") return ModelRequest::Auto;
-    if (name == "classic") return ModelRequest::Classic;
-    if (name == "precise") return ModelRequest::Precise;
-    throw UsageError("VELMARO_MODEL is \"" + std::string(chosen) + "\": it must be auto, classic or precise");
+    if (name == "auto") return std::nullopt;
+    if (const std::optional<ModelKind> kind = ModelKindNamed(name)) return kind;
+    throw UsageError("VELMARO_MODEL is \"" + std::string(chosen) + "\": it must be " + RequestNames());
 }
 
 ModelKind ModelKindForYear(ModelRequest Request, int64_t Year) {
-    switch (Request) {
-        case ModelRequest::Classic: return ModelKind::Classic;
-        case ModelRequest::Precise: return ModelKind::Precise;
-        case ModelRequest::Auto: break;
+    if (Request) return *Request;
+    const CalendarModel& official = ModelOfKind(OfficialKind);
+    return Year >= official.FirstYear() && Year <= official.LastYear() ? OfficialKind : BeyondOfficialKind;
+}
+
+// A model whose data is missing says how to mend it.
+const CalendarModel& ReadyModelWithHelp(ModelKind Kind) {
+    try {
+        return ReadyModel(Kind);
+    } catch (const ModelDataError& error) {
+        throw ModelDataError(WithEphemerisHelp(error.what()));
     }
-    // The official calendar's years are the precise model's (-2999 to 2999).
-    const CalendarModel& official = ModelOfKind(ModelKind::Precise);
-    return Year >= official.FirstYear() && Year <= official.LastYear() ? ModelKind::Precise : ModelKind::Classic;
 }
 
 const CalendarModel& ModelChoice::ForYear(int64_t Year) const {
-    return ModelKindForYear(request_, Year) == ModelKind::Precise ? OfficialModel() : ReadyModel(ModelKind::Classic);
+    return ReadyModelWithHelp(ModelKindForYear(request_, Year));
 }
 
 const CalendarModel& ModelChoice::ForYears(int64_t First, int64_t Last) const {
-    const bool precise = ModelKindForYear(request_, First) == ModelKind::Precise &&
-                         ModelKindForYear(request_, Last) == ModelKind::Precise;
-    return precise ? OfficialModel() : ReadyModel(ModelKind::Classic);
+    const ModelKind first = ModelKindForYear(request_, First);
+    return ReadyModelWithHelp(first == ModelKindForYear(request_, Last) ? first : BeyondOfficialKind);
 }
+
+const CalendarModel& OfficialModel() { return ReadyModelWithHelp(OfficialKind); }
 
 }  // namespace velmaro::cli

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,21 +18,27 @@ class App;
 
 namespace velmaro::cli {
 
+// The model named by an option of the command (--classic, --precise: one per
+// registered model), if any.
 struct ModelOption {
-    bool Precise = false;
-    bool Classic = false;
+    std::optional<ModelKind> Kind;
 };
 
-// Gives Command the two options, which exclude each other.
+// Gives Command an option for each model; they exclude each other.
 void AddModelOption(CLI::App& Command, ModelOption& Option);
 
-// What was asked for, before a year is known. A VELMARO_MODEL that names no
+// The model options given before the command count as the command's own; a
+// different model on each side throws UsageError.
+void TakeGlobalModel(const ModelOption& Global, ModelOption& Command);
+
+// What was asked for, before a year is known: a model, or nothing for auto.
+using ModelRequest = std::optional<ModelKind>;
+// The option's model, else VELMARO_MODEL's; a VELMARO_MODEL that names no
 // model throws UsageError.
-enum class ModelRequest { Auto, Classic, Precise };
 ModelRequest RequestedModel(const ModelOption& Option);
 
-// The one place where auto is resolved: the precise model for the years
-// -2999 to 2999, where the official calendar can be computed, the classic
+// The one place where auto is resolved: the official calendar (the precise
+// model) for the years -2999 to 2999, where it can be computed, the classic
 // model for the years beyond. A forced model is kept whatever the year.
 ModelKind ModelKindForYear(ModelRequest Request, int64_t Year);
 

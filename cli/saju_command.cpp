@@ -486,13 +486,13 @@ CLI::App* AddSajuCommand(CLI::App& App, SajuOptions& Options) {
     command->add_option("--fold", Options.Fold, "A wall time that happened twice: first (default) or second");
     command->add_option("--years", Options.Years, "Also the year pillars (세운) of FROM-TO");
     command->add_flag("--json", Options.Json, "Print JSON (for many births one object a line)");
-    command->add_flag("--precise", Options.Model.Precise, "Accepted: the four pillars always use the precise model");
-    command->add_flag("--classic", Options.Model.Classic, "Refused: the minute of a solar term decides the pillars");
+    AddModelOption(*command, Options.Model);
     command->footer(
         "Year and month: the real instant (the wall clock through the IANA time-zone database) against the\n"
-        "opening terms of the precise model, to the second; the year changes at 입춘. Day and hour: on the\n"
-        "clock chosen: local mean time at the birthplace (mean), with the equation of time (apparent), or\n"
-        "the wall clock. 23:00-24:00: split keeps the evening's day and takes the next day's hour stem,\n"
+        "opening terms of the precise model, to the second (--precise is accepted, --classic refused); the\n"
+        "year changes at 입춘. Day and hour: on the clock chosen: local mean time at the birthplace (mean),\n"
+        "with the equation of time (apparent), or the wall clock. 23:00-24:00: split keeps the evening's\n"
+        "day and takes the next day's hour stem,\n"
         "jasi changes the day at 23:00, midnight keeps both of the evening. A wall time skipped when the\n"
         "clocks went forward is read with the offset before; a repeated one as the first (--fold second).\n"
         "\n"
@@ -614,9 +614,10 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
 }
 
 int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
-    if (Options.Model.Classic)
-        throw UsageError("saju always computes with the precise model (the minute of a solar term decides the pillars); "
-                         "--classic is not accepted");
+    if (Options.Model.Kind && *Options.Model.Kind != ModelKind::Precise)
+        throw UsageError(std::string("saju always computes with the precise model (the minute of a solar term decides "
+                                     "the pillars); --") +
+                         ModelName(*Options.Model.Kind) + " is not accepted");
     if (Options.Leap && !Options.Lunar) throw UsageError("--leap needs --lunar");
     // The settings every birth shares.
     Birth settings;

@@ -45,8 +45,7 @@ void Run(FuzzInput& In) {
     options.ToSolar = (flags & 1) != 0;
     options.Json = (flags & 2) != 0;
     options.Leap = options.ToSolar && (flags & 4) != 0;
-    options.Model.Precise = (flags & 8) != 0;
-    options.Model.Classic = !options.Model.Precise;
+    options.Model.Kind = (flags & 8) != 0 ? ModelKind::Precise : ModelKind::Classic;
 
     cli::StringSource source(std::string(input), chunk);
     std::ostringstream out;

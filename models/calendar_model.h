@@ -47,6 +47,16 @@ const std::vector<ModelKind>& ModelKinds();
 const char* ModelName(ModelKind Kind);
 // The kind a name spells exactly as ModelName does; nothing for other text.
 std::optional<ModelKind> ModelKindNamed(std::string_view Name);
+// What the model computes on, in a few English words for the programs' help:
+// "the official Korean calendar's rules on the Swiss Ephemeris".
+const char* ModelSummary(ModelKind Kind);
+
+// The command lines choose a model by an option of its name ("--classic",
+// "--precise"), one at most: the kind an argument names, if it is one of
+// those options, and the words refusing two different ones, which name every
+// model option ("--precise and --classic exclude each other").
+std::optional<ModelKind> ModelKindOfOption(std::string_view Argument);
+std::string ModelOptionsConflictText();
 
 // A date or year outside the years a model computes.
 class ModelRangeError : public std::out_of_range {

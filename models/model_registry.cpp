@@ -1,6 +1,7 @@
 // The registry of the models: each kind with its name and its one instance.
 // A new model adds its kind to ModelKind and a row here.
 #include <array>
+#include <string>
 
 #include "calendar_model.h"
 
@@ -10,12 +11,13 @@ namespace {
 struct ModelEntry {
     ModelKind Kind;
     const char* Name;
+    const char* Summary;
     const CalendarModel& (*Instance)();
 };
 
 constexpr std::array<ModelEntry, 2> Registry{{
-    {ModelKind::Classic, "classic", &ClassicModel},
-    {ModelKind::Precise, "precise", &PreciseModel},
+    {ModelKind::Classic, "classic", "the program's own theory of the sun and moon", &ClassicModel},
+    {ModelKind::Precise, "precise", "the official Korean calendar's rules on the Swiss Ephemeris", &PreciseModel},
 }};
 
 const ModelEntry& EntryOf(ModelKind Kind) {
@@ -43,6 +45,24 @@ std::optional<ModelKind> ModelKindNamed(std::string_view Name) {
         if (Name == Entry.Name) return Entry.Kind;
     }
     return std::nullopt;
+}
+
+const char* ModelSummary(ModelKind Kind) { return EntryOf(Kind).Summary; }
+
+std::optional<ModelKind> ModelKindOfOption(std::string_view Argument) {
+    if (Argument.substr(0, 2) != "--") return std::nullopt;
+    return ModelKindNamed(Argument.substr(2));
+}
+
+// The options are named newest model first, as the usage lines list them.
+std::string ModelOptionsConflictText() {
+    std::string Text;
+    for (size_t Index = Registry.size(); Index-- > 0;) {
+        if (!Text.empty()) Text += Index == 0 ? " and " : ", ";
+        Text += "--";
+        Text += Registry[Index].Name;
+    }
+    return Text + " exclude each other";
 }
 
 const CalendarModel& ModelOfKind(ModelKind Kind) { return EntryOf(Kind).Instance(); }

@@ -49,12 +49,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
     bool Version = false;
     for (size_t Index = 1; Index < Arguments.size(); ++Index) {
         const std::string& Argument = Arguments[Index];
-        const std::optional<ModelKind> Model =
-            Argument == "--precise" ? std::optional(ModelKind::Precise)
-            : Argument == "--classic" ? std::optional(ModelKind::Classic)
-                                      : std::nullopt;
-        if (Model) {
-            if (Line.Model && *Line.Model != *Model) return Refused("--precise and --classic exclude each other");
+        if (const std::optional<ModelKind> Model = ModelKindOfOption(Argument)) {
+            if (Line.Model && *Line.Model != *Model) return Refused(ModelOptionsConflictText());
             Line.Model = Model;
         } else if (Argument == "--help" || Argument == "-h") {
             Help = true;
@@ -77,19 +73,65 @@ CommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
     return Line;
 }
 
+namespace {
+
+// The model options, newest model first: "--precise | --classic".
+std::string ModelOptionsLine() {
+    std::string Line;
+    const std::vector<ModelKind>& Kinds = ModelKinds();
+    for (auto Kind = Kinds.rbegin(); Kind != Kinds.rend(); ++Kind) {
+        if (!Line.empty()) Line += " | ";
+        Line += std::string("--") + ModelName(*Kind);
+    }
+    return Line;
+}
+
+// One option of the usage: its name in a column of 14, its words wrapped
+// at 78 columns below one another.
+std::string OptionLines(const std::string& Name, const std::string& Words) {
+    constexpr size_t Column = 14;
+    constexpr size_t Width = 78;
+    std::string Lines = "  " + Name;
+    Lines.append(Column > Lines.size() + 1 ? Column - Lines.size() : 1, ' ');
+    size_t LineStart = 0;
+    size_t Start = 0;
+    while (Start < Words.size()) {
+        size_t End = Words.find(' ', Start);
+        if (End == std::string::npos) End = Words.size();
+        const std::string Word = Words.substr(Start, End - Start);
+        const size_t Used = Lines.size() - LineStart;
+        if (Used > Column && Used + 1 + Word.size() > Width) {
+            LineStart = Lines.size() + 1;
+            Lines += "\n" + std::string(Column, ' ');
+        } else if (Used > Column) {
+            Lines += ' ';
+        }
+        Lines += Word;
+        Start = End + 1;
+    }
+    return Lines + "\n";
+}
+
+}  // namespace
+
 std::string UsageText() {
-    return "Usage: velmaro [--precise | --classic] [QT OPTIONS]\n"
+    std::string Options;
+    const std::vector<ModelKind>& Kinds = ModelKinds();
+    for (auto Kind = Kinds.rbegin(); Kind != Kinds.rend(); ++Kind) {
+        const CalendarModel& Model = ModelOfKind(*Kind);
+        Options += OptionLines(std::string("--") + ModelName(*Kind),
+                               std::string("compute with ") + ModelSummary(*Kind) + " (years " +
+                                   std::to_string(Model.FirstYear()) + " to " + std::to_string(Model.LastYear()) +
+                                   ")");
+    }
+    return "Usage: velmaro [" + ModelOptionsLine() +
+           "] [QT OPTIONS]\n"
            "       velmaro --help | --version\n"
            "\n"
            "Velmaro, the Korean perpetual calendar, in a window.\n"
-           "\n"
-           "  --precise   compute with the official Korean calendar's rules on the Swiss\n"
-           "              Ephemeris (years " +
-           std::to_string(PreciseModel().FirstYear()) + " to " + std::to_string(PreciseModel().LastYear()) +
-           ")\n"
-           "  --classic   compute with the program's own theory of the sun and moon\n"
-           "  --help      show this text\n"
-           "  --version   show the version and the licences\n"
+           "\n" +
+           Options + OptionLines("--help", "show this text") +
+           OptionLines("--version", "show the version and the licences") +
            "\n"
            "The model chosen here, or in the window's menu (a right click on the window),\n"
            "is remembered for the next start. Qt's own options (-platform, -style,\n"

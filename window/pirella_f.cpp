@@ -1,7 +1,9 @@
 #include "pirella_f.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
@@ -45,8 +47,28 @@ namespace {
 
 constexpr const char* YearRangeWarning = "년의 범위는 -20000~20000입니다";
 constexpr const char* MonthRangeWarning = "월의 범위는 1~12입니다";
-constexpr const char* PreciseMenuCaption = "정밀 계산 (천문연 기준)";
-constexpr const char* PreciseCaptionSuffix = " — 정밀";
+
+// What the window says of each model: its item in the model menu, what the
+// window's caption adds while it is in use, and the name its year warning
+// gives it (none: the window's own warning of the years that can be typed).
+// One row per model of the registry (ModelKinds()).
+struct ModelWords {
+    ModelKind Kind;
+    const char* MenuCaption;
+    const char* CaptionSuffix;
+    const char* RangeName;
+};
+constexpr std::array<ModelWords, 2> WordsOfModels{{
+    {ModelKind::Classic, "기본 계산 (자체 이론)", "", nullptr},
+    {ModelKind::Precise, "정밀 계산 (천문연 기준)", " — 정밀", "정밀 계산"},
+}};
+
+const ModelWords& WordsOf(ModelKind Kind) {
+    for (const ModelWords& Words : WordsOfModels) {
+        if (Words.Kind == Kind) return Words;
+    }
+    throw std::logic_error(std::string("the window has no words for the model ") + ModelName(Kind));
+}
 // Without its ephemeris the precise model cannot compute: what is missing
 // and how to mend it (the Debian package, or the variable naming the files'
 // directory), then the classic model goes on.
@@ -109,9 +131,12 @@ int64_t SteppedYear(int64_t Year, int64_t Month) {
     return Year;
 }
 
-std::string PreciseYearWarning() {
-    return "정밀 계산의 년 범위는 " + toolkit::IntToStr(PreciseModel().FirstYear()) + "~" +
-           toolkit::IntToStr(PreciseModel().LastYear()) + "입니다";
+// "정밀 계산의 년 범위는 -2999~2999입니다".
+std::string YearWarningOf(const CalendarModel& Model) {
+    const char* Name = WordsOf(Model.Kind()).RangeName;
+    if (Name == nullptr) return YearRangeWarning;
+    return std::string(Name) + "의 년 범위는 " + toolkit::IntToStr(Model.FirstYear()) + "~" +
+           toolkit::IntToStr(Model.LastYear()) + "입니다";
 }
 
 void Warn(const std::string& Text) { toolkit::MessageDlg(Text, toolkit::mtWarning, toolkit::mbOK, 0); }
@@ -119,22 +144,6 @@ void Warn(const std::string& Text) { toolkit::MessageDlg(Text, toolkit::mtWarnin
 uint32_t UntilMidnight() { return checked::Narrow<uint32_t>(MillisecondsToNextDay(), "timer interval"); }
 
 }  // namespace
-
-MonthSheetSource MonthSheetSource::WithModel(OfModel Source) {
-    MonthSheetSource Made;
-    Made.ofModel_ = Source;
-    return Made;
-}
-
-void MonthSheetSource::operator()(const CalendarModel& Model, int32_t Year, int16_t Month,
-                                  const SheetCellSink& Sink) const {
-    if (ofModel_ != nullptr) {
-        ofModel_(Model, Year, Month, Sink);
-    } else {
-        plain_(Year, Month, Sink);
-    }
-}
-
 
 TForm1::TForm1(toolkit::TComponent* Owner) : TForm(Owner) {
     SetBounds(373, 235, 630, 501);
@@ -159,14 +168,17 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     const Date today = Today();
     const int64_t Year = today.Year;
     const int64_t Month = today.Month;
-    // The menu's item shows the model chosen; the choice's dialogs come
-    // before the window, and before any edit can react.
+    // The menu has an item for each model, the one in use checked; the
+    // choice's dialogs come before the window, and before any edit can react.
     ModelMenu = new TPopupMenu(this);
-    PreciseMenuItem = new TMenuItem(ModelMenu);
-    PreciseMenuItem->SetCaption(PreciseMenuCaption);
-    PreciseMenuItem->SetChecked(false);
-    PreciseMenuItem->OnClick = Notify(this, &TForm1::PreciseMenuItemClick);
-    ModelMenu->Add(PreciseMenuItem);
+    for (const ModelKind Kind : ModelKinds()) {
+        TMenuItem* Item = new TMenuItem(ModelMenu);
+        Item->SetCaption(WordsOf(Kind).MenuCaption);
+        Item->SetChecked(Kind == model_->Kind());
+        Item->OnClick = Notify(this, &TForm1::ModelMenuItemClick);
+        ModelMenu->Add(Item);
+        ModelMenuItems.push_back(Item);
+    }
     SetPopupMenu(ModelMenu);
     SajuMenu = MakeSajuMenu(this);
     ChooseFirstModel(Year);
@@ -238,17 +250,20 @@ void TForm1::ChooseFirstModel(int64_t Year) {
         SettingsSound = Remembered.Problem.empty();
         if (!Wanted) Wanted = Remembered.Kind;
     }
-    if (Wanted == ModelKind::Precise && PreciseModelUsable(Year)) SetModel(PreciseModel());
+    if (Wanted && *Wanted != model_->Kind() && ModelUsable(ModelOfKind(*Wanted), Year)) SetModel(ModelOfKind(*Wanted));
     if (ModelOption && *ModelOption == model_->Kind() && SettingsSound) SaveModelChoice();
 }
 
-// The precise model computes the year only within its years, and only with
-// its ephemeris files; otherwise the window keeps to the classic one.
-bool TForm1::PreciseModelUsable(int64_t Year) {
-    if (Year < PreciseModel().FirstYear() || Year > PreciseModel().LastYear()) {
-        Warn(PreciseYearWarning());
+// A model computes the year only within its years, and one that computes on
+// the ephemeris only with its files; otherwise the window keeps the model it
+// has.
+bool TForm1::ModelUsable(const CalendarModel& Model, int64_t Year) {
+    if (Year < Model.FirstYear() || Year > Model.LastYear()) {
+        Warn(YearWarningOf(Model));
         return false;
     }
+    if (!Model.EphemerisVersion()) return true;
+    // The files are looked for where they are named now.
     const std::string Directory = EphemerisDirectory();
     try {
         UseEphemeris(Directory);
@@ -261,9 +276,19 @@ bool TForm1::PreciseModelUsable(int64_t Year) {
 
 void TForm1::SetModel(const CalendarModel& Chosen) {
     model_ = &Chosen;
-    const bool Precise = Chosen.Kind() == ModelKind::Precise;
-    SetCaption(std::string(ProgramTitle) + (Precise ? PreciseCaptionSuffix : ""));
-    PreciseMenuItem->SetChecked(Precise);
+    SetCaption(std::string(ProgramTitle) + WordsOf(Chosen.Kind()).CaptionSuffix);
+    const std::vector<ModelKind>& Kinds = ModelKinds();
+    for (size_t Index = 0; Index < ModelMenuItems.size(); ++Index) {
+        ModelMenuItems[Index]->SetChecked(Kinds[Index] == Chosen.Kind());
+    }
+}
+
+toolkit::TMenuItem* TForm1::ModelMenuItem(ModelKind Kind) const {
+    const std::vector<ModelKind>& Kinds = ModelKinds();
+    for (size_t Index = 0; Index < ModelMenuItems.size(); ++Index) {
+        if (Kinds[Index] == Kind) return ModelMenuItems[Index];
+    }
+    return nullptr;
 }
 
 void TForm1::SaveModelChoice() {
@@ -275,14 +300,20 @@ void TForm1::SaveModelChoice() {
 bool TForm1::YearAccepted(int64_t Year) const { return Year >= model_->FirstYear() && Year <= model_->LastYear(); }
 
 // The classic warning names a narrower range than the one accepted.
-std::string TForm1::YearWarning() const {
-    return model_->Kind() == ModelKind::Precise ? PreciseYearWarning() : YearRangeWarning;
-}
+std::string TForm1::YearWarning() const { return YearWarningOf(*model_); }
 
-void TForm1::PreciseMenuItemClick(TObject* /*Sender*/) {
-    const bool ToPrecise = !PreciseMenuItem->Checked();
-    if (ToPrecise && !PreciseModelUsable(ShownYear)) return;
-    SetModel(ToPrecise ? PreciseModel() : ClassicModel());
+// The item of the model in use changes nothing; another model's is chosen
+// when it can compute the month on display, remembered and drawn.
+void TForm1::ModelMenuItemClick(TObject* Sender) {
+    const auto Clicked = std::find(ModelMenuItems.begin(), ModelMenuItems.end(), Sender);
+    if (Clicked == ModelMenuItems.end()) return;
+    const CalendarModel& Chosen = ModelOfKind(ModelKinds()[static_cast<size_t>(Clicked - ModelMenuItems.begin())]);
+    if (&Chosen == model_) {
+        SetModel(Chosen);  // the item stays checked
+        return;
+    }
+    if (!ModelUsable(Chosen, ShownYear)) return;
+    SetModel(Chosen);
     SaveModelChoice();
     ShowMonthSheet(ShownYear, ShownMonth);
 }
@@ -535,7 +566,7 @@ void TForm1::ShowMonthSheet(int64_t Year, int64_t Month) {
         }
         PutDayLabels(Content, Panel);
     };
-    SheetSource(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"), Cell);
+    ComputeMonthSheet(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"), Cell);
     MarkToday(Year, Month);
 }
 

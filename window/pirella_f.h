@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar_model.h"
 #include "com_ctrls.h"
@@ -18,26 +19,6 @@
 #include "std_ctrls.h"
 
 namespace velmaro {
-
-// Where the window's sheets come from: the month-sheet layer in the window's
-// model, or in tests a source that fails part way. A source handed in
-// without a model draws the same sheets whatever the window's model.
-class MonthSheetSource {
-public:
-    using Plain = void (*)(int32_t Year, int16_t Month, const SheetCellSink& Sink);
-    using OfModel = void (*)(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
-
-    // Implicit, so that a source is assigned as a function is.
-    MonthSheetSource(Plain Source) : plain_(Source) {}
-    static MonthSheetSource WithModel(OfModel Source);
-
-    void operator()(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) const;
-
-private:
-    MonthSheetSource() = default;
-    Plain plain_ = nullptr;
-    OfModel ofModel_ = nullptr;
-};
 
 class TForm1 : public toolkit::TForm {
 public:
@@ -51,12 +32,16 @@ public:
     void Panel1Click(toolkit::TObject* Sender);
     void Edit1Enter(toolkit::TObject* Sender);
     void FormKeyDown(toolkit::TObject* Sender, uint16_t& Key, toolkit::TShiftState Shift);
-    void PreciseMenuItemClick(toolkit::TObject* Sender);
+    void ModelMenuItemClick(toolkit::TObject* Sender);
     void MidnightTimerTimer(toolkit::TObject* Sender);
 
     // The calendar the sheet, the details and the information text show:
     // ClassicModel() unless the precise one was chosen and could be used.
     const CalendarModel& Model() const { return *model_; }
+    // Makes Chosen the model of the later drawings, the details and the
+    // information text, with its menu item checked and its caption; draws
+    // nothing (the menu's choice draws the month on display after it).
+    void SetModel(const CalendarModel& Chosen);
 
     // The cells, [row 0..5][column 0..6] with column 0 Sunday; cell number n
     // (1..42) is row * 7 + column + 1. Panels live as long as the window.
@@ -65,10 +50,13 @@ public:
     // drawing, never filled for the information cell.
     std::array<std::array<toolkit::TLabel*, 4>, SheetCellCount> DayLabels{};
 
-    // The menu of a right click on the window's free area, with its one
-    // item; made by FormCreate and owned by the window.
+    // The menu of a right click on the window's free area, with an item for
+    // each model in the order of ModelKinds(), the one in use checked; made by
+    // FormCreate and owned by the window.
     toolkit::TPopupMenu* ModelMenu = nullptr;
-    toolkit::TMenuItem* PreciseMenuItem = nullptr;
+    std::vector<toolkit::TMenuItem*> ModelMenuItems;
+    // The item of a model, or none before FormCreate.
+    toolkit::TMenuItem* ModelMenuItem(ModelKind Kind) const;
     // The menu of a right click on a day cell: "사주 보기…" (saju_dialog.h).
     toolkit::TPopupMenu* SajuMenu = nullptr;
     // Ends at the next midnight, when today's frame moves.
@@ -77,13 +65,9 @@ public:
     // none: the one remembered from the last run.
     static std::optional<ModelKind> ModelOption;
 
-    // Where the later drawings (ShowMonthSheet) take their sheets from.
-    MonthSheetSource SheetSource = MonthSheetSource::WithModel(&ComputeMonthSheet);
-
 private:
     void ChooseFirstModel(int64_t Year);
-    bool PreciseModelUsable(int64_t Year);
-    void SetModel(const CalendarModel& Chosen);
+    bool ModelUsable(const CalendarModel& Model, int64_t Year);
     void SaveModelChoice();
     bool YearAccepted(int64_t Year) const;
     std::string YearWarning() const;

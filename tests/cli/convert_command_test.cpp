@@ -29,8 +29,7 @@ struct Conversion {
 
 ConvertOptions Options(bool Precise, bool ToSolar = false, bool Json = false) {
     ConvertOptions options;
-    options.Model.Precise = Precise;
-    options.Model.Classic = !Precise;
+    options.Model.Kind = Precise ? ModelKind::Precise : ModelKind::Classic;
     options.ToSolar = ToSolar;
     options.Json = Json;
     return options;
@@ -350,7 +349,7 @@ private:
 TEST(ConvertInput, EachAnswerIsHandedOnBeforeTheNextLineIsWaitedFor) {
     std::ostringstream out;
     WatchingSource source("2024-02-10\n2023-03-22\n", out);
-    EXPECT_EQ(RunConvert(Options(false), ModelChoice(ModelRequest::Classic), source, out), 0);
+    EXPECT_EQ(RunConvert(Options(false), ModelChoice(ModelKind::Classic), source, out), 0);
     ASSERT_EQ(source.seen.size(), 3u);
     EXPECT_EQ(source.seen[0], "");
     EXPECT_EQ(source.seen[1], "2024-02-10\t2024-01-01\tnormal\tclassic\n");

@@ -56,8 +56,7 @@ IcsOptions Lunar(std::vector<std::string> Dates, std::vector<std::string> Summar
     options.Summary = std::move(Summaries);
     options.From = std::to_string(From);
     options.To = std::to_string(To);
-    options.Model.Precise = Precise;
-    options.Model.Classic = !Precise;
+    options.Model.Kind = Precise ? ModelKind::Precise : ModelKind::Classic;
     return options;
 }
 
@@ -283,7 +282,7 @@ TEST_F(FixedStamp, TooManyEventsAreRefused) {
     EXPECT_EQ(Events(RunIcs(Lunar(dates, summaries, 2000, 2000))).size(), 360u);
     std::ostringstream out;
     try {
-        WriteIcs(Lunar(dates, summaries, 2000, 2277), ModelChoice(ModelRequest::Classic), out);
+        WriteIcs(Lunar(dates, summaries, 2000, 2277), ModelChoice(ModelKind::Classic), out);
         ADD_FAILURE() << "no error";
     } catch (const UsageError& error) {
         EXPECT_EQ(std::string(error.what()),

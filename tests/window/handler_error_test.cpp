@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "calendar_unit.h"
+#include "failing_model.h"
 #include "window_fixture.h"
 
 namespace velmaro::testing {
@@ -11,20 +12,22 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// A month-sheet source that hands on ten cells of the real sheet and then
-// fails as the engine does when a value overflows.
-void FailingSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink) {
-    int handed = 0;
-    ComputeMonthSheet(Year, Month, [&](const SheetCell& Cell) {
-        if (++handed > 10) throw CalendarRangeError("calendar value out of range: test");
-        Sink(Cell);
-    });
-}
+void ValueOverflows() { throw CalendarRangeError("calendar value out of range: test"); }
+
+// The classic model, failing as the engine does when a value overflows from
+// 3 February 2030 on, a new moon in the middle of that month's sheet.
+const FailingModel OverflowingModel(ClassicModel(), {2030, 2, 3}, &ValueOverflows);
 
 TEST_F(WindowTest, AnEngineErrorEndsTheDrawingAndTheWindowGoesOn) {
-    Form1->SheetSource = &FailingSheet;
+    // The cells the sheet hands on before it fails.
+    std::vector<SheetCell> handed;
+    EXPECT_THROW(ComputeMonthSheet(OverflowingModel, 2030, 2, [&](const SheetCell& Cell) { handed.push_back(Cell); }),
+                 CalendarRangeError);
+    ASSERT_GT(handed.size(), 0u);
+    ASSERT_LT(handed.size(), 42u);
+
+    Form1->SetModel(OverflowingModel);
     const std::vector<SheetCell> before = ComputeFirstDrawing(2024, 2);
-    const std::vector<SheetCell> wanted = ComputeMonthSheet(2030, 2);
     Type(YearEdit, "2030");
     QTest::keyClick(Native(*YearEdit), Qt::Key_Tab);
 
@@ -33,11 +36,12 @@ TEST_F(WindowTest, AnEngineErrorEndsTheDrawingAndTheWindowGoesOn) {
     EXPECT_EQ(dialogs.Records()[0].Text, "calendar value out of range: test");
     EXPECT_EQ(ShownYear, 2024) << "the month on display is still the old one";
     EXPECT_EQ(ShownMonth, 2);
-    for (int n = 1; n <= 10; ++n) EXPECT_EQ(Cell(n)->Hint(), wanted[n - 1].Key) << "cell " << n << " was drawn";
-    for (int n = 11; n <= 42; ++n) EXPECT_EQ(Cell(n)->Hint(), before[n - 1].Key) << "cell " << n << " was not";
+    const int drawn = static_cast<int>(handed.size());
+    for (int n = 1; n <= drawn; ++n) EXPECT_EQ(Cell(n)->Hint(), handed[n - 1].Key) << "cell " << n << " was drawn";
+    for (int n = drawn + 1; n <= 42; ++n) EXPECT_EQ(Cell(n)->Hint(), before[n - 1].Key) << "cell " << n << " was not";
     EXPECT_TRUE(Native(*Form1)->findChildren<QProgressBar*>().isEmpty()) << "the progress bar goes all the same";
 
-    Form1->SheetSource = &ComputeMonthSheet;
+    Form1->SetModel(ClassicModel());
     dialogs.Clear();
     Type(YearEdit, "2031");
     QTest::keyClick(Native(*YearEdit), Qt::Key_Tab);
@@ -46,10 +50,8 @@ TEST_F(WindowTest, AnEngineErrorEndsTheDrawingAndTheWindowGoesOn) {
     ExpectSheet(ComputeMonthSheet(2031, 2), false);
 }
 
-// A source that fails before its first cell, as a damaged ephemeris does.
-void SheetThatFails(int32_t, int16_t, const SheetCellSink&) {
-    throw CalendarRangeError("calendar value out of range: test");
-}
+// A model that fails before the first cell of any sheet.
+const FailingModel ModelThatFails(ClassicModel(), {-400000, 1, 1}, &ValueOverflows);
 
 class FailedDrawingTest;
 
@@ -67,7 +69,7 @@ public:
 // Whichever way a month is asked for, a drawing that fails leaves the edits
 // on the month on display (February 2024), with one error message.
 TEST_P(FailedDrawingTest, LeavesTheEditsOnTheMonthShown) {
-    Form1->SheetSource = &SheetThatFails;
+    Form1->SetModel(ModelThatFails);
     GetParam().ask(*this);
     ASSERT_EQ(dialogs.Records().size(), 1u);
     EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
@@ -77,7 +79,7 @@ TEST_P(FailedDrawingTest, LeavesTheEditsOnTheMonthShown) {
     EXPECT_EQ(MonthEdit->Text(), "2");
 
     // The next request that succeeds draws as ever.
-    Form1->SheetSource = &ComputeMonthSheet;
+    Form1->SetModel(ClassicModel());
     dialogs.Clear();
     MonthEdit->SetText("3");
     EXPECT_TRUE(dialogs.Records().empty());

@@ -25,11 +25,11 @@ TEST_F(RememberedModelTest, TheChoiceOfTheMenuIsRememberedForTheNextRun) {
     EXPECT_EQ(SettingsText(), "[General]\nmodel=precise\n");
     Restart();
     EXPECT_TRUE(PreciseShown());
-    EXPECT_TRUE(Form1->PreciseMenuItem->Checked());
+    EXPECT_TRUE(PreciseChecked());
     EXPECT_EQ(Caption(), "Velmaro V0.93 — 정밀");
     ExpectSheet(ComputeFirstDrawing(PreciseModel(), 2024, 2), true);
 
-    ClickPreciseItem();
+    ClickClassicItem();
     EXPECT_EQ(SettingsText(), "[General]\nmodel=classic\n");
     Restart();
     EXPECT_FALSE(PreciseShown());
@@ -149,7 +149,7 @@ protected:
 TEST_P(StartModelTest, TheOptionElseTheRememberedModel) {
     const Start& s = GetParam();
     EXPECT_EQ(PreciseShown(), s.precise);
-    EXPECT_EQ(Form1->PreciseMenuItem->Checked(), s.precise);
+    EXPECT_EQ(PreciseChecked(), s.precise);
     EXPECT_EQ(Caption(), s.precise ? "Velmaro V0.93 — 정밀" : "Velmaro V0.93");
     ExpectSheet(ComputeFirstDrawing(s.precise ? PreciseModel() : ClassicModel(), 2024, 2), true);
     EXPECT_THAT(dialogs.Records(), IsEmpty());
@@ -231,7 +231,7 @@ TEST_F(StartWithoutEphemeris, OpensClassicAfterAnError) {
     EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
     EXPECT_THAT(dialogs.Records()[0].Text, HasSubstr("정밀 계산을 쓸 수 없습니다"));
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
+    EXPECT_FALSE(PreciseChecked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     ExpectSheet(ComputeFirstDrawing(ClassicModel(), 2024, 2), true);
     EXPECT_EQ(SettingsText(), RememberedPrecise) << "the choice stays for a run that has the files";

@@ -79,13 +79,23 @@ protected:
 
     QMenu* Menu() const { return toolkit::NativeMenu(*Form1->ModelMenu); }
 
-    // The menu's one item clicked as a person does: right click, click.
-    void ClickPreciseItem() {
+    // A model's item clicked as a person does: right click, click.
+    void ClickModelItem(ModelKind Kind) {
         RightClickFreeArea();
         ASSERT_TRUE(Menu()->isVisible()) << "the menu is open";
-        QAction* Item = toolkit::NativeAction(*Form1->PreciseMenuItem);
+        QAction* Item = toolkit::NativeAction(*Form1->ModelMenuItem(Kind));
         QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(Item).center());
         ASSERT_FALSE(Menu()->isVisible());
+    }
+    void ClickPreciseItem() { ClickModelItem(ModelKind::Precise); }
+    void ClickClassicItem() { ClickModelItem(ModelKind::Classic); }
+
+    // Whether the precise model's item is checked; the classic one's is
+    // checked exactly when it is not.
+    bool PreciseChecked() const {
+        const bool Precise = Form1->ModelMenuItem(ModelKind::Precise)->Checked();
+        EXPECT_NE(Form1->ModelMenuItem(ModelKind::Classic)->Checked(), Precise) << "one item checked";
+        return Precise;
     }
 
     bool PreciseShown() const { return Form1->Model().Kind() == ModelKind::Precise; }

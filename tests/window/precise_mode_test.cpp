@@ -6,6 +6,7 @@
 
 #include <QProgressBar>
 
+#include "failing_model.h"
 #include "model_window_fixture.h"
 
 namespace velmaro::testing {
@@ -19,31 +20,40 @@ constexpr const char* PreciseWarning = "정밀 계산의 년 범위는 -2999~299
 
 using PreciseModeTest = ModelWindowTest;
 
-TEST_F(PreciseModeTest, TheWindowStartsClassicWithTheMenuItemUnchecked) {
+TEST_F(PreciseModeTest, TheWindowStartsClassicWithItsMenuItemChecked) {
     EXPECT_FALSE(PreciseShown());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     RightClickFreeArea();
     ASSERT_TRUE(Menu()->isVisible());
-    ASSERT_EQ(Menu()->actions().size(), 1);
-    EXPECT_EQ(Menu()->actions()[0]->text().toStdString(), "정밀 계산 (천문연 기준)");
-    EXPECT_TRUE(Menu()->actions()[0]->isCheckable());
-    EXPECT_FALSE(Menu()->actions()[0]->isChecked());
+    ASSERT_EQ(Menu()->actions().size(), 2) << "one item for each model";
+    EXPECT_EQ(Menu()->actions()[0]->text().toStdString(), "기본 계산 (자체 이론)");
+    EXPECT_EQ(Menu()->actions()[1]->text().toStdString(), "정밀 계산 (천문연 기준)");
+    for (const QAction* Item : Menu()->actions()) EXPECT_TRUE(Item->isCheckable());
+    EXPECT_TRUE(Menu()->actions()[0]->isChecked());
+    EXPECT_FALSE(Menu()->actions()[1]->isChecked());
     Menu()->close();
 }
 
 TEST_F(PreciseModeTest, CheckingTheItemRedrawsTheMonthInThePreciseModel) {
     ClickPreciseItem();
     EXPECT_TRUE(PreciseShown());
-    EXPECT_TRUE(Form1->PreciseMenuItem->Checked());
+    EXPECT_TRUE(PreciseChecked());
     EXPECT_EQ(Caption(), "Velmaro V0.93 — 정밀");
     EXPECT_EQ(ShownYear, 2024);
     EXPECT_EQ(ShownMonth, 2);
     ExpectModelSheet(PreciseModel());
     EXPECT_THAT(dialogs.Records(), IsEmpty());
 
+    // The checked item again changes nothing.
+    ProgressWatch watch(Form1);
     ClickPreciseItem();
+    EXPECT_TRUE(PreciseShown());
+    EXPECT_TRUE(PreciseChecked());
+    EXPECT_EQ(watch.bars, 0) << "nothing is drawn again";
+
+    ClickClassicItem();
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
+    EXPECT_FALSE(PreciseChecked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     ExpectModelSheet(ClassicModel());
 }
@@ -176,7 +186,7 @@ TEST_F(PreciseModeTest, SwitchingWhileAYearOutsideIsShownIsRefused) {
     ClickPreciseItem();
     EXPECT_THAT(dialogs.Texts(), ElementsAre(PreciseWarning));
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
+    EXPECT_FALSE(PreciseChecked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     EXPECT_EQ(ShownYear, 5000);
     ExpectModelSheet(ClassicModel());
@@ -196,31 +206,25 @@ TEST_F(PreciseModeTest, WithoutTheEphemerisTheWindowStaysClassic) {
     EXPECT_THAT(dialogs.Records()[0].Text, ::testing::Not(HasSubstr("missing")));
     EXPECT_EQ(dialogs.Records()[0].Title, "오류");
     EXPECT_FALSE(PreciseShown());
-    EXPECT_FALSE(Form1->PreciseMenuItem->Checked());
+    EXPECT_FALSE(PreciseChecked());
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     ExpectSheet(ComputeFirstDrawing(ClassicModel(), 2024, 2), true);
     EXPECT_FALSE(std::filesystem::exists(settingsFile)) << "nothing was chosen";
 }
 
-// A source that hands on ten cells of the precise sheet and then finds its
-// data gone.
-void DataGoneSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
-    int Handed = 0;
-    ComputeMonthSheet(Model, Year, Month, [&](const SheetCell& Cell) {
-        if (++Handed > 10) throw ModelDataError("ephemeris file missing: test");
-        Sink(Cell);
-    });
-}
+void DataGone() { throw ModelDataError("ephemeris file missing: test"); }
 
 TEST_F(PreciseModeTest, AModelErrorInADrawingIsReportedAndTheWindowGoesOn) {
     ClickPreciseItem();
-    Form1->SheetSource = MonthSheetSource::WithModel(&DataGoneSheet);
+    // The precise model, its data gone from the new moon of 10 March on.
+    const FailingModel DataGoneModel(PreciseModel(), {2024, 3, 10}, &DataGone);
+    Form1->SetModel(DataGoneModel);
     MonthEdit->SetText("3");
     ASSERT_EQ(dialogs.Records().size(), 1u);
     EXPECT_EQ(dialogs.Records()[0].Kind, toolkit::mtError);
     EXPECT_EQ(dialogs.Records()[0].Text, "ephemeris file missing: test");
     EXPECT_EQ(ShownMonth, 2) << "the month on display is still the old one";
-    Form1->SheetSource = MonthSheetSource::WithModel(&ComputeMonthSheet);
+    Form1->SetModel(PreciseModel());
     dialogs.Clear();
     GoTo(2024, 4);
     EXPECT_THAT(dialogs.Records(), IsEmpty());

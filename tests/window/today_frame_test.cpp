@@ -82,7 +82,7 @@ TEST_P(TodayFrameTest, ATimerEndingEarlyMovesNothing) {
 TEST_P(TodayFrameTest, TheFrameStaysWhenTheModelChanges) {
     ClickPreciseItem();
     EXPECT_THAT(Framed(*Form1), ::testing::ElementsAre(19));
-    ClickPreciseItem();
+    ClickClassicItem();
     EXPECT_THAT(Framed(*Form1), ::testing::ElementsAre(19));
 }
 

@@ -189,15 +189,17 @@ protected:
         }
     }
 
-    // A right click where no control is, then a click on the menu's item.
+    // A right click where no control is, then a click on the other model's
+    // item.
     void SwitchModel() {
         Note(std::string("switch from the ") + Form1->Model().Name() + " model");
         const ModelKind Before = Form1->Model().Kind();
+        const ModelKind Other = Before == ModelKind::Precise ? ModelKind::Classic : ModelKind::Precise;
         QTest::mouseClick(Native(*Form1)->windowHandle(), Qt::RightButton, {}, QPoint(4, 4));
         QMenu* Menu = toolkit::NativeMenu(*Form1->ModelMenu);
         ASSERT_TRUE(Menu->isVisible());
         QTest::mouseClick(Menu, Qt::LeftButton, {},
-                          Menu->actionGeometry(toolkit::NativeAction(*Form1->PreciseMenuItem)).center());
+                          Menu->actionGeometry(toolkit::NativeAction(*Form1->ModelMenuItem(Other))).center());
         if (Form1->Model().Kind() != Before) redrawn = true;
     }
 
@@ -239,7 +241,9 @@ protected:
         ASSERT_LE(ShownYear, LastAcceptedYear);
         ASSERT_GE(ShownYear, Form1->Model().FirstYear());
         ASSERT_LE(ShownYear, Form1->Model().LastYear());
-        ASSERT_EQ(Form1->PreciseMenuItem->Checked(), Form1->Model().Kind() == ModelKind::Precise);
+        for (const ModelKind Kind : ModelKinds()) {
+            ASSERT_EQ(Form1->ModelMenuItem(Kind)->Checked(), Form1->Model().Kind() == Kind);
+        }
         ASSERT_GE(ShownMonth, 1);
         ASSERT_LE(ShownMonth, 12);
         ASSERT_GE(Form1->ClientWidth(), 478);
