@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "text.h"
+#include "civil_date.h"
 #include "julian.h"
+#include "text.h"
 #include "usage_error.h"
 
 namespace velmaro::cli {
@@ -112,7 +113,7 @@ int16_t ParseMonth(std::string_view Text) {
 
 Date ParseCivilDate(std::string_view Text) {
     const DateFields fields = ReadDate(Text);
-    const int16_t length = DaysInMonth(fields.Year, fields.Month);
+    const int length = dates::DaysInMonth(fields.Year, fields.Month);
     if (fields.Day < 1 || fields.Day > length)
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
@@ -161,9 +162,10 @@ std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {
     int64_t year = 0, month = 0, day = 0;
     if (!number(year) || !dash() || !number(month) || !dash() || !number(day) || at != Text.size()) return std::nullopt;
     if (negative) year = -year;
-    if (year < FirstAcceptedYear || year > LastAcceptedYear || month < 1 || month > 12) return std::nullopt;
-    if (day < 1 || day > DaysInMonth(static_cast<int32_t>(year), static_cast<int16_t>(month))) return std::nullopt;
-    return Date{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
+    if (year < FirstAcceptedYear || year > LastAcceptedYear || month > 12 || day > 31) return std::nullopt;
+    const dates::CivilDate date{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
+    if (!dates::IsValid(date)) return std::nullopt;
+    return Date{date.Year, date.Month, date.Day};
 }
 
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap) {

@@ -94,6 +94,15 @@ struct EclipseReport {
     friend bool operator==(const EclipseReport&, const EclipseReport&) = default;
 };
 
+// A solar term at its real instant. Term numbers the 24 terms by the sun's
+// longitude, (315 + 15 Term) mod 360 degrees: 0 입춘, 3 춘분, 21 동지, 23 대한;
+// even numbers open a solar month.
+struct SolarTermInstant {
+    int16_t Term = 0;        // 0..23
+    int64_t UtcSecond = 0;   // seconds from 1970-01-01 00:00 UTC, rounded
+    friend bool operator==(const SolarTermInstant&, const SolarTermInstant&) = default;
+};
+
 // Which moon of a lunation a line of the day details is about.
 enum class LunationPhase { NewMoon, FullMoon, NextNewMoon };
 
@@ -133,6 +142,13 @@ public:
     // moon, from the day of that new moon to the day before the next one's,
     // in time order.
     virtual std::vector<EclipseReport> EclipsesOfLunarMonth(const Lunation& Moon) const = 0;
+
+    // The solar terms whose civil dates lie in First..Last, in time order, at
+    // their real instants to the second; nothing for a model whose terms are
+    // not instants of real time (the classic model reckons them in the civil
+    // minutes of its own theory).
+    virtual std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date& First,
+                                                                           const Date& Last) const = 0;
 
     // Every lunar month numbered Month (leap or not) of lunar year LunarYear,
     // earliest first: normally one; none when the year has no such leap

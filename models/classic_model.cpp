@@ -48,6 +48,10 @@ public:
     // The hints of the lunations that run on the dates, each on the day of
     // its new or full moon: the lunation of First, then each one that begins
     // by Last, asked about on the day of its new moon.
+    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date&, const Date&) const override {
+        return std::nullopt;
+    }
+
     std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const override {
         std::vector<EclipseReport> Hints;
         Lunation Moon;

@@ -5,6 +5,7 @@
 // date and the time of day alone, while the names of years and months follow
 // the precise solar terms.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,9 @@ auto Translated(Action&& Run) -> decltype(Run()) {
         throw ModelDataError(Error.what());
     }
 }
+
+// The Julian day of 1970-01-01 00:00 UTC.
+constexpr double UnixEpochJulianDay = 2440587.5;
 
 p::CivilDate CivilOf(int32_t Year, int16_t Month, int16_t Day) { return {Year, Month, Day}; }
 p::CivilDate CivilOf(const Date& Day) { return {Day.Year, Day.Month, Day.Day}; }
@@ -111,6 +115,19 @@ public:
         Opening = GroupOf(Solar.Opening);
         Middle = GroupOf(Solar.Middle);
         NextOpening = GroupOf(Solar.NextOpening);
+    }
+
+    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date& First,
+                                                                   const Date& Last) const override {
+        return Translated([&] {
+            std::vector<SolarTermInstant> Terms;
+            for (const p::SolarTerm& Term : p::SolarTermsBetween(CivilOf(First), CivilOf(Last))) {
+                // Index 24 is the next solar year's 입춘.
+                Terms.push_back({static_cast<int16_t>(Term.Index % 24),
+                                 std::llround((Term.At.JulianDayUt - UnixEpochJulianDay) * 86400.0)});
+            }
+            return Terms;
+        });
     }
 
     // Real eclipses, on the civil date of their greatest phase.

@@ -1,9 +1,9 @@
 #include "model_calendar.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "precise_calendar.h"
 
 namespace velmaro::saju {
 namespace {
@@ -15,11 +15,7 @@ auto Translated(F&& Call) -> decltype(Call()) {
         return Call();
     } catch (const ModelRangeError& e) {
         throw ChartRangeError(e.what());
-    } catch (const precise::RangeError& e) {
-        throw ChartRangeError(e.what());
     } catch (const ModelDataError& e) {
-        throw CalendarDataError(e.what());
-    } catch (const precise::EphemerisError& e) {
         throw CalendarDataError(e.what());
     }
 }
@@ -32,16 +28,19 @@ int32_t ModelCalendar::LastYear() const { return model_.LastYear(); }
 std::array<UtcSeconds, 13> ModelCalendar::OpeningTerms(int32_t SolarYear) const {
     return Translated([&] {
         // 입춘 falls on February 3-5, 소한 on January 5-7.
-        const std::vector<precise::SolarTerm> terms =
-            precise::SolarTermsBetween({SolarYear, 1, 20}, {SolarYear + 1, 2, 20});
+        const std::optional<std::vector<SolarTermInstant>> terms =
+            model_.SolarTermInstants({SolarYear, 1, 20}, {SolarYear + 1, 2, 20});
+        if (!terms)
+            throw CalendarDataError(std::string("the ") + model_.Name() +
+                                    " model does not give the solar terms' real instants");
         std::array<UtcSeconds, 13> result{};
         size_t n = 0;
         bool started = false;
-        for (const precise::SolarTerm& term : terms) {
-            if (term.Index % 2 != 0) continue;
-            if (term.Index == 0 || term.Index == 24) started = true;
+        for (const SolarTermInstant& term : *terms) {
+            if (term.Term % 2 != 0) continue;
+            if (term.Term == 0) started = true;
             if (!started || n == result.size()) continue;
-            result[n++] = static_cast<UtcSeconds>(std::llround((term.At.JulianDayUt - 2440587.5) * 86400.0));
+            result[n++] = term.UtcSecond;
         }
         if (n != result.size())
             throw CalendarDataError("the opening terms of solar year " + std::to_string(SolarYear) + " are incomplete");

@@ -1,7 +1,7 @@
-// The calendar of the four pillars from Velmaro's precise model: the seam
-// (calendar_model.h) for the sexagenary days and the lunisolar months, and
-// the precise engine for the opening terms to the second (the seam's terms
-// are shown minutes). The only file of the component that knows the models.
+// The calendar of the four pillars from Velmaro's precise model, through the
+// model interface (calendar_model.h): the opening terms at their real
+// instants, the sexagenary days and the lunisolar months. The only file of
+// the component that knows the models.
 #pragma once
 
 #include "calendar_model.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "civil_date.h"
 #include "day_key_text.h"
 #include "month_sheet.h"
 #include "text.h"
@@ -18,7 +19,7 @@ namespace {
 // A key names a month 1..12 and a day of that month, or day 0 for a blank
 // cell; anything else would be read back as some other date.
 bool IsKeyDate(int32_t Year, int16_t Month, int16_t Day) {
-    return Month >= 1 && Month <= 12 && Day >= 0 && Day <= DaysInMonth(Year, Month);
+    return Day == 0 ? dates::IsValid({Year, Month, 1}) : dates::IsValid({Year, Month, Day});
 }
 
 void AppendTwoDigits(std::string& Text, int Value) {

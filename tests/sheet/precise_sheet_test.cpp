@@ -2,11 +2,15 @@
 // filled from the official calendar's rules on the ephemeris.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar_model.h"
+#include "civil_date.h"
 #include "eclipse_words.h"
 #include "month_sheet.h"
 #include "sheet_test_util.h"
@@ -242,6 +246,42 @@ TEST(PreciseModel, EclipsesOfALunarMonth) {
     EXPECT_EQ(EclipseName(Hints[0]), "월식");
     EXPECT_EQ(Hints[0].At, (DateTime{2000, 1, 21, 13, 24}));
     EXPECT_FALSE(Hints[0].VisibleInSeoul.has_value());
+}
+
+// The terms' real instants are the instants whose shown minutes the terms
+// of the sheet give, to the second: 입춘 of 2024 fell at 17:27 KST (08:27
+// UTC), as the official almanac lists it.
+TEST(PreciseModel, SolarTermInstantsAreTheShownMinutesToTheSecond) {
+    const std::optional<std::vector<SolarTermInstant>> Terms = PreciseModel().SolarTermInstants({2024, 1, 1}, {2024, 12, 31});
+    ASSERT_TRUE(Terms.has_value());
+    ASSERT_EQ(Terms->size(), 24u);
+    // The shown minutes of the year's terms, as instants (Korea's civil time
+    // in 2024 is UTC+9).
+    std::vector<int64_t> Shown;
+    for (int16_t Month = 1; Month <= 12; ++Month) {
+        TermGroup Opening, Middle, Next;
+        PreciseModel().SolarTermsOfMonth(2024, Month, 15, 12, 0, Opening, Middle, Next);
+        for (const TermGroup& Group : {Opening, Middle}) {
+            Shown.push_back(dates::SerialDay({Group.Year, Group.Month, Group.Day}) * 86400 + Group.Hour * 3600 +
+                            Group.Minute * 60 - 9 * 3600);
+        }
+    }
+    for (size_t Index = 0; Index < Terms->size(); ++Index) {
+        const SolarTermInstant& Term = (*Terms)[Index];
+        EXPECT_EQ(Term.Term, (22 + Index) % 24) << "소한 and 대한 first, then from 입춘 on";
+        if (Index > 0) {
+            EXPECT_GT(Term.UtcSecond, (*Terms)[Index - 1].UtcSecond);
+        }
+        // The shown minute is the nearest one: within half a minute, and a
+        // second for the instant's rounding.
+        const bool Near = std::any_of(Shown.begin(), Shown.end(),
+                                      [&](int64_t At) { return std::abs(Term.UtcSecond - At) <= 31; });
+        EXPECT_TRUE(Near) << "term " << Term.Term << " at " << Term.UtcSecond;
+    }
+    EXPECT_EQ((*Terms)[2].UtcSecond / 60, (dates::SerialDay({2024, 2, 4}) * 86400 + 8 * 3600 + 27 * 60) / 60);
+
+    // The classic model's terms are minutes of its own theory.
+    EXPECT_FALSE(ClassicModel().SolarTermInstants({2024, 1, 1}, {2024, 12, 31}).has_value());
 }
 
 }  // namespace

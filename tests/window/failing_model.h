@@ -43,6 +43,10 @@ public:
                            TermGroup& Opening, TermGroup& Middle, TermGroup& NextOpening) const override {
         base_.SolarTermsOfMonth(Year, Month, Day, Hour, Minute, Opening, Middle, NextOpening);
     }
+    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date& First,
+                                                                   const Date& Last) const override {
+        return base_.SolarTermInstants(First, Last);
+    }
     std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const override {
         return base_.EclipsesBetween(First, Last);
     }
