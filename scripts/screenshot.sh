@@ -2,7 +2,7 @@
 # Shows the window on a virtual X display with February 2024 on its sheet
 # and saves a picture of it.
 #
-#   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png] [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--saju YYYY-MM-DD HH:MM]
+#   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png] [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png]
 #
 # BUILD_DIR defaults to build/, OUTPUT.png to docs/february-2024.png. With
 # --precise the window shows the precise model; --today pins today's date

@@ -3,6 +3,7 @@
 //
 //   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
 //                      [--click CELL] [--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]
+//                      [--menu MENU.png]
 //
 // --saju right-clicks the cell of that date, chooses "사주 보기…", types the
 // time into the dialog and saves a picture of the dialog instead.
@@ -45,7 +46,7 @@ bool ReadDate(const std::string& Text, velmaro::Date& Day) {
 int Usage(const char* Program) {
     std::fprintf(stderr,
                  "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--click CELL] "
-                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]\n",
+                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png]\n",
                  Program);
     return 2;
 }
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> Positional;
     int Click = 0;
     std::string DialogPicture;
+    std::string MenuPicture;
     velmaro::Date SajuDay;
     std::string SajuTime;
     for (int i = 1; i < argc; ++i) {
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
             if (Click < 1 || Click > 42) return Usage(argv[0]);
         } else if (Argument == "--dialog" && i + 1 < argc) {
             DialogPicture = argv[++i];
+        } else if (Argument == "--menu" && i + 1 < argc) {
+            MenuPicture = argv[++i];
         } else if (Argument == "--precise") {
             velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
@@ -119,6 +123,18 @@ int main(int argc, char** argv) {
         QTest::qWait(100);
     }
 
+    // --menu: a right click on the window's free area opens the model menu,
+    // whose picture is saved.
+    bool MenuSaved = MenuPicture.empty();
+    if (!MenuPicture.empty()) {
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(6, 6));
+        QTest::qWait(200);
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            MenuSaved = menu->grab().save(QString::fromLocal8Bit(MenuPicture.c_str()), "PNG");
+            menu->close();
+        }
+    }
+
     if (!SajuTime.empty()) {
         // A right click on the day's cell, then the menu's item.
         for (const auto& row : velmaro::Form1->DayPanels)
@@ -145,5 +161,6 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove_all(settings, ignored);
     if (!DialogSaved) std::fprintf(stderr, "no dialog was shown\n");
-    return saved && DialogSaved ? 0 : 1;
+    if (!MenuSaved) std::fprintf(stderr, "no menu was shown\n");
+    return saved && DialogSaved && MenuSaved ? 0 : 1;
 }
