@@ -65,8 +65,7 @@ void Engine(benchmark::State& state, const CalendarModel& Model, size_t Count) {
     const std::vector<Date> dates = RandomDates(Count);
     for (auto _ : state) {
         for (const Date& d : dates) {
-            LunarDate lunar;
-            Model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+            const LunisolarDate lunar = Model.SolarToLunar({d.Year, d.Month, d.Day});
             benchmark::DoNotOptimize(lunar);
         }
     }
@@ -79,8 +78,7 @@ void Engine(benchmark::State& state, const CalendarModel& Model, size_t Count) {
 void LunarToSolar(benchmark::State& state, const CalendarModel& Model, size_t Count) {
     std::vector<cli::LunarQuery> queries;
     for (const Date& d : RandomDates(Count)) {
-        LunarDate lunar;
-        Model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+        const LunisolarDate lunar = Model.SolarToLunar({d.Year, d.Month, d.Day});
         queries.push_back({lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay, lunar.Leap});
     }
     for (const cli::LunarQuery& q : queries) benchmark::DoNotOptimize(cli::SearchSolarDates(Model, q));
@@ -99,8 +97,7 @@ void ClassicInOrder(benchmark::State& state) {
     const CalendarModel& model = ClassicModel();
     const auto run = [&] {
         for (const Date& d : dates) {
-            LunarDate lunar;
-            model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+            const LunisolarDate lunar = model.SolarToLunar({d.Year, d.Month, d.Day});
             benchmark::DoNotOptimize(lunar);
         }
     };
@@ -115,8 +112,7 @@ void BM_ClassicSolarToLunarRandom(benchmark::State& state) {
     const CalendarModel& model = ClassicModel();
     const auto run = [&] {
         for (const Date& d : dates) {
-            LunarDate lunar;
-            model.SolarToLunar(d.Year, d.Month, d.Day, lunar);
+            const LunisolarDate lunar = model.SolarToLunar({d.Year, d.Month, d.Day});
             benchmark::DoNotOptimize(lunar);
         }
     };

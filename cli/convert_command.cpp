@@ -218,8 +218,7 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     const CalendarModel& model = *model_;
     if (date.Year < model.FirstYear() || date.Year > model.LastYear())
         CheckYearOf(model, date.Year, "date " + std::string(Text));
-    LunarDate lunar;
-    model.SolarToLunar(date.Year, date.Month, date.Day, lunar);
+    const LunisolarDate lunar = model.SolarToLunar({date.Year, date.Month, date.Day});
 
     if (!json_ && IsPlainAscii(Line.Text)) {
         // The common line, written straight into the block: the input, the

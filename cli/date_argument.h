@@ -12,9 +12,14 @@
 
 #include "calendar_model.h"
 #include "calendar_unit.h"
+#include "civil_date.h"
 #include "text.h"
 
 namespace velmaro::cli {
+
+// A date of the models (calendar_model.h) as the engine's date, for the
+// engine's own arithmetic and the dates the commands print.
+inline Date EngineDate(const dates::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
 
 // A lunisolar date as typed: month 1-12 and day 1-30, with the leap flag.
 struct LunarQuery {

@@ -91,7 +91,7 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
     for (size_t index = 0; index < months.size(); ++index) {
         const LunarMonthSpan& month = months[index];
         const int16_t day = std::min(wanted.Day, month.Length);
-        const Date date = AddDays(month.FirstDay, day - 1);
+        const Date date = AddDays(EngineDate(month.FirstDay), day - 1);
         const std::string lunarText = std::to_string(wanted.Month) + "-" + std::to_string(wanted.Day) +
                                       (wanted.Leap ? "L" : "");
         if (date.Year < Model.FirstYear() || date.Year > Model.LastYear())
@@ -125,8 +125,7 @@ void AddHolidayEvents(int32_t Year, std::vector<AllDayEvent>& Events) {
     for (const Holiday& holiday : OfficialHolidays().OfYear(Year)) {
         std::string names;
         for (const std::string& name : holiday.Names) names += (names.empty() ? "" : ", ") + name;
-        LunarDate lunar;
-        official.SolarToLunar(holiday.Day.Year, holiday.Day.Month, holiday.Day.Day, lunar);
+        const LunisolarDate lunar = official.SolarToLunar({holiday.Day.Year, holiday.Day.Month, holiday.Day.Day});
         const std::string description = "공휴일: " + names + "\n" +
                                          KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +
                                          "계산 모델: " + official.Name();
@@ -325,7 +324,7 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
         if (!pairs.empty()) {
             const std::vector<LunarMonthSpan> first = model.LunarMonths(year + 1, 1, false);
             if (first.empty()) continue;  // nothing known to be final yet
-            const Date newYear = first.front().FirstDay;
+            const Date newYear = EngineDate(first.front().FirstDay);
             if (!bound || std::tie(newYear.Year, newYear.Month, newYear.Day) <
                               std::tie(bound->Year, bound->Month, bound->Day))
                 bound = newYear;

@@ -1,7 +1,6 @@
 #include "json_output.h"
 
 #include "eclipse_words.h"
-#include "lunation_moments.h"
 #include "date_argument.h"
 #include "official_holidays.h"
 #include "model_option.h"
@@ -11,14 +10,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json TermJson(const TermGroup& Term) {
-    return Json{{"index", Term.Term},
-                {"name", TermNames[Term.Term]},
-                {"at", DateTimeArray({Term.Year, Term.Month, Term.Day, Term.Hour, Term.Minute})}};
+Json TermJson(const SolarTermTime& Term) {
+    return Json{{"index", Term.Term}, {"name", TermNames[Term.Term]}, {"at", DateTimeArray(Term.At)}};
 }
 
 // Node values keep their full double precision (JSON numbers are doubles).
-Json MoonJson(const DateTime& At, Extended Node) {
+Json MoonJson(const dates::CivilDateTime& At, long double Node) {
     return Json{{"at", DateTimeArray(At)}, {"node", static_cast<double>(Node)}};
 }
 
@@ -53,22 +50,18 @@ Json HolidayNamesJson(const Date& Day) {
 
 Json DateArray(const Date& Day) { return Json::array({Day.Year, Day.Month, Day.Day}); }
 
-Json DateTimeArray(const DateTime& At) { return Json::array({At.Year, At.Month, At.Day, At.Hour, At.Minute}); }
+Json DateTimeArray(const dates::CivilDateTime& At) { return Json::array({At.Year, At.Month, At.Day, At.Hour, At.Minute}); }
 
 Json DayJson(const CalendarModel& Model, const Date& Day) {
     const auto [y, m, d] = Day;
     const int16_t weekday = WeekdayOf(y, m, d);
     const int16_t mansion = MansionOf(y, m, d);
-    LunarDate lunar;
-    Model.SolarToLunar(y, m, d, lunar);
+    const LunisolarDate lunar = Model.SolarToLunar({y, m, d});
     // The names in force at 23:25: a term that begins by then already counts,
     // and the day's own sexagenary name holds until 23:30.
-    Ganzhi ganzhi;
-    Model.GanzhiOfDate(y, m, d, 23, 25, ganzhi);
-    TermGroup opening, middle, nextOpening;
-    Model.SolarTermsOfMonth(y, m, d, 23, 25, opening, middle, nextOpening);
-    Lunation l;
-    Model.LunationOfDate(y, m, d, l);
+    const SexagenaryIndices ganzhi = Model.SexagenaryOf({y, m, d, 23, 25});
+    const SolarMonthTerms terms = Model.SolarTermsOfMonth({y, m, d, 23, 25});
+    const LunationMoments l = Model.LunationOfDate({y, m, d});
     Json eclipses = Json::array();
     for (const EclipseReport& eclipse : Model.EclipsesOfLunarMonth(l)) eclipses.push_back(EclipseJson(eclipse));
 
@@ -92,11 +85,11 @@ Json DayJson(const CalendarModel& Model, const Date& Day) {
           {"month", monthIndex},
           {"day", dayIndex},
           {"names", Json::array({CycleNames[yearIndex], CycleNames[monthIndex], CycleNames[dayIndex]})}}},
-        {"terms", Json::array({TermJson(opening), TermJson(middle), TermJson(nextOpening)})},
+        {"terms", Json::array({TermJson(terms.Opening), TermJson(terms.Middle), TermJson(terms.NextOpening)})},
         {"lunation",
-         {{"new", MoonJson(NewMoonOf(l), l.PrevNode)},
-          {"full", MoonJson(FullMoonOf(l), l.FullNode)},
-          {"next", MoonJson(NextNewMoonOf(l), l.NextNode)}}},
+         {{"new", MoonJson(l.NewMoon, l.NewMoonNode)},
+          {"full", MoonJson(l.FullMoon, l.FullMoonNode)},
+          {"next", MoonJson(l.NextNewMoon, l.NextNewMoonNode)}}},
         {"eclipses", std::move(eclipses)},
         {"holidays", HolidayNamesJson(Day)},
     };

@@ -41,6 +41,6 @@ nlohmann::ordered_json HolidaysJson(int32_t Year, const std::vector<Holiday>& Ho
 
 // [Y, M, D] and [Y, M, D, h, m], the forms of every date and instant.
 nlohmann::ordered_json DateArray(const Date& Day);
-nlohmann::ordered_json DateTimeArray(const DateTime& At);
+nlohmann::ordered_json DateTimeArray(const dates::CivilDateTime& At);
 
 }  // namespace velmaro::cli

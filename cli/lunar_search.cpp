@@ -25,7 +25,7 @@ LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query
     for (const LunarMonthSpan& month : months) {
         if (Query.Day > month.Length) continue;
         dayExists = true;
-        const Date date = AddDays(month.FirstDay, Query.Day - 1);
+        const Date date = AddDays(EngineDate(month.FirstDay), Query.Day - 1);
         if (date.Year >= Model.FirstYear() && date.Year <= Model.LastYear()) search.Dates.push_back(date);
     }
     if (!dayExists) {

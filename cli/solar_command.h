@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calendar_unit.h"
 #include "model_option.h"
 
 namespace CLI {

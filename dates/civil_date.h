@@ -25,6 +25,22 @@ struct CivilDate {
     friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
+// A civil date with a time of day to the minute (Hour 0..23, Minute 0..59),
+// as the models give the instants of new moons, full moons, solar terms and
+// eclipses in their civil time. Ordered in time.
+struct CivilDateTime {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    int16_t Day = 0;
+    int16_t Hour = 0;
+    int16_t Minute = 0;
+    friend bool operator==(const CivilDateTime&, const CivilDateTime&) = default;
+    friend auto operator<=>(const CivilDateTime&, const CivilDateTime&) = default;
+};
+
+// The civil date of a date-time.
+constexpr CivilDate DateOf(const CivilDateTime& At) noexcept { return {At.Year, At.Month, At.Day}; }
+
 inline constexpr int64_t SerialDayOf1970 = 0;
 // Julian Day Number of serial day 0 (noon of 1970-01-01 UT is JD 2440588.0).
 inline constexpr int64_t JulianDayNumberOfSerialDayZero = 2440588;

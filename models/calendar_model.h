@@ -10,10 +10,12 @@
 //            civil time UTC+9 from 1912 and UTC+8 before; years -2999 to 2999.
 //
 // Everything that shows the calendar is written once, against CalendarModel;
-// the operations keep the engine's names and result shapes, so the classic
-// model is the engine itself, call for call. Dates and times are those of
-// calendar_unit.h: the Gregorian calendar with a year 0 and common years at
-// every 4000th, in the model's civil time, to the minute.
+// the operations keep the engine's names, so the classic model is the engine
+// itself, call for call. Dates and times are the date vocabulary's
+// (civil_date.h): the Gregorian calendar with a year 0 and common years at
+// every 4000th, in the model's civil time, to the minute. The values the
+// models give are their own plain structs below, whatever engine computes
+// them.
 //
 // The interface speaks values only: dates in, numbers, instants and kinds
 // out. The words a reader sees (eclipse marks, notes) are the sheet's.
@@ -31,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-#include "calendar_unit.h"
+#include "civil_date.h"
 
 namespace velmaro {
 
@@ -70,10 +72,65 @@ public:
     explicit ModelDataError(const std::string& What) : std::runtime_error(What) {}
 };
 
+// A day of the lunisolar calendar.
+struct LunisolarDate {
+    int32_t LunarYear = 0;   // same astronomical numbering as the civil year
+    int16_t LunarMonth = 0;  // 1-12
+    int16_t LunarDay = 0;    // 1-30, 1 on the date of the new moon
+    bool Leap = false;       // a leap month repeats the number of the month before it
+    bool BigMonth = false;   // 30 days (true) or 29 (false)
+    friend bool operator==(const LunisolarDate&, const LunisolarDate&) = default;
+};
+
+// The lunation holding a civil date: the latest new moon whose civil date is
+// on or before the date, the full moon after it and the new moon after that,
+// each with its node value: the moon's distance in longitude from the nearer
+// node of its orbit at that instant, in degrees (-90 .. 90, negative while
+// the moon has not yet reached the node).
+struct LunationMoments {
+    dates::CivilDateTime NewMoon;
+    long double NewMoonNode = 0;
+    dates::CivilDateTime FullMoon;
+    long double FullMoonNode = 0;
+    dates::CivilDateTime NextNewMoon;
+    long double NextNewMoonNode = 0;
+    friend bool operator==(const LunationMoments&, const LunationMoments&) = default;
+};
+
+// The sexagenary (60-cycle) indices of a date-time: 0 甲子 .. 59 癸亥, and
+// the count of solar years that names the year.
+struct SexagenaryIndices {
+    int32_t YearCount = 0;  // solar years from the instant's solar year to solar year 1996 (-k for year k)
+    int8_t YearIndex = 0;   // of the solar year
+    int8_t MonthIndex = 0;  // of the solar month
+    int8_t DayIndex = 0;    // of the day (it changes at 23:30)
+    int8_t HourIndex = 0;   // of the double hour
+    friend bool operator==(const SexagenaryIndices&, const SexagenaryIndices&) = default;
+};
+
+// A solar term at the civil minute the model shows it. Term is numbered as
+// the engine's name table numbers it: 0 입춘 .. 23 대한, 24 the next solar
+// year's 입춘.
+struct SolarTermTime {
+    int16_t Term = 0;
+    dates::CivilDateTime At;
+    friend bool operator==(const SolarTermTime&, const SolarTermTime&) = default;
+};
+
+// The three solar terms framing the solar month of a date-time: the term
+// that opens it, its middle term and the term that opens the next solar
+// month.
+struct SolarMonthTerms {
+    SolarTermTime Opening;
+    SolarTermTime Middle;
+    SolarTermTime NextOpening;
+    friend bool operator==(const SolarMonthTerms&, const SolarMonthTerms&) = default;
+};
+
 // A lunar month found by its number: the civil date of its new moon and its
 // length in days.
 struct LunarMonthSpan {
-    Date FirstDay;
+    dates::CivilDate FirstDay;
     int16_t Length = 0;  // 29 or 30
     friend bool operator==(const LunarMonthSpan&, const LunarMonthSpan&) = default;
 };
@@ -89,7 +146,7 @@ struct EclipseReport {
     enum class Body { Sun, Moon };
     Body Of = Body::Sun;
     EclipseKind Kind = EclipseKind::Partial;
-    DateTime At;  // greatest eclipse; for a hint, the new or full moon
+    dates::CivilDateTime At;  // greatest eclipse; for a hint, the new or full moon
     std::optional<bool> VisibleInSeoul;  // known to the precise model only
     friend bool operator==(const EclipseReport&, const EclipseReport&) = default;
 };
@@ -106,6 +163,25 @@ struct SolarTermInstant {
 // Which moon of a lunation a line of the day details is about.
 enum class LunationPhase { NewMoon, FullMoon, NextNewMoon };
 
+// The instant and the node value of that moon.
+inline const dates::CivilDateTime& MomentOf(const LunationMoments& Moon, LunationPhase Phase) {
+    switch (Phase) {
+        case LunationPhase::NewMoon: return Moon.NewMoon;
+        case LunationPhase::FullMoon: return Moon.FullMoon;
+        case LunationPhase::NextNewMoon: break;
+    }
+    return Moon.NextNewMoon;
+}
+
+inline long double NodeOf(const LunationMoments& Moon, LunationPhase Phase) {
+    switch (Phase) {
+        case LunationPhase::NewMoon: return Moon.NewMoonNode;
+        case LunationPhase::FullMoon: return Moon.FullMoonNode;
+        case LunationPhase::NextNewMoon: break;
+    }
+    return Moon.NextNewMoonNode;
+}
+
 class CalendarModel {
 public:
     virtual ~CalendarModel() = default;
@@ -119,36 +195,36 @@ public:
     virtual int32_t FirstYear() const = 0;
     virtual int32_t LastYear() const = 0;
 
-    // The engine's operations (calendar_unit.h) in the model's reckoning.
-    // Node values are the moon's distance in longitude from the nearer node
-    // of its orbit at the new or full moon, in degrees.
-    virtual void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) const = 0;
-    virtual void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) const = 0;
-    virtual void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                              Ganzhi& Result) const = 0;
-    virtual void SolarTermsOfMonth(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                                   TermGroup& Opening, TermGroup& Middle, TermGroup& NextOpening) const = 0;
+    // The engine's operations (calendar_unit.h) in the model's reckoning:
+    // the lunisolar date of a civil date, the lunation holding it, the
+    // sexagenary indices of a date-time and the solar terms framing its
+    // solar month.
+    virtual LunisolarDate SolarToLunar(const dates::CivilDate& Day) const = 0;
+    virtual LunationMoments LunationOfDate(const dates::CivilDate& Day) const = 0;
+    virtual SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const = 0;
+    virtual SolarMonthTerms SolarTermsOfMonth(const dates::CivilDateTime& At) const = 0;
 
     // The eclipses shown on the civil dates First to Last, in time order:
     // each on the date of its At (the greatest phase of a real eclipse, the
     // new or full moon of a hint).
-    virtual std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const = 0;
+    virtual std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
+                                                       const dates::CivilDate& Last) const = 0;
 
     // The eclipse, or hint, at the lunation's new moon, full moon or next new
     // moon, if any.
-    virtual std::optional<EclipseReport> EclipseAt(const Lunation& Moon, LunationPhase Phase) const = 0;
+    virtual std::optional<EclipseReport> EclipseAt(const LunationMoments& Moon, LunationPhase Phase) const = 0;
 
     // The eclipses of the lunar month that begins with the lunation's new
     // moon, from the day of that new moon to the day before the next one's,
     // in time order.
-    virtual std::vector<EclipseReport> EclipsesOfLunarMonth(const Lunation& Moon) const = 0;
+    virtual std::vector<EclipseReport> EclipsesOfLunarMonth(const LunationMoments& Moon) const = 0;
 
     // The solar terms whose civil dates lie in First..Last, in time order, at
     // their real instants to the second; nothing for a model whose terms are
     // not instants of real time (the classic model reckons them in the civil
     // minutes of its own theory).
-    virtual std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date& First,
-                                                                           const Date& Last) const = 0;
+    virtual std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const dates::CivilDate& First,
+                                                                           const dates::CivilDate& Last) const = 0;
 
     // Every lunar month numbered Month (leap or not) of lunar year LunarYear,
     // earliest first: normally one; none when the year has no such leap

@@ -15,14 +15,17 @@
 namespace velmaro {
 namespace {
 
-std::optional<EclipseReport> HintAt(EclipseReport::Body Of, Extended Node, const DateTime& At) {
+std::optional<EclipseReport> HintAt(EclipseReport::Body Of, Extended Node, const dates::CivilDateTime& At) {
     const std::optional<EclipseKind> Kind = NodeHint(Of, Node);
     if (!Kind) return std::nullopt;
     return EclipseReport{Of, *Kind, At, std::nullopt};
 }
 
-dates::CivilDate Civil(const Date& Day) { return {Day.Year, Day.Month, Day.Day}; }
-dates::CivilDate Civil(const DateTime& At) { return {At.Year, At.Month, At.Day}; }
+LunationMoments ClassicLunation(const dates::CivilDate& Day) {
+    Lunation Moon;
+    classic::LunationOfDate(Day.Year, Day.Month, Day.Day, Moon);
+    return MomentsOf(Moon);
+}
 
 class Classic final : public CalendarModel {
 public:
@@ -30,58 +33,58 @@ public:
     int32_t FirstYear() const override { return FirstAcceptedYear; }
     int32_t LastYear() const override { return LastAcceptedYear; }
 
-    void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) const override {
-        classic::SolarToLunar(Year, Month, Day, Result);
+    LunisolarDate SolarToLunar(const dates::CivilDate& Day) const override {
+        LunarDate Lunar;
+        classic::SolarToLunar(Day.Year, Day.Month, Day.Day, Lunar);
+        return LunisolarOf(Lunar);
     }
-    void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) const override {
-        classic::LunationOfDate(Year, Month, Day, Result);
+    LunationMoments LunationOfDate(const dates::CivilDate& Day) const override { return ClassicLunation(Day); }
+    SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const override {
+        Ganzhi Names;
+        velmaro::GanzhiOfDate(At.Year, At.Month, At.Day, At.Hour, At.Minute, Names);
+        return IndicesOf(Names);
     }
-    void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                      Ganzhi& Result) const override {
-        velmaro::GanzhiOfDate(Year, Month, Day, Hour, Minute, Result);
-    }
-    void SolarTermsOfMonth(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                           TermGroup& Opening, TermGroup& Middle, TermGroup& NextOpening) const override {
-        velmaro::SolarTermsOfMonth(Year, Month, Day, Hour, Minute, Opening, Middle, NextOpening);
+    SolarMonthTerms SolarTermsOfMonth(const dates::CivilDateTime& At) const override {
+        TermGroup Opening, Middle, NextOpening;
+        velmaro::SolarTermsOfMonth(At.Year, At.Month, At.Day, At.Hour, At.Minute, Opening, Middle, NextOpening);
+        return {TermTimeOf(Opening), TermTimeOf(Middle), TermTimeOf(NextOpening)};
     }
 
     // The hints of the lunations that run on the dates, each on the day of
     // its new or full moon: the lunation of First, then each one that begins
     // by Last, asked about on the day of its new moon.
-    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date&, const Date&) const override {
+    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const dates::CivilDate&,
+                                                                   const dates::CivilDate&) const override {
         return std::nullopt;
     }
 
-    std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const override {
+    std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
+                                               const dates::CivilDate& Last) const override {
         std::vector<EclipseReport> Hints;
-        Lunation Moon;
-        classic::LunationOfDate(First.Year, First.Month, First.Day, Moon);
+        LunationMoments Moon = ClassicLunation(First);
         for (;;) {
-            for (const auto& Hint : {HintAt(EclipseReport::Body::Sun, Moon.PrevNode, NewMoonOf(Moon)),
-                                     HintAt(EclipseReport::Body::Moon, Moon.FullNode, FullMoonOf(Moon))}) {
-                if (Hint && Civil(Hint->At) >= Civil(First) && Civil(Hint->At) <= Civil(Last)) Hints.push_back(*Hint);
+            for (const auto& Hint : {HintAt(EclipseReport::Body::Sun, Moon.NewMoonNode, Moon.NewMoon),
+                                     HintAt(EclipseReport::Body::Moon, Moon.FullMoonNode, Moon.FullMoon)}) {
+                if (Hint && dates::DateOf(Hint->At) >= First && dates::DateOf(Hint->At) <= Last) Hints.push_back(*Hint);
             }
-            const DateTime Next = NextNewMoonOf(Moon);
-            if (Civil(Next) > Civil(Last)) break;
-            classic::LunationOfDate(Next.Year, Next.Month, Next.Day, Moon);
-            if (NextNewMoonOf(Moon) == Next) break;  // no later lunation found
+            const dates::CivilDateTime Next = Moon.NextNewMoon;
+            if (dates::DateOf(Next) > Last) break;
+            Moon = ClassicLunation(dates::DateOf(Next));
+            if (Moon.NextNewMoon == Next) break;  // no later lunation found
         }
         return Hints;
     }
 
     // Judged by the node value of that new or full moon.
-    std::optional<EclipseReport> EclipseAt(const Lunation& Moon, LunationPhase Phase) const override {
-        switch (Phase) {
-            case LunationPhase::NewMoon: return HintAt(EclipseReport::Body::Sun, Moon.PrevNode, NewMoonOf(Moon));
-            case LunationPhase::FullMoon: return HintAt(EclipseReport::Body::Moon, Moon.FullNode, FullMoonOf(Moon));
-            case LunationPhase::NextNewMoon: break;
-        }
-        return HintAt(EclipseReport::Body::Sun, Moon.NextNode, NextNewMoonOf(Moon));
+    std::optional<EclipseReport> EclipseAt(const LunationMoments& Moon, LunationPhase Phase) const override {
+        const EclipseReport::Body Of =
+            Phase == LunationPhase::FullMoon ? EclipseReport::Body::Moon : EclipseReport::Body::Sun;
+        return HintAt(Of, NodeOf(Moon, Phase), MomentOf(Moon, Phase));
     }
 
     // The hints the sheet shows for the lunation: at its new moon and at its
     // full moon.
-    std::vector<EclipseReport> EclipsesOfLunarMonth(const Lunation& Moon) const override {
+    std::vector<EclipseReport> EclipsesOfLunarMonth(const LunationMoments& Moon) const override {
         std::vector<EclipseReport> Hints;
         for (const LunationPhase Phase : {LunationPhase::NewMoon, LunationPhase::FullMoon}) {
             if (const std::optional<EclipseReport> Hint = EclipseAt(Moon, Phase)) Hints.push_back(*Hint);

@@ -29,10 +29,20 @@ Date EstimateTermDate(int32_t SolarYear, int Term) {
     return Date{term.Year, term.Month, term.Day};
 }
 
+// A lunation's first day and length, in the engine's dates.
+struct EngineSpan {
+    Date FirstDay;
+    int16_t Length = 0;
+};
+
 struct LunationAt {
     LunarDate Lunar;  // every day of a lunation shares year, month and flags
-    LunarMonthSpan Span;
+    EngineSpan Span;
 };
+
+LunarMonthSpan SpanOf(const EngineSpan& Found) {
+    return {{Found.FirstDay.Year, Found.FirstDay.Month, Found.FirstDay.Day}, Found.Length};
+}
 
 // The lunation holding a date: its first day lies LunarDay - 1 days back.
 LunationAt LunationContaining(const Date& Day) {
@@ -51,8 +61,8 @@ void CollectLunations(const Date& From, const Date& To, int32_t Year, int16_t Mo
     while (Compare(at.Span.FirstDay, To) <= 0) {
         const LunarDate& lunar = at.Lunar;
         if (lunar.LunarYear == Year && lunar.LunarMonth == Month && lunar.Leap == Leap &&
-            std::find(Found.begin(), Found.end(), at.Span) == Found.end())
-            Found.push_back(at.Span);
+            std::find(Found.begin(), Found.end(), SpanOf(at.Span)) == Found.end())
+            Found.push_back(SpanOf(at.Span));
         LunationAt next = LunationContaining(AddDays(at.Span.FirstDay, at.Span.Length));
         if (Compare(next.Span.FirstDay, at.Span.FirstDay) <= 0)
             throw std::logic_error("lunation walk did not advance past " + std::to_string(at.Span.FirstDay.Year) +
@@ -89,7 +99,7 @@ std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Le
         if (Compare(from, to) <= 0) CollectLunations(from, to, Year, Month, Leap, found);
     }
     std::sort(found.begin(), found.end(),
-              [](const LunarMonthSpan& A, const LunarMonthSpan& B) { return Compare(A.FirstDay, B.FirstDay) < 0; });
+              [](const LunarMonthSpan& A, const LunarMonthSpan& B) { return A.FirstDay < B.FirstDay; });
     return found;
 }
 

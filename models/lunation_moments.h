@@ -1,34 +1,37 @@
-// The three moments of a lunation (calendar_unit.h's Lunation) as date-times:
-// the one place that unpacks them.
+// The classic engine's values (calendar_unit.h) in the models' vocabulary
+// (calendar_model.h): the one place that unpacks a Lunation into date-times.
+// For the adapters only.
 #pragma once
 
 #include "calendar_model.h"
 #include "calendar_unit.h"
+#include "civil_date.h"
 
 namespace velmaro {
 
-inline DateTime NewMoonOf(const Lunation& Moon) {
-    return {Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay, Moon.PrevHour, Moon.PrevMinute};
+inline dates::CivilDate CivilOf(const Date& Day) { return {Day.Year, Day.Month, Day.Day}; }
+inline dates::CivilDateTime CivilOf(const DateTime& At) { return {At.Year, At.Month, At.Day, At.Hour, At.Minute}; }
+inline Date EngineDateOf(const dates::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
+
+inline LunationMoments MomentsOf(const Lunation& Moon) {
+    return {{Moon.PrevYear, Moon.PrevMonth, Moon.PrevDay, Moon.PrevHour, Moon.PrevMinute},
+            Moon.PrevNode,
+            {Moon.FullYear, Moon.FullMonth, Moon.FullDay, Moon.FullHour, Moon.FullMinute},
+            Moon.FullNode,
+            {Moon.NextYear, Moon.NextMonth, Moon.NextDay, Moon.NextHour, Moon.NextMinute},
+            Moon.NextNode};
 }
 
-inline DateTime FullMoonOf(const Lunation& Moon) {
-    return {Moon.FullYear, Moon.FullMonth, Moon.FullDay, Moon.FullHour, Moon.FullMinute};
+inline LunisolarDate LunisolarOf(const LunarDate& Lunar) {
+    return {Lunar.LunarYear, Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Lunar.BigMonth};
 }
 
-inline DateTime NextNewMoonOf(const Lunation& Moon) {
-    return {Moon.NextYear, Moon.NextMonth, Moon.NextDay, Moon.NextHour, Moon.NextMinute};
+inline SexagenaryIndices IndicesOf(const Ganzhi& Names) {
+    return {Names.YearCount, Names.YearIndex, Names.MonthIndex, Names.DayIndex, Names.HourIndex};
 }
 
-inline DateTime MoonAt(const Lunation& Moon, LunationPhase Phase) {
-    switch (Phase) {
-        case LunationPhase::NewMoon: return NewMoonOf(Moon);
-        case LunationPhase::FullMoon: return FullMoonOf(Moon);
-        case LunationPhase::NextNewMoon: break;
-    }
-    return NextNewMoonOf(Moon);
+inline SolarTermTime TermTimeOf(const TermGroup& Group) {
+    return {Group.Term, {Group.Year, Group.Month, Group.Day, Group.Hour, Group.Minute}};
 }
-
-// The civil date of a date-time.
-inline Date DayOf(const DateTime& At) { return {At.Year, At.Month, At.Day}; }
 
 }  // namespace velmaro

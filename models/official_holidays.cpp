@@ -15,7 +15,8 @@ public:
             throw ModelDataError("the official calendar has no month " + std::to_string(Month) + " in lunar year " +
                                  std::to_string(LunarYear));
         }
-        return Months.front().FirstDay;
+        const dates::CivilDate& First = Months.front().FirstDay;
+        return {First.Year, First.Month, First.Day};
     }
 };
 

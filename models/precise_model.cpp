@@ -1,5 +1,5 @@
 // The precise model: the official Korean calendar on the Swiss Ephemeris
-// (precise_calendar.h), in the engine's shapes. Times are the minutes the
+// (precise_calendar.h), in the models' values. Times are the minutes the
 // precise engine shows (the nearest minute, never past the instant's own
 // day); the day and hour names are the engine's own, which depend on the
 // date and the time of day alone, while the names of years and months follow
@@ -39,18 +39,14 @@ auto Translated(Action&& Run) -> decltype(Run()) {
 // The Julian day of 1970-01-01 00:00 UTC.
 constexpr double UnixEpochJulianDay = 2440587.5;
 
-p::CivilDate CivilOf(int32_t Year, int16_t Month, int16_t Day) { return {Year, Month, Day}; }
-p::CivilDate CivilOf(const Date& Day) { return {Day.Year, Day.Month, Day.Day}; }
-Date DateOf(const p::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
+p::CivilDate PreciseOf(const dates::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
+dates::CivilDate FromPrecise(const p::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
 
-DateTime Shown(const p::Instant& At) {
+dates::CivilDateTime Shown(const p::Instant& At) {
     return {At.Shown.Year, At.Shown.Month, At.Shown.Day, At.Shown.Hour, At.Shown.Minute};
 }
 
-TermGroup GroupOf(const p::SolarTerm& Term) {
-    const DateTime At = Shown(Term.At);
-    return {Term.Index, At.Year, At.Month, At.Day, At.Hour, At.Minute};
-}
+SolarTermTime PreciseTermTime(const p::SolarTerm& Term) { return {Term.Index, Shown(Term.At)}; }
 
 EclipseKind KindOf(p::EclipseKind Kind) {
     switch (Kind) {
@@ -70,9 +66,9 @@ EclipseReport ReportOf(const p::Eclipse& Eclipse) {
 
 // The eclipses on the dates First to Last that lie within the precise years:
 // a lunation at the edge of the years may begin or end outside them.
-std::vector<p::Eclipse> EclipsesWithin(Date First, Date Last) {
-    const p::CivilDate From = std::max(CivilOf(First), p::CivilDate{p::FirstYear, 1, 1});
-    const p::CivilDate To = std::min(CivilOf(Last), p::CivilDate{p::LastYear, 12, 31});
+std::vector<p::Eclipse> EclipsesWithin(const dates::CivilDate& First, const dates::CivilDate& Last) {
+    const p::CivilDate From = std::max(PreciseOf(First), p::CivilDate{p::FirstYear, 1, 1});
+    const p::CivilDate To = std::min(PreciseOf(Last), p::CivilDate{p::LastYear, 12, 31});
     if (To < From) return {};
     return p::EclipsesBetween(From, To);
 }
@@ -83,45 +79,41 @@ public:
     int32_t FirstYear() const override { return p::FirstYear; }
     int32_t LastYear() const override { return p::LastYear; }
 
-    void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) const override {
-        const p::LunarDate Lunar = Translated([&] { return p::SolarToLunar(CivilOf(Year, Month, Day)); });
-        Result = {Lunar.Year, Lunar.Month, Lunar.Day, Lunar.Leap, Lunar.BigMonth};
+    LunisolarDate SolarToLunar(const dates::CivilDate& Day) const override {
+        const p::LunarDate Lunar = Translated([&] { return p::SolarToLunar(PreciseOf(Day)); });
+        return {Lunar.Year, Lunar.Month, Lunar.Day, Lunar.Leap, Lunar.BigMonth};
     }
 
-    void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) const override {
-        const p::Lunation Moon = Translated([&] { return p::LunationOfDate(CivilOf(Year, Month, Day)); });
-        const DateTime New = Shown(Moon.New.At);
-        const DateTime Full = Shown(Moon.Full.At);
-        const DateTime Next = Shown(Moon.Next.At);
-        Result = {New.Year,  New.Month,  New.Day,  New.Hour,  New.Minute,  Moon.New.NodeDistance,
-                  Full.Year, Full.Month, Full.Day, Full.Hour, Full.Minute, Moon.Full.NodeDistance,
-                  Next.Year, Next.Month, Next.Day, Next.Hour, Next.Minute, Moon.Next.NodeDistance};
+    LunationMoments LunationOfDate(const dates::CivilDate& Day) const override {
+        const p::Lunation Moon = Translated([&] { return p::LunationOfDate(PreciseOf(Day)); });
+        return {Shown(Moon.New.At),  Moon.New.NodeDistance,  Shown(Moon.Full.At),
+                Moon.Full.NodeDistance, Shown(Moon.Next.At), Moon.Next.NodeDistance};
     }
 
     // The year's name changes at the Ipchun instant and the month's at each
     // solar month's opening term, both by the precise terms.
-    void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                      Ganzhi& Result) const override {
-        const p::SolarMonth Solar = Translated([&] { return p::SolarMonthAt({Year, Month, Day, Hour, Minute}); });
-        velmaro::GanzhiOfDate(Year, Month, Day, Hour, Minute, Result);
-        Result.YearCount = EpochYear - Solar.SolarYear;
-        Result.YearIndex = SexagenaryYearIndex(Result.YearCount);
-        Result.MonthIndex = SexagenaryMonthIndex(Result.YearIndex, Solar.Month);
+    SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const override {
+        const p::SolarMonth Solar =
+            Translated([&] { return p::SolarMonthAt({At.Year, At.Month, At.Day, At.Hour, At.Minute}); });
+        Ganzhi Names;
+        velmaro::GanzhiOfDate(At.Year, At.Month, At.Day, At.Hour, At.Minute, Names);
+        Names.YearCount = EpochYear - Solar.SolarYear;
+        Names.YearIndex = SexagenaryYearIndex(Names.YearCount);
+        Names.MonthIndex = SexagenaryMonthIndex(Names.YearIndex, Solar.Month);
+        return IndicesOf(Names);
     }
 
-    void SolarTermsOfMonth(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                           TermGroup& Opening, TermGroup& Middle, TermGroup& NextOpening) const override {
-        const p::SolarMonth Solar = Translated([&] { return p::SolarMonthAt({Year, Month, Day, Hour, Minute}); });
-        Opening = GroupOf(Solar.Opening);
-        Middle = GroupOf(Solar.Middle);
-        NextOpening = GroupOf(Solar.NextOpening);
+    SolarMonthTerms SolarTermsOfMonth(const dates::CivilDateTime& At) const override {
+        const p::SolarMonth Solar =
+            Translated([&] { return p::SolarMonthAt({At.Year, At.Month, At.Day, At.Hour, At.Minute}); });
+        return {PreciseTermTime(Solar.Opening), PreciseTermTime(Solar.Middle), PreciseTermTime(Solar.NextOpening)};
     }
 
-    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date& First,
-                                                                   const Date& Last) const override {
+    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const dates::CivilDate& First,
+                                                                   const dates::CivilDate& Last) const override {
         return Translated([&] {
             std::vector<SolarTermInstant> Terms;
-            for (const p::SolarTerm& Term : p::SolarTermsBetween(CivilOf(First), CivilOf(Last))) {
+            for (const p::SolarTerm& Term : p::SolarTermsBetween(PreciseOf(First), PreciseOf(Last))) {
                 // Index 24 is the next solar year's 입춘.
                 Terms.push_back({static_cast<int16_t>(Term.Index % 24),
                                  std::llround((Term.At.JulianDayUt - UnixEpochJulianDay) * 86400.0)});
@@ -131,7 +123,8 @@ public:
     }
 
     // Real eclipses, on the civil date of their greatest phase.
-    std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const override {
+    std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
+                                               const dates::CivilDate& Last) const override {
         if (First.Month < 1 || First.Month > 12) throw std::invalid_argument("no month " + std::to_string(First.Month));
         return Translated([&] {
             std::vector<EclipseReport> Reports;
@@ -142,14 +135,15 @@ public:
 
     // The eclipse of the new or full moon: an eclipse's greatest phase lies
     // within minutes of its new or full moon.
-    std::optional<EclipseReport> EclipseAt(const Lunation& Moon, LunationPhase Phase) const override {
-        const DateTime At = MoonAt(Moon, Phase);
+    std::optional<EclipseReport> EclipseAt(const LunationMoments& Moon, LunationPhase Phase) const override {
+        const dates::CivilDateTime& At = MomentOf(Moon, Phase);
         const p::EclipseBody Body = Phase == LunationPhase::FullMoon ? p::EclipseBody::Moon : p::EclipseBody::Sun;
         constexpr int64_t NearPhase = 6 * 60;  // minutes
         return Translated([&]() -> std::optional<EclipseReport> {
-            const Date Day = DayOf(At);
-            for (const p::Eclipse& Eclipse : EclipsesWithin(AddDays(Day, -1), AddDays(Day, 1))) {
-                const DateTime Greatest = Shown(Eclipse.Greatest);
+            const Date Day{At.Year, At.Month, At.Day};
+            for (const p::Eclipse& Eclipse :
+                 EclipsesWithin(CivilOf(AddDays(Day, -1)), CivilOf(AddDays(Day, 1)))) {
+                const dates::CivilDateTime Greatest = Shown(Eclipse.Greatest);
                 const int64_t Apart = MinutesBetween(Greatest.Year, Greatest.Month, Greatest.Day, Greatest.Hour,
                                                      Greatest.Minute, At.Year, At.Month, At.Day, At.Hour, At.Minute);
                 if (Eclipse.Body != Body || Apart > NearPhase || Apart < -NearPhase) continue;
@@ -159,10 +153,10 @@ public:
         });
     }
 
-    std::vector<EclipseReport> EclipsesOfLunarMonth(const Lunation& Moon) const override {
+    std::vector<EclipseReport> EclipsesOfLunarMonth(const LunationMoments& Moon) const override {
         return Translated([&] {
-            const Date First = DayOf(NewMoonOf(Moon));
-            const Date Last = AddDays(DayOf(NextNewMoonOf(Moon)), -1);
+            const dates::CivilDate First = dates::DateOf(Moon.NewMoon);
+            const dates::CivilDate Last = CivilOf(AddDays(EngineDateOf(dates::DateOf(Moon.NextNewMoon)), -1));
             std::vector<EclipseReport> Reports;
             for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) {
                 Reports.push_back(ReportOf(Eclipse));
@@ -175,7 +169,7 @@ public:
         return Translated([&] {
             std::vector<LunarMonthSpan> Found;
             if (const auto Lunar = p::LunarMonthNumbered(LunarYear, Month, Leap))
-                Found.push_back({DateOf(Lunar->FirstDay), Lunar->Length});
+                Found.push_back({FromPrecise(Lunar->FirstDay), Lunar->Length});
             return Found;
         });
     }

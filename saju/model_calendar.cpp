@@ -50,10 +50,8 @@ std::array<UtcSeconds, 13> ModelCalendar::OpeningTerms(int32_t SolarYear) const 
 
 int ModelCalendar::SexagenaryDayIndex(const CivilDay& Day) const {
     return Translated([&] {
-        Ganzhi names;
         // At noon: the classic engine's day name changes at 23:30.
-        model_.GanzhiOfDate(Day.Year, Day.Month, Day.Day, 12, 0, names);
-        return static_cast<int>(names.DayIndex);
+        return static_cast<int>(model_.SexagenaryOf({Day.Year, Day.Month, Day.Day, 12, 0}).DayIndex);
     });
 }
 

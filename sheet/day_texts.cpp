@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "eclipse_words.h"
-#include "lunation_moments.h"
 #include "month_sheet.h"
 #include "node_values.h"
 #include "official_holidays.h"
@@ -32,22 +31,21 @@ std::string DateText(int32_t Year, int16_t Month, int16_t Day) {
 }
 
 // "1999년 12월 7일 22시 35분": hours and minutes carry no leading zero either.
-std::string DateTimeText(const DateTime& When) {
+std::string DateTimeText(const dates::CivilDateTime& When) {
     return DateText(When.Year, When.Month, When.Day) + " " + std::to_string(When.Hour) + "시 " +
            std::to_string(When.Minute) + "분";
 }
 
 // A line of the three solar terms framing the day's solar month; there is no
 // blank between "양력" and the year.
-std::string TermText(const char* Caption, const TermGroup& Term) {
-    return std::string(Caption) + TermNames[Term.Term] + " 양력" +
-           DateTimeText({Term.Year, Term.Month, Term.Day, Term.Hour, Term.Minute});
+std::string TermText(const char* Caption, const SolarTermTime& Term) {
+    return std::string(Caption) + TermNames[Term.Term] + " 양력" + DateTimeText(Term.At);
 }
 
 // A line of the lunation: the moon's date-time, its eclipse word and its node
 // value.
-std::string MoonText(const char* Caption, const DateTime& When, const std::string& EclipseWord,
-                     Extended Node) {
+std::string MoonText(const char* Caption, const dates::CivilDateTime& When, const std::string& EclipseWord,
+                     long double Node) {
     return std::string(Caption) + DateTimeText(When) + " " + EclipseWord + FormatNodeValue(Node);
 }
 
@@ -60,14 +58,9 @@ std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Mon
     constexpr int16_t Minute = 25;
 
     const int16_t Weekday = WeekdayOf(Year, Month, Day);
-    LunarDate Lunar;
-    Model.SolarToLunar(Year, Month, Day, Lunar);
-    Ganzhi Names;
-    Model.GanzhiOfDate(Year, Month, Day, Hour, Minute, Names);
-    TermGroup Opening;
-    TermGroup Middle;
-    TermGroup NextOpening;
-    Model.SolarTermsOfMonth(Year, Month, Day, Hour, Minute, Opening, Middle, NextOpening);
+    const LunisolarDate Lunar = Model.SolarToLunar({Year, Month, Day});
+    const SexagenaryIndices Names = Model.SexagenaryOf({Year, Month, Day, Hour, Minute});
+    const SolarMonthTerms Solar = Model.SolarTermsOfMonth({Year, Month, Day, Hour, Minute});
 
     std::string Text = ProgramTitle;
     Text += LineBreak;
@@ -81,27 +74,26 @@ std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Mon
     Text += std::string(CycleNames[Names.YearIndex]) + "년 " + CycleNames[Names.MonthIndex] +
             "월 " + CycleNames[Names.DayIndex] + "일";
     Text += LineBreak;
-    Text += TermText("이번달 절입 : ", Opening);
+    Text += TermText("이번달 절입 : ", Solar.Opening);
     Text += LineBreak;
-    Text += TermText("이번달 중기 : ", Middle);
+    Text += TermText("이번달 중기 : ", Solar.Middle);
     Text += LineBreak;
-    Text += TermText("다음달 절입 : ", NextOpening);
+    Text += TermText("다음달 절입 : ", Solar.NextOpening);
 
-    Lunation Moon;
-    Model.LunationOfDate(Year, Month, Day, Moon);
+    const LunationMoments Moon = Model.LunationOfDate({Year, Month, Day});
     Text += LineBreak;
     Text += MoonText("이번달 합삭일시 : 양력 ",
-                     NewMoonOf(Moon),
-                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NewMoon)), Moon.PrevNode);
+                     Moon.NewMoon,
+                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NewMoon)), Moon.NewMoonNode);
     Text += LineBreak;
     // Four blanks bring the colon near that of the line above.
     Text += MoonText("이번달    망일시 : 양력 ",
-                     FullMoonOf(Moon),
-                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::FullMoon)), Moon.FullNode);
+                     Moon.FullMoon,
+                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::FullMoon)), Moon.FullMoonNode);
     Text += LineBreak;
     Text += MoonText("다음달 합삭일시 : 양력 ",
-                     NextNewMoonOf(Moon),
-                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NextNewMoon)), Moon.NextNode);
+                     Moon.NextNewMoon,
+                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NextNewMoon)), Moon.NextNewMoonNode);
     const std::vector<std::string> Holidays =
         Model.ShowsHolidays() ? HolidayNames({Year, Month, Day}) : std::vector<std::string>();
     if (!Holidays.empty()) {

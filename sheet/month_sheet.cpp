@@ -142,12 +142,12 @@ void WalkSheet(int FirstColumn, int LastDay, CellFunction&& OnCell) {
     }
 }
 
-bool InMonth(const TermGroup& Term, int32_t Year, int16_t Month) {
-    return Term.Year == Year && Term.Month == Month;
+bool InMonth(const SolarTermTime& Term, int32_t Year, int16_t Month) {
+    return Term.At.Year == Year && Term.At.Month == Month;
 }
 
-bool AfterMonth(const TermGroup& Term, int32_t Year, int16_t Month) {
-    return Term.Year > Year || (Term.Year == Year && Term.Month > Month);
+bool AfterMonth(const SolarTermTime& Term, int32_t Year, int16_t Month) {
+    return Term.At.Year > Year || (Term.At.Year == Year && Term.At.Month > Month);
 }
 
 // The solar terms whose dates lie in the Gregorian month, earliest first: the
@@ -157,30 +157,25 @@ bool AfterMonth(const TermGroup& Term, int32_t Year, int16_t Month) {
 // month that holds the 20th. Far from the present the solar year has drifted
 // against the calendar by weeks, and a Gregorian month holds the terms of
 // other solar months, sometimes three of them.
-std::vector<TermGroup> TermsInMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
-    std::vector<TermGroup> Terms;
-    TermGroup Opening;
-    TermGroup Middle;
-    TermGroup NextOpening;
-    Model.SolarTermsOfMonth(Year, Month, 1, 0, 0, Opening, Middle, NextOpening);
-    if (InMonth(Opening, Year, Month)) Terms.push_back(Opening);
+std::vector<SolarTermTime> TermsInMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
+    std::vector<SolarTermTime> Terms;
+    SolarMonthTerms Solar = Model.SolarTermsOfMonth({Year, Month, 1, 0, 0});
+    if (InMonth(Solar.Opening, Year, Month)) Terms.push_back(Solar.Opening);
     for (;;) {
-        if (InMonth(Middle, Year, Month)) Terms.push_back(Middle);
-        if (AfterMonth(NextOpening, Year, Month)) break;
-        Terms.push_back(NextOpening);
+        if (InMonth(Solar.Middle, Year, Month)) Terms.push_back(Solar.Middle);
+        if (AfterMonth(Solar.NextOpening, Year, Month)) break;
+        Terms.push_back(Solar.NextOpening);
         // The instant of an opening term belongs to the solar month it opens.
-        const TermGroup Next = NextOpening;
-        Model.SolarTermsOfMonth(Next.Year, Next.Month, Next.Day, Next.Hour, Next.Minute, Opening, Middle,
-                                NextOpening);
+        Solar = Model.SolarTermsOfMonth(dates::CivilDateTime{Solar.NextOpening.At});
     }
     return Terms;
 }
 
 // The name of the term that falls on the day, or none.
-const char* TermOnDay(const std::vector<TermGroup>& Terms, int Day) {
+const char* TermOnDay(const std::vector<SolarTermTime>& Terms, int Day) {
     const char* Name = nullptr;
-    for (const TermGroup& Term : Terms) {
-        if (Term.Day == Day) Name = TermNames[Term.Term];
+    for (const SolarTermTime& Term : Terms) {
+        if (Term.At.Day == Day) Name = TermNames[Term.Term];
     }
     return Name;
 }
@@ -209,24 +204,22 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
     // The lunar date and lunation of the 1st; both are taken again only on
     // the day whose number is that of the next new moon, or when the lunar
     // month has run out.
-    LunarDate Lunar;
-    Lunation Moon;
+    LunisolarDate Lunar;
+    LunationMoments Moon;
     LunarState State;
     int NextNewMoonDay = 0;
     auto Resynchronise = [&](int Day) {
-        Model.SolarToLunar(Year, Month, static_cast<int16_t>(Day), Lunar);
-        Model.LunationOfDate(Year, Month, static_cast<int16_t>(Day), Moon);
-        State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.FullDay};
-        NextNewMoonDay = Moon.NextDay;
+        Lunar = Model.SolarToLunar({Year, Month, static_cast<int16_t>(Day)});
+        Moon = Model.LunationOfDate({Year, Month, static_cast<int16_t>(Day)});
+        State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.FullMoon.Day};
+        NextNewMoonDay = Moon.NextNewMoon.Day;
     };
     Resynchronise(1);
 
-    Ganzhi Names;
-    Model.GanzhiOfDate(Year, Month, 1, 1, 0, Names);
-    int DayIndex = Names.DayIndex;
+    int DayIndex = Model.SexagenaryOf({Year, Month, 1, 1, 0}).DayIndex;
 
     // A term is named on the day it falls on: year, month and day.
-    const std::vector<TermGroup> Terms = TermsInMonth(Model, Year, Month);
+    const std::vector<SolarTermTime> Terms = TermsInMonth(Model, Year, Month);
     const std::vector<EclipseReport> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     const int LastDay = DaysInMonth(Year, Month);
@@ -276,9 +269,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
 
     // The full moon of the lunation running on the 1st, replaced by that of
     // every lunation that begins within the month.
-    Lunation Moon;
-    Model.LunationOfDate(Year, Month, 1, Moon);
-    int FullDay = Moon.FullDay;
+    int FullDay = Model.LunationOfDate({Year, Month, 1}).FullMoon.Day;
     const std::vector<EclipseReport> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     int DayIndex = 0;
@@ -299,30 +290,21 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
         Cell.Lines[0] = DayNumberLine(Day, Column);
         MarkHoliday(Model, {Year, Month, CellDay}, Cell.Lines[0]);
 
-        LunarDate Lunar;
-        Model.SolarToLunar(Year, Month, CellDay, Lunar);
-        if (Lunar.LunarDay == 1) {
-            Model.LunationOfDate(Year, Month, CellDay, Moon);
-            FullDay = Moon.FullDay;
-        }
+        const LunisolarDate Lunar = Model.SolarToLunar({Year, Month, CellDay});
+        if (Lunar.LunarDay == 1) FullDay = Model.LunationOfDate({Year, Month, CellDay}).FullMoon.Day;
         Cell.Lines[1] = LunarDateLine(Eclipses, {Year, Month, CellDay},
                                       {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, FullDay});
 
-        if (Day == 1) {
-            Ganzhi Names;
-            Model.GanzhiOfDate(Year, Month, 1, 1, 0, Names);
-            DayIndex = Names.DayIndex;
-        }
+        if (Day == 1) DayIndex = Model.SexagenaryOf({Year, Month, 1, 1, 0}).DayIndex;
         Cell.Lines[2] = DayNameLine(DayIndex);
 
         // Every term that falls on the day is one of the three terms framing
         // the solar month in force at 01:00 that day. A later group wins over
         // an earlier one.
-        TermGroup Groups[3];
-        Model.SolarTermsOfMonth(Year, Month, CellDay, 1, 0, Groups[0], Groups[1], Groups[2]);
+        const SolarMonthTerms Solar = Model.SolarTermsOfMonth({Year, Month, CellDay, 1, 0});
         const char* Term = nullptr;
-        for (const TermGroup& Group : Groups) {
-            if (Group.Month == Month && Group.Day == Day) Term = TermNames[Group.Term];
+        for (const SolarTermTime* Group : {&Solar.Opening, &Solar.Middle, &Solar.NextOpening}) {
+            if (Group->At.Month == Month && Group->At.Day == Day) Term = TermNames[Group->Term];
         }
         Cell.Lines[3] = TermLine(Term);
         Sink(Cell);

@@ -5,7 +5,7 @@
 
 namespace velmaro {
 
-std::string FormatNodeValue(Extended Node) {
+std::string FormatNodeValue(long double Node) {
     // A window library may have switched the process to a locale that writes
     // a decimal comma; the value is always written the C way.
     static const locale_t NumericC = newlocale(LC_NUMERIC_MASK, "C", locale_t{});

@@ -6,15 +6,14 @@
 #include <cmath>
 #include <string>
 
-#include "calendar_unit.h"
 #include "eclipse_hints.h"
 
 namespace velmaro {
 
 // The mark the month sheet appends to a new moon's lunar date: " 일식",
 // " 일식가능" or nothing.
-inline std::string SolarEclipseMark(Extended Node) {
-    const Extended Distance = std::fabs(Node);
+inline std::string SolarEclipseMark(long double Node) {
+    const long double Distance = std::fabs(Node);
     if (Distance < SolarEclipseLimit) return " 일식";
     if (Distance < PossibleSolarEclipseLimit) return " 일식가능";
     return {};
@@ -22,8 +21,8 @@ inline std::string SolarEclipseMark(Extended Node) {
 
 // The mark the month sheet appends after a full moon's " 망": " 월식",
 // " 월식가능" or nothing.
-inline std::string LunarEclipseMark(Extended Node) {
-    const Extended Distance = std::fabs(Node);
+inline std::string LunarEclipseMark(long double Node) {
+    const long double Distance = std::fabs(Node);
     if (Distance < LunarEclipseLimit) return " 월식";
     if (Distance < PossibleLunarEclipseLimit) return " 월식가능";
     return {};
@@ -31,12 +30,12 @@ inline std::string LunarEclipseMark(Extended Node) {
 
 // The day details print the same words with a blank on both sides, since
 // the node value follows them on the line.
-inline std::string SolarEclipseWord(Extended Node) {
+inline std::string SolarEclipseWord(long double Node) {
     std::string Mark = SolarEclipseMark(Node);
     return Mark.empty() ? Mark : Mark + " ";
 }
 
-inline std::string LunarEclipseWord(Extended Node) {
+inline std::string LunarEclipseWord(long double Node) {
     std::string Mark = LunarEclipseMark(Node);
     return Mark.empty() ? Mark : Mark + " ";
 }
@@ -44,6 +43,6 @@ inline std::string LunarEclipseWord(Extended Node) {
 // The node value as C's printf writes it with "%7.2Lf": two decimals, padded
 // with blanks on the left to seven characters, always with a decimal point
 // whatever the process locale ("   3.76", "  -3.20").
-std::string FormatNodeValue(Extended Node);
+std::string FormatNodeValue(long double Node);
 
 }  // namespace velmaro

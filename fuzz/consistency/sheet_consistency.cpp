@@ -135,9 +135,7 @@ public:
 
     std::string Check(const std::vector<SheetCell>& Cells) {
         if (Cells.size() != SheetCellCount) return "the sheet has " + std::to_string(Cells.size()) + " cells";
-        Ganzhi Names;
-        model_.GanzhiOfDate(year_, month_, 1, 1, 0, Names);
-        nextDayName_ = Names.DayIndex;
+        nextDayName_ = model_.SexagenaryOf({year_, month_, 1, 1, 0}).DayIndex;
         const int FirstColumn = static_cast<int>(FloorMod(CalendarDay(year_, month_, 1) - CalendarDay(1996, 2, 4), 7)) + 1;
         const auto LastDay = static_cast<int>(MonthLength(year_, month_));
         for (int Index = 1; Index <= SheetCellCount; ++Index) {
@@ -255,20 +253,18 @@ private:
     // The day asked about on its own: its lunisolar date and its lunation.
     std::string CompareWithEngine(const LunarLine& Lunar, int Day) const {
         const auto CellDay = static_cast<int16_t>(Day);
-        LunarDate Expected;
-        model_.SolarToLunar(year_, month_, CellDay, Expected);
-        Lunation Moon;
-        model_.LunationOfDate(year_, month_, CellDay, Moon);
+        const LunisolarDate Expected = model_.SolarToLunar({year_, month_, CellDay});
+        const LunationMoments Moon = model_.LunationOfDate({year_, month_, CellDay});
         const std::string Engine = " where the engine gives " + std::string(Expected.Leap ? "leap " : "") +
                                    std::to_string(Expected.LunarMonth) + "." + std::to_string(Expected.LunarDay);
         if (Lunar.Day != Expected.LunarDay) return "lunar day " + std::to_string(Lunar.Day) + Engine;
         if (Lunar.MonthShown && (Lunar.Month != Expected.LunarMonth || Lunar.Leap != Expected.Leap)) {
             return "lunar month " + std::string(Lunar.Leap ? "leap " : "") + std::to_string(Lunar.Month) + Engine;
         }
-        const bool FullMoonToday = Moon.FullYear == year_ && Moon.FullMonth == month_ && Moon.FullDay == Day;
+        const bool FullMoonToday = Moon.FullMoon.Year == year_ && Moon.FullMoon.Month == month_ && Moon.FullMoon.Day == Day;
         if (Lunar.FullMoon != FullMoonToday) return "the full-moon mark" + Engine;
         // The eclipses the model shows on that one day.
-        const Date Today{year_, month_, CellDay};
+        const dates::CivilDate Today{year_, month_, CellDay};
         std::string SolarMark;
         std::string LunarMark;
         for (const EclipseReport& Eclipse : model_.EclipsesBetween(Today, Today)) {
@@ -297,11 +293,10 @@ private:
     std::string CheckTermLine(const CellLine& Line, int Day) {
         // A term that falls on the day is one of the three that frame the
         // solar month in force at the day's last minute.
-        TermGroup Groups[3];
-        model_.SolarTermsOfMonth(year_, month_, static_cast<int16_t>(Day), 23, 59, Groups[0], Groups[1], Groups[2]);
+        const SolarMonthTerms Solar = model_.SolarTermsOfMonth({year_, month_, static_cast<int16_t>(Day), 23, 59});
         int OnTheDay = -1;
-        for (const TermGroup& Group : Groups) {
-            if (Group.Year == year_ && Group.Month == month_ && Group.Day == Day) OnTheDay = Group.Term;
+        for (const SolarTermTime* Group : {&Solar.Opening, &Solar.Middle, &Solar.NextOpening}) {
+            if (Group->At.Year == year_ && Group->At.Month == month_ && Group->At.Day == Day) OnTheDay = Group->Term;
         }
         if (Line == CellLine{}) {
             if (OnTheDay < 0) return {};

@@ -55,8 +55,7 @@ const CalendarModel& ModelOf(bool Precise) { return Precise ? OfficialModel() : 
 
 // The lunisolar column as the solar command writes dates, and the leap word.
 std::string LunarColumns(const CalendarModel& Model, const Date& Day) {
-    LunarDate lunar;
-    Model.SolarToLunar(Day.Year, Day.Month, Day.Day, lunar);
+    const LunisolarDate lunar = Model.SolarToLunar({Day.Year, Day.Month, Day.Day});
     return IsoDate({lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay}) + (lunar.Leap ? "\tleap" : "\tnormal");
 }
 

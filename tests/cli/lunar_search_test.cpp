@@ -43,7 +43,7 @@ std::vector<Lunation> LunationsBetween(const Date& From, const Date& To) {
         const LunarDate lunar = LunarOf(day);
         const Date first = AddDays(day, 1 - lunar.LunarDay);
         const int16_t length = lunar.BigMonth ? 30 : 29;
-        lunations.push_back({lunar, {first, length}});
+        lunations.push_back({lunar, {{first.Year, first.Month, first.Day}, length}});
         day = AddDays(first, length);
     }
     return lunations;
@@ -128,7 +128,7 @@ TEST_P(LunarYearsAcrossTheRange, SearchFindsExactlyTheLunationsOfEachMonth) {
 TEST_P(LunarYearsAcrossTheRange, SearchInvertsSolarToLunarOnEveryMonthsFirstAndLastDay) {
     const int32_t year = GetParam();
     for (const LunarMonthSpan& month : AllMonthsOfLunarYear(year)) {
-        for (const Date& day : {month.FirstDay, AddDays(month.FirstDay, month.Length - 1)}) {
+        for (const Date& day : {EngineDate(month.FirstDay), AddDays(EngineDate(month.FirstDay), month.Length - 1)}) {
             if (day.Year < FirstAcceptedYear || day.Year > LastAcceptedYear) continue;
             const LunarQuery query = QueryOf(LunarOf(day));
             const std::vector<Date> dates = FindSolarDates(query);

@@ -136,8 +136,7 @@ TEST(ClassicLunationCache, TheClassicModelAnswersAsTheEngine) {
     for (const Date& d : EveryDay({2024, 1, 1}, {2024, 3, 31})) {
         LunarDate want;
         SolarToLunar(d.Year, d.Month, d.Day, want);
-        LunarDate got;
-        ClassicModel().SolarToLunar(d.Year, d.Month, d.Day, got);
+        const LunisolarDate got = ClassicModel().SolarToLunar({d.Year, d.Month, d.Day});
         EXPECT_TRUE(got.LunarMonth == want.LunarMonth && got.LunarDay == want.LunarDay && got.Leap == want.Leap)
             << Text(d);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "calendar_unit.h"
 #include "node_values.h"
 
 namespace velmaro {

@@ -148,9 +148,8 @@ TEST(PreciseSheet, RefusesYearsOutsideItsRange) {
     // years: its details and eclipses are given for the days within them.
     EXPECT_NO_THROW(DayDetailsText(PreciseModel(), -2999, 1, 1));
     EXPECT_NO_THROW(DayDetailsText(PreciseModel(), 2999, 12, 31));
-    Lunation Edge;
-    PreciseModel().LunationOfDate(-2999, 1, 1, Edge);
-    EXPECT_EQ(Edge.PrevYear, -3000);
+    const LunationMoments Edge = PreciseModel().LunationOfDate({-2999, 1, 1});
+    EXPECT_EQ(Edge.NewMoon.Year, -3000);
     EXPECT_NO_THROW(PreciseModel().EclipsesOfLunarMonth(Edge));
 }
 
@@ -175,18 +174,15 @@ TEST(PreciseDetails, OfficialTermsNamesAndEclipses) {
 // The year's name changes at the official Ipchun instant, 2024-02-04 17:27,
 // and the month's at each opening term.
 TEST(PreciseDetails, YearAndMonthNamesChangeAtTheOfficialTerms) {
-    Ganzhi Before;
-    Ganzhi At;
-    PreciseModel().GanzhiOfDate(2024, 2, 4, 17, 26, Before);
-    PreciseModel().GanzhiOfDate(2024, 2, 4, 17, 27, At);
+    const SexagenaryIndices Before = PreciseModel().SexagenaryOf({2024, 2, 4, 17, 26});
+    const SexagenaryIndices At = PreciseModel().SexagenaryOf({2024, 2, 4, 17, 27});
     EXPECT_STREQ(CycleNames[Before.YearIndex], "癸卯");
     EXPECT_STREQ(CycleNames[Before.MonthIndex], "乙丑");
     EXPECT_STREQ(CycleNames[At.YearIndex], "甲辰");
     EXPECT_STREQ(CycleNames[At.MonthIndex], "丙寅");
     EXPECT_EQ(At.YearCount, -28);
     // Day and double hour are the calendar's own, as in the classic model.
-    Ganzhi Classic;
-    ClassicModel().GanzhiOfDate(2024, 2, 4, 17, 27, Classic);
+    const SexagenaryIndices Classic = ClassicModel().SexagenaryOf({2024, 2, 4, 17, 27});
     EXPECT_EQ(At.DayIndex, Classic.DayIndex);
     EXPECT_EQ(At.HourIndex, Classic.HourIndex);
 }
@@ -219,8 +215,7 @@ TEST(PreciseModel, NamesAndLunarMonths) {
 }
 
 TEST(PreciseModel, EclipsesOfALunarMonth) {
-    Lunation Moon;
-    PreciseModel().LunationOfDate(2022, 11, 8, Moon);
+    LunationMoments Moon = PreciseModel().LunationOfDate({2022, 11, 8});
     // The lunar month of 25 October to 23 November 2022 (KST): the partial
     // solar eclipse of its new moon, seen in Europe, and the total lunar
     // eclipse of its full moon, seen in Korea.
@@ -239,12 +234,12 @@ TEST(PreciseModel, EclipsesOfALunarMonth) {
     EXPECT_EQ(Eclipses[1].VisibleInSeoul, true);
 
     // The classic model's hints: its node values at the new and the full moon.
-    ClassicModel().LunationOfDate(2000, 1, 10, Moon);
+    Moon = ClassicModel().LunationOfDate({2000, 1, 10});
     const std::vector<EclipseReport> Hints = ClassicModel().EclipsesOfLunarMonth(Moon);
     ASSERT_EQ(Hints.size(), 1u);
     EXPECT_EQ(EclipseKindName(Hints[0].Kind), std::string("hint"));
     EXPECT_EQ(EclipseName(Hints[0]), "월식");
-    EXPECT_EQ(Hints[0].At, (DateTime{2000, 1, 21, 13, 24}));
+    EXPECT_EQ(Hints[0].At, (dates::CivilDateTime{2000, 1, 21, 13, 24}));
     EXPECT_FALSE(Hints[0].VisibleInSeoul.has_value());
 }
 
@@ -259,11 +254,10 @@ TEST(PreciseModel, SolarTermInstantsAreTheShownMinutesToTheSecond) {
     // in 2024 is UTC+9).
     std::vector<int64_t> Shown;
     for (int16_t Month = 1; Month <= 12; ++Month) {
-        TermGroup Opening, Middle, Next;
-        PreciseModel().SolarTermsOfMonth(2024, Month, 15, 12, 0, Opening, Middle, Next);
-        for (const TermGroup& Group : {Opening, Middle}) {
-            Shown.push_back(dates::SerialDay({Group.Year, Group.Month, Group.Day}) * 86400 + Group.Hour * 3600 +
-                            Group.Minute * 60 - 9 * 3600);
+        const SolarMonthTerms Solar = PreciseModel().SolarTermsOfMonth({2024, Month, 15, 12, 0});
+        for (const SolarTermTime& Group : {Solar.Opening, Solar.Middle}) {
+            Shown.push_back(dates::SerialDay(dates::DateOf(Group.At)) * 86400 + Group.At.Hour * 3600 +
+                            Group.At.Minute * 60 - 9 * 3600);
         }
     }
     for (size_t Index = 0; Index < Terms->size(); ++Index) {

@@ -20,40 +20,37 @@ namespace velmaro::testing {
 
 class FailingModel : public CalendarModel {
 public:
-    FailingModel(const CalendarModel& Base, Date From, std::function<void()> Fail)
-        : base_(Base), from_{From.Year, From.Month, From.Day}, fail_(std::move(Fail)) {}
+    FailingModel(const CalendarModel& Base, dates::CivilDate From, std::function<void()> Fail)
+        : base_(Base), from_(From), fail_(std::move(Fail)) {}
 
     ModelKind Kind() const override { return base_.Kind(); }
     int32_t FirstYear() const override { return base_.FirstYear(); }
     int32_t LastYear() const override { return base_.LastYear(); }
 
-    void SolarToLunar(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result) const override {
-        Check({Year, Month, Day});
-        base_.SolarToLunar(Year, Month, Day, Result);
+    LunisolarDate SolarToLunar(const dates::CivilDate& Day) const override {
+        Check(Day);
+        return base_.SolarToLunar(Day);
     }
-    void LunationOfDate(int32_t Year, int16_t Month, int16_t Day, Lunation& Result) const override {
-        Check({Year, Month, Day});
-        base_.LunationOfDate(Year, Month, Day, Result);
+    LunationMoments LunationOfDate(const dates::CivilDate& Day) const override {
+        Check(Day);
+        return base_.LunationOfDate(Day);
     }
-    void GanzhiOfDate(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                      Ganzhi& Result) const override {
-        base_.GanzhiOfDate(Year, Month, Day, Hour, Minute, Result);
+    SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const override { return base_.SexagenaryOf(At); }
+    SolarMonthTerms SolarTermsOfMonth(const dates::CivilDateTime& At) const override {
+        return base_.SolarTermsOfMonth(At);
     }
-    void SolarTermsOfMonth(int32_t Year, int16_t Month, int16_t Day, int16_t Hour, int16_t Minute,
-                           TermGroup& Opening, TermGroup& Middle, TermGroup& NextOpening) const override {
-        base_.SolarTermsOfMonth(Year, Month, Day, Hour, Minute, Opening, Middle, NextOpening);
-    }
-    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const Date& First,
-                                                                   const Date& Last) const override {
+    std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const dates::CivilDate& First,
+                                                                   const dates::CivilDate& Last) const override {
         return base_.SolarTermInstants(First, Last);
     }
-    std::vector<EclipseReport> EclipsesBetween(const Date& First, const Date& Last) const override {
+    std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
+                                               const dates::CivilDate& Last) const override {
         return base_.EclipsesBetween(First, Last);
     }
-    std::optional<EclipseReport> EclipseAt(const Lunation& Moon, LunationPhase Phase) const override {
+    std::optional<EclipseReport> EclipseAt(const LunationMoments& Moon, LunationPhase Phase) const override {
         return base_.EclipseAt(Moon, Phase);
     }
-    std::vector<EclipseReport> EclipsesOfLunarMonth(const Lunation& Moon) const override {
+    std::vector<EclipseReport> EclipsesOfLunarMonth(const LunationMoments& Moon) const override {
         return base_.EclipsesOfLunarMonth(Moon);
     }
     std::vector<LunarMonthSpan> LunarMonths(int32_t LunarYear, int16_t Month, bool Leap) const override {
@@ -67,8 +64,8 @@ public:
     void CheckData() const override { base_.CheckData(); }
 
 private:
-    void Check(const Date& Day) const {
-        if (dates::CivilDate{Day.Year, Day.Month, Day.Day} >= from_) fail_();
+    void Check(const dates::CivilDate& Day) const {
+        if (Day >= from_) fail_();
     }
 
     const CalendarModel& base_;
