@@ -12,6 +12,18 @@ std::string LunarText(const LunarQuery& Query) {
            std::to_string(Query.Day);
 }
 
+// Day Offset (0-29) of a lunar month that begins on First: in First's month
+// or the next by the month lengths alone, the day arithmetic's general form
+// beyond (a date near the end of the years).
+Date DayOfMonthFrom(const Date& First, int32_t Offset) {
+    const int32_t day = First.Day + Offset;
+    const int16_t length = DaysInMonth(First.Year, First.Month);
+    if (Offset >= 0 && day <= length) return {First.Year, First.Month, static_cast<int16_t>(day)};
+    if (Offset >= 0 && First.Month < 12 && day - length <= DaysInMonth(First.Year, First.Month + 1))
+        return {First.Year, static_cast<int16_t>(First.Month + 1), static_cast<int16_t>(day - length)};
+    return AddDays(First, Offset);
+}
+
 }  // namespace
 
 LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query) {
@@ -22,11 +34,13 @@ LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query
         return search;
     }
     bool dayExists = false;
+    const int32_t firstYear = Model.FirstYear();
+    const int32_t lastYear = Model.LastYear();
     for (const LunarMonthSpan& month : months) {
         if (Query.Day > month.Length) continue;
         dayExists = true;
-        const Date date = AddDays(month.FirstDay, Query.Day - 1);
-        if (date.Year >= Model.FirstYear() && date.Year <= Model.LastYear()) search.Dates.push_back(date);
+        const Date date = DayOfMonthFrom(month.FirstDay, Query.Day - 1);
+        if (date.Year >= firstYear && date.Year <= lastYear) search.Dates.push_back(date);
     }
     if (!dayExists) {
         search.Result = LunarSearch::Outcome::NoSuchDay;

@@ -2,6 +2,8 @@
 // the spans, terms and phases of store.cpp.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
 #include <cstdint>
 #include <cmath>
 #include <memory>
@@ -29,18 +31,32 @@ struct CompactSpan {
     int8_t FirstOfLater = 0;
     int8_t Number[13] = {};
     uint8_t Leap[13] = {};
-    int32_t StartDay[14] = {};   // one more than months
+    // The months of each number (index 1-12) and kind (index 1 leap), one bit
+    // a month of the span: the months a lunar date may name.
+    uint16_t Named[2][13] = {};
+    // One more than months; the starts past the end lie beyond every day, so
+    // that a day's month is the count of starts on or before it.
+    int32_t StartDay[16] = {};
+    CivilDate StartDate[14] = {};
 
     int32_t YearOf(int j) const { return j < FirstOfLater ? LaterYear - 1 : LaterYear; }
-    // The month that holds a day of the span.
+    // The month that holds a day of the span: counted without branches, as
+    // random days would mispredict a search.
     int MonthOf(int64_t day) const {
-        // Months are 29 or 30 days long: a guess from 29.5 days a month is at
-        // most one month off.
-        int j = static_cast<int>((day - StartDay[0]) * 2 / 59);
-        if (j > Months - 1) j = Months - 1;
-        while (j + 1 < Months && StartDay[j + 1] <= day) ++j;
-        while (j > 0 && StartDay[j] > day) --j;
+        const int32_t d = static_cast<int32_t>(day);
+        int j = -1;  // StartDay[0] is on or before the day
+        for (int k = 0; k < 16; ++k) j += StartDay[k] <= d ? 1 : 0;
         return j;
+    }
+    // The earliest month of the span numbered Month (leap or not) of a lunar
+    // year, or -1.
+    int MonthNamed(int32_t lunarYear, int16_t month, bool leap) const {
+        if (month < 1 || month > 12) return -1;
+        const uint32_t later = (1u << Months) - (1u << FirstOfLater);
+        const uint32_t earlier = (1u << FirstOfLater) - 1;
+        const uint32_t ofYear = lunarYear == LaterYear ? later : lunarYear == LaterYear - 1 ? earlier : 0;
+        const uint32_t found = Named[leap ? 1 : 0][month] & ofYear;
+        return found == 0 ? -1 : std::countr_zero(found);
     }
 };
 
@@ -55,14 +71,21 @@ CompactSpan CompactOf(const Span& span) {
         c.Leap[j] = span.Leap[j];
         if (span.Year[j] == c.LaterYear && c.FirstOfLater == c.Months) c.FirstOfLater = static_cast<int8_t>(j);
     }
-    for (int j = 0; j <= span.Months(); ++j) c.StartDay[j] = static_cast<int32_t>(span.StartDay[j]);
+    for (int j = 0; j < 16; ++j) {
+        c.StartDay[j] = j <= span.Months() ? static_cast<int32_t>(span.StartDay[j]) : INT32_MAX;
+    }
+    for (int j = 0; j <= span.Months(); ++j) c.StartDate[j] = DateOfDay(span.StartDay[j]);
+    for (int j = 0; j < span.Months(); ++j) {
+        if (span.Number[j] >= 1 && span.Number[j] <= 12)
+            c.Named[span.Leap[j] != 0 ? 1 : 0][span.Number[j]] |= static_cast<uint16_t>(1u << j);
+    }
     return c;
 }
 
 // The spans this thread has used, by solstice year: a date's span is found
 // without the lock, the shared cache and its bookkeeping once the thread has
 // seen it. Slot y mod 256 holds the span of solstice year y (a direct-mapped
-// table of 256 years, some 150 kB a thread at most), and beside it the
+// table of 256 years, some 180 kB a thread at most), and beside it the
 // span's compact form. Spans never change once built and each is computed
 // from its own solstice, so the table only remembers; the epoch tells
 // whether the caches were emptied since (a new ephemeris directory may give
@@ -84,19 +107,28 @@ public:
 private:
     static constexpr uint32_t Slots = 256;
 
-    // The slot that holds a solstice year's span, filled if need be.
+    // The slot that holds a solstice year's span, filled if need be. A slot
+    // is known to hold a span when its compact form names the year (an empty
+    // slot names none), and only while the caches keep their epoch.
     uint32_t Slot(int32_t solsticeYear) {
+        const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
+        if (compact_[slot].SolsticeYear == solsticeYear && known_[slot] && CacheEpoch() == epoch_) [[likely]]
+            return slot;
+        return Fill(solsticeYear);
+    }
+
+    [[gnu::noinline]] uint32_t Fill(int32_t solsticeYear) {
         const uint64_t epoch = CacheEpoch();
         if (epoch != epoch_) {
             for (std::shared_ptr<const Span>& span : spans_) span.reset();
+            known_.fill(false);
             epoch_ = epoch;
         }
         const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
-        if (!spans_[slot] || compact_[slot].SolsticeYear != solsticeYear) {
-            std::shared_ptr<const Span> span = SpanOfSolsticeYear(solsticeYear);
-            compact_[slot] = CompactOf(*span);
-            spans_[slot] = std::move(span);
-        }
+        std::shared_ptr<const Span> span = SpanOfSolsticeYear(solsticeYear);
+        compact_[slot] = CompactOf(*span);
+        spans_[slot] = std::move(span);
+        known_[slot] = true;
         return slot;
     }
 
@@ -120,6 +152,7 @@ private:
     }
 
     std::array<CompactSpan, Slots> compact_;
+    std::array<bool, Slots> known_{};
     std::array<std::shared_ptr<const Span>, Slots> spans_;
     uint64_t epoch_ = 0;
 };
@@ -254,11 +287,9 @@ std::optional<LunarMonthDays> LunarMonthNumbered(int32_t LunarYear, int16_t Mont
     const int32_t likelier = Month >= 11 ? LunarYear : LunarYear - 1;
     for (const int32_t solsticeYear : {likelier, Month >= 11 ? LunarYear - 1 : LunarYear}) {
         const CompactSpan& span = ThisThread.CompactOfSolsticeYear(solsticeYear);
-        for (int j = 0; j < span.Months; ++j) {
-            if (span.Number[j] == Month && (span.Leap[j] != 0) == Leap && span.YearOf(j) == LunarYear) {
-                return LunarMonthDays{DateOfDay(span.StartDay[j]),
-                                      static_cast<int16_t>(span.StartDay[j + 1] - span.StartDay[j])};
-            }
+        const int j = span.MonthNamed(LunarYear, Month, Leap);
+        if (j >= 0) {
+            return LunarMonthDays{span.StartDate[j], static_cast<int16_t>(span.StartDay[j + 1] - span.StartDay[j])};
         }
     }
     return std::nullopt;
