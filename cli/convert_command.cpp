@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -123,11 +124,19 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
     // A line that names no year (a malformed one) is put to the model of the
     // present years.
     UseModelOfYear(2000);
+    present_ = model_;
     scratch_.reserve(4 * LongestConvertLine + 16);
 }
 
 void DateConverter::UseModelOfYear(int64_t Year) {
-    model_ = ModelKindForYear(request_, Year) == ModelKind::Precise ? &OfficialModel() : &ClassicModel();
+    if (ModelKindForYear(request_, Year) != ModelKind::Precise) {
+        model_ = &ClassicModel();
+        return;
+    }
+    // The ephemeris is checked once a run: the lines after the first take
+    // the checked model without asking again.
+    if (official_ == nullptr) official_ = &OfficialModel();
+    model_ = official_;
 }
 
 // The plain output's last column names the model.
@@ -191,8 +200,10 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
     }
     const std::string_view text = WithoutBlanks(Line.Text);
     if (text.empty()) return true;
-    UseModelOfYear(2000);
-    if (!IsValidUtf8(Line.Text)) {
+    model_ = present_;
+    // Printable ASCII is UTF-8: the common line needs no further look.
+    plainLine_ = IsPlainAscii(Line.Text);
+    if (!plainLine_ && !IsValidUtf8(Line.Text)) {
         Error(Line, "line is not UTF-8 text", Out);
         return false;
     }
@@ -221,13 +232,18 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     LunarDate lunar;
     model.SolarToLunar(date.Year, date.Month, date.Day, lunar);
 
-    if (!json_ && IsPlainAscii(Line.Text)) {
+    if (!json_ && plainLine_) {
         // The common line, written straight into the block: the input, the
-        // lunisolar date, the month's kind and the model.
-        const std::string_view name = model.Name();
-        const size_t at = Out.size();
-        Out.resize(at + Line.Text.size() + LongestLunarPart + name.size() + 1);
-        char* const first = Out.data() + at;
+        // lunisolar date, the month's kind and the model. (Its input is not
+        // too long, so the line fits the buffer.)
+        if (namedModel_ != &model) {
+            namedModel_ = &model;
+            modelName_ = model.Name();
+        }
+        const std::string_view name = modelName_;
+        char line[LongestConvertLine + LongestLunarPart + 16 + 1];
+        if (Line.Text.size() + LongestLunarPart + name.size() + 1 > sizeof line) throw std::logic_error("convert line too long");
+        char* const first = line;
         char* out = first;
         std::memcpy(out, Line.Text.data(), Line.Text.size());
         out += Line.Text.size();
@@ -243,7 +259,7 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
         std::memcpy(out, name.data(), name.size());
         out += name.size();
         *out++ = '\n';
-        Out.resize(at + static_cast<size_t>(out - first));
+        Out.append(first, static_cast<size_t>(out - first));
         return true;
     }
 

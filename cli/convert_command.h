@@ -63,6 +63,11 @@ private:
 
     ModelRequest request_;
     const CalendarModel* model_;  // the current line's
+    const CalendarModel* official_ = nullptr;  // the precise model, once its ephemeris was checked
+    const CalendarModel* present_ = nullptr;   // the model of the present years
+    bool plainLine_ = false;  // the current line is printable ASCII alone
+    const CalendarModel* namedModel_ = nullptr;  // the model whose name modelName_ holds
+    std::string_view modelName_;
     Direction way_;
     bool allLeap_;
     bool json_;

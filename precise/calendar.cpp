@@ -244,13 +244,10 @@ LunarDate SolarToLunar(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
     const CompactSpan& span = ThisThread.CompactHolding(day);
     const int j = span.MonthOf(day);
-    LunarDate result;
-    result.Year = span.YearOf(j);
-    result.Month = span.Number[j];
-    result.Day = static_cast<int16_t>(day - span.StartDay[j] + 1);
-    result.Leap = span.Leap[j] != 0;
-    result.BigMonth = span.StartDay[j + 1] - span.StartDay[j] == 30;
-    return result;
+    // Made whole at once: fields stored one by one and read back as the
+    // returned registers stall the store buffer.
+    return LunarDate{span.YearOf(j), span.Number[j], static_cast<int16_t>(day - span.StartDay[j] + 1),
+                     span.Leap[j] != 0, span.StartDay[j + 1] - span.StartDay[j] == 30};
 }
 
 LunarMonth LunarMonthOf(const CivilDate& Date) {

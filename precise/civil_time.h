@@ -21,7 +21,7 @@ inline constexpr int64_t LastDay = DaysFromCivil(LastYear, 12, 31);
 
 // The day number of a date; std::invalid_argument for a non-date,
 // RangeError outside FirstYear..LastYear. Inline: every conversion starts here.
-inline int64_t CheckedDay(const CivilDate& date) {
+[[gnu::always_inline]] inline int64_t CheckedDay(const CivilDate& date) {
     if (date.Month < 1 || date.Month > 12 || date.Day < 1 || date.Day > DaysInMonth(date.Year, date.Month) ||
         date.Year < FirstYear || date.Year > LastYear) [[unlikely]]
         RefuseDay(date);
