@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cmath>
 #include <memory>
@@ -93,7 +94,7 @@ CompactSpan CompactOf(const Span& span) {
 class SpanTable {
 public:
     // The span of a solstice year.
-    const Span& OfSolsticeYear(int32_t solsticeYear) { return *spans_[Slot(solsticeYear)]; }
+    const Span& OfSolsticeYear(int32_t solsticeYear) { return Full(Slot(solsticeYear)); }
 
     // The same in compact form.
     const CompactSpan& CompactOfSolsticeYear(int32_t solsticeYear) { return compact_[Slot(solsticeYear)]; }
@@ -102,7 +103,7 @@ public:
     const CompactSpan& CompactHolding(int64_t day) { return compact_[SlotHolding(day)]; }
 
     // The same in full.
-    const Span& Holding(int64_t day) { return *spans_[SlotHolding(day)]; }
+    const Span& Holding(int64_t day) { return Full(SlotHolding(day)); }
 
 private:
     static constexpr uint32_t Slots = 256;
@@ -125,11 +126,19 @@ private:
             epoch_ = epoch;
         }
         const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
-        std::shared_ptr<const Span> span = SpanOfSolsticeYear(solsticeYear);
+        // The days first; the full span (the instants of its new moons) when
+        // asked for.
+        std::shared_ptr<const Span> span = SpanDaysOfSolsticeYear(solsticeYear);
         compact_[slot] = CompactOf(*span);
-        spans_[slot] = std::move(span);
+        spans_[slot] = span->NewMoonUt.empty() ? nullptr : std::move(span);
         known_[slot] = true;
         return slot;
+    }
+
+    // The full span of a filled slot.
+    const Span& Full(uint32_t slot) {
+        if (!spans_[slot]) spans_[slot] = SpanOfSolsticeYear(compact_[slot].SolsticeYear);
+        return *spans_[slot];
     }
 
     uint32_t SlotHolding(int64_t day) {
@@ -236,6 +245,21 @@ SolarTerm TermOf(int64_t termNumber, int64_t solarYear) {
     return {static_cast<int16_t>(termNumber - 24 * solarYear), MakeInstant(TermUt(termNumber))};
 }
 
+// A lunar date made in the registers it is returned in: the fields stored
+// one by one and read back as those registers would stall the store buffer
+// (some 30 cycles a date). The layout is checked here.
+LunarDate PackedLunarDate(int32_t year, int16_t month, int16_t day, bool leap, bool big) {
+    static_assert(std::endian::native == std::endian::little && sizeof(LunarDate) == 12 &&
+                  offsetof(LunarDate, Year) == 0 && offsetof(LunarDate, Month) == 4 &&
+                  offsetof(LunarDate, Day) == 6 && offsetof(LunarDate, Leap) == 8 &&
+                  offsetof(LunarDate, BigMonth) == 9);
+    const std::array<uint32_t, 3> words{
+        static_cast<uint32_t>(year),
+        static_cast<uint32_t>(static_cast<uint16_t>(month)) | static_cast<uint32_t>(static_cast<uint16_t>(day)) << 16,
+        static_cast<uint32_t>(leap ? 1 : 0) | static_cast<uint32_t>(big ? 1 : 0) << 8};
+    return std::bit_cast<LunarDate>(words);
+}
+
 }  // namespace
 
 int UtcOffsetMinutes(const CivilDate& Date) { return OffsetMinutesOfDay(CheckedDay(Date)); }
@@ -244,10 +268,8 @@ LunarDate SolarToLunar(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
     const CompactSpan& span = ThisThread.CompactHolding(day);
     const int j = span.MonthOf(day);
-    // Made whole at once: fields stored one by one and read back as the
-    // returned registers stall the store buffer.
-    return LunarDate{span.YearOf(j), span.Number[j], static_cast<int16_t>(day - span.StartDay[j] + 1),
-                     span.Leap[j] != 0, span.StartDay[j + 1] - span.StartDay[j] == 30};
+    return PackedLunarDate(span.YearOf(j), span.Number[j], static_cast<int16_t>(day - span.StartDay[j] + 1),
+                           span.Leap[j] != 0, span.StartDay[j + 1] - span.StartDay[j] == 30);
 }
 
 LunarMonth LunarMonthOf(const CivilDate& Date) {

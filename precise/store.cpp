@@ -79,20 +79,25 @@ double TermLocked(int64_t termNumber) {
 }
 
 int64_t NewMoonDay(int64_t lunation) { return CivilDayOf(NewMoonLocked(lunation).Ut); }
+int64_t TermDay(int64_t termNumber) { return CivilDayOf(TermLocked(termNumber)); }
 
 // The lunation whose new moon's civil day is the latest on or before a day.
-int64_t LunationHoldingDay(int64_t day) {
+template <class NewMoonDayOf>
+int64_t LunationHoldingDay(int64_t day, NewMoonDayOf newMoonDay) {
     int64_t k = LunationNear(JulianDayOfCivilMidnight(day) + 0.5);
-    while (NewMoonDay(k) > day) --k;
-    while (NewMoonDay(k + 1) <= day) ++k;
+    while (newMoonDay(k) > day) --k;
+    while (newMoonDay(k + 1) <= day) ++k;
     return k;
 }
 
-Span BuildComputedSpan(int32_t solsticeYear) {
+// A span's months from the civil days of new moons and terms; the instants
+// of the new moons too when NewMoonUtOf is given.
+template <class NewMoonDayOf, class TermDayOf>
+Span BuildSpanOfDays(int32_t solsticeYear, NewMoonDayOf newMoonDay, TermDayOf termDay, bool withInstants) {
     const int64_t firstSolstice = 24 * static_cast<int64_t>(solsticeYear) + 21;
     const int64_t nextSolstice = firstSolstice + 24;
-    const int64_t k0 = LunationHoldingDay(CivilDayOf(TermLocked(firstSolstice)));
-    const int64_t k1 = LunationHoldingDay(CivilDayOf(TermLocked(nextSolstice)));
+    const int64_t k0 = LunationHoldingDay(termDay(firstSolstice), newMoonDay);
+    const int64_t k1 = LunationHoldingDay(termDay(nextSolstice), newMoonDay);
     const int months = static_cast<int>(k1 - k0);
     if (months != 12 && months != 13) {
         throw EphemerisError("winter solstices of " + std::to_string(solsticeYear) + " and " +
@@ -103,9 +108,13 @@ Span BuildComputedSpan(int32_t solsticeYear) {
     span.SolsticeYear = solsticeYear;
     span.FirstLunation = k0;
     for (int64_t k = k0; k <= k1; ++k) {
-        const double ut = NewMoonLocked(k).Ut;
-        span.NewMoonUt.push_back(ut);
-        span.StartDay.push_back(CivilDayOf(ut));
+        if (withInstants) {
+            const double ut = NewMoonLocked(k).Ut;
+            span.NewMoonUt.push_back(ut);
+            span.StartDay.push_back(CivilDayOf(ut));
+        } else {
+            span.StartDay.push_back(newMoonDay(k));
+        }
     }
 
     // With 13 months, the first month after month 11 without a principal
@@ -115,9 +124,7 @@ Span BuildComputedSpan(int32_t solsticeYear) {
     int leap = -1;
     if (months == 13) {
         std::vector<int64_t> principalDays;
-        for (int64_t n = firstSolstice + 2; n <= nextSolstice; n += 2) {
-            principalDays.push_back(CivilDayOf(TermLocked(n)));
-        }
+        for (int64_t n = firstSolstice + 2; n <= nextSolstice; n += 2) principalDays.push_back(termDay(n));
         for (int j = 1; j < months && leap < 0; ++j) {
             bool holdsOne = false;
             for (const int64_t day : principalDays) {
@@ -141,6 +148,34 @@ Span BuildComputedSpan(int32_t solsticeYear) {
     const int32_t year = static_cast<int32_t>(CivilFromDays(span.StartDay[firstMonth1]).Year);
     for (int j = 0; j < months; ++j) span.Year.push_back(j < firstMonth1 ? year - 1 : year);
     return span;
+}
+
+Span BuildComputedSpan(int32_t solsticeYear) {
+    return BuildSpanOfDays(solsticeYear, NewMoonDay, TermDay, true);
+}
+
+// The civil day of an event from its estimate (Universal Time) when the
+// estimate lies further than the estimate's greatest error from either
+// midnight of its day: the computed event then falls on the same day. Else
+// the day of the computed event.
+template <class Computed>
+int64_t DayFromEstimate(double estimateTt, double greatestErrorDays, Computed computedDay) {
+    const double ut = estimateTt - DeltaTDays(estimateTt);
+    const int64_t day = CivilDayOf(ut);
+    if (ut - greatestErrorDays > JulianDayOfCivilMidnight(day) &&
+        ut + greatestErrorDays < JulianDayOfCivilMidnight(day + 1))
+        return day;
+    return computedDay();
+}
+
+Span BuildSpanDaysFromEstimates(int32_t solsticeYear) {
+    const auto newMoonDay = [](int64_t k) {
+        return DayFromEstimate(NewMoonEstimateTt(k), NewMoonEstimateErrorDays, [k] { return NewMoonDay(k); });
+    };
+    const auto termDay = [](int64_t n) {
+        return DayFromEstimate(SolarTermEstimateTt(n), TermEstimateErrorDays, [n] { return TermDay(n); });
+    };
+    return BuildSpanOfDays(solsticeYear, newMoonDay, termDay, false);
 }
 
 // The computed months, and in the years of the official table its months.
@@ -238,6 +273,22 @@ std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear) {
 Span ComputedSpanForTesting(int32_t solsticeYear) {
     const auto lock = Acquire();
     return BuildComputedSpan(solsticeYear);
+}
+
+bool SpanDaysFromEstimates(int32_t solsticeYear) {
+    return solsticeYear > LastOfficialYear && solsticeYear <= LastSpanDaysFromEstimates;
+}
+
+std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear) {
+    const auto lock = Acquire();
+    if (const auto* known = TheCaches.Spans.Find(solsticeYear)) return *known;
+    if (!SpanDaysFromEstimates(solsticeYear)) return SpanLocked(solsticeYear);
+    Span days = BuildSpanDaysFromEstimates(solsticeYear);
+    // The first new moon computed on the ephemeris all the same: missing or
+    // damaged files are reported for these years as for all others (and its
+    // day is the span's first, as the estimates' margins make sure).
+    if (NewMoonDay(days.FirstLunation) != days.StartDay.front()) return SpanLocked(solsticeYear);
+    return std::make_shared<const Span>(std::move(days));
 }
 
 std::shared_ptr<const Span> SpanOfDay(int64_t day) {

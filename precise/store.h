@@ -31,6 +31,26 @@ struct Span {
 };
 
 std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear);
+
+// The same span's days alone (StartDay, Number, Leap, Year; NewMoonUt may be
+// empty): what the conversions of dates need. From 1900 to
+// LastSpanDaysFromEstimates the new moons' and terms' days come from their
+// estimates wherever those lie far enough from midnight to settle the day,
+// and from the computed events elsewhere, so a span of days costs a few
+// ephemeris calls instead of some fifty; the days are those of the full span.
+std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear);
+// Whether SpanDaysOfSolsticeYear estimates the days of a solstice year (the
+// years after the official table, inside the ephemeris files).
+inline constexpr int32_t LastSpanDaysFromEstimates = 2300;
+bool SpanDaysFromEstimates(int32_t solsticeYear);
+// The greatest errors the estimates of those years are taken to have. Over
+// the years of the ephemeris files the estimates of new moons (Meeus, chapter
+// 49, in Universal Time by the library's Delta T) come within 19 seconds of
+// the computed ones and those of solar terms within 15 minutes (measured at
+// every new moon and term of 1800-2400); the margins are some four times
+// that, and the tests hold the errors below half of them.
+inline constexpr double NewMoonEstimateErrorDays = 120.0 / 86400;
+inline constexpr double TermEstimateErrorDays = 3600.0 / 86400;
 // The months by the rules alone, without the official table and uncached
 // (for measuring the rules against the table).
 Span ComputedSpanForTesting(int32_t solsticeYear);
