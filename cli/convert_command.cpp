@@ -1,5 +1,6 @@
 #include "convert_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -125,6 +126,13 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
     // present years.
     UseModelOfYear(2000);
     present_ = model_;
+    const CalendarModel& precise = ModelOfKind(ModelKind::Precise);
+    if (way_ == Direction::ToLunar && !json_ && !julian_ &&
+        ModelKindForYear(request_, precise.FirstYear()) == ModelKind::Precise &&
+        ModelKindForYear(request_, precise.LastYear()) == ModelKind::Precise) {
+        quickFirst_ = std::max(precise.FirstYear(), 1000);
+        quickLast_ = std::min(precise.LastYear(), 9999);
+    }
     scratch_.reserve(4 * LongestConvertLine + 16);
 }
 
@@ -190,7 +198,56 @@ void DateConverter::Error(const InputLine& Line, std::string_view Message, std::
     }
 }
 
+// Most lines to convert are a date alone, written YYYY-MM-DD, of the
+// precise model's years: read at the fixed places and written as ToLunar
+// writes them, without the general path's looks at the line. Any other line
+// (another form, no date, another model) is left to that path.
+bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
+    const std::string_view text = Line.Text;
+    if (text.size() != 10 || Line.Length != 10 || text[4] != '-' || text[7] != '-') return false;
+    const auto digit = [&](size_t At) { return static_cast<unsigned>(text[At] - '0'); };
+    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return false;
+    const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
+    const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
+    const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
+    if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month))
+        return false;
+    if (official_ == nullptr) official_ = &OfficialModel();
+    model_ = official_;
+    LunarDate lunar;
+    official_->SolarToLunar(year, month, day, lunar);
+    if (namedModel_ != official_) {
+        namedModel_ = official_;
+        modelName_ = official_->Name();
+    }
+    char line[10 + LongestLunarPart + 16];
+    if (LongestLunarPart + modelName_.size() + 1 > sizeof line - 10) return false;
+    std::memcpy(line, text.data(), 10);
+    char* out = line + 10;
+    *out++ = '\t';
+    if (lunar.LunarYear >= 1000 && lunar.LunarYear <= 9999) {
+        out = WriteTwoDigits(out, lunar.LunarYear / 100);
+        out = WriteTwoDigits(out, lunar.LunarYear % 100);
+    } else {
+        out = WriteNumber(out, lunar.LunarYear);
+    }
+    *out++ = '-';
+    out = WriteTwoDigits(out, lunar.LunarMonth);
+    *out++ = '-';
+    out = WriteTwoDigits(out, lunar.LunarDay);
+    const std::string_view kind = lunar.Leap ? "\tleap\t" : "\tnormal\t";
+    std::memcpy(out, kind.data(), kind.size());
+    out += kind.size();
+    std::memcpy(out, modelName_.data(), modelName_.size());
+    out += modelName_.size();
+    *out++ = '\n';
+    Out.append(line, static_cast<size_t>(out - line));
+    return true;
+}
+
 bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
+    if (QuickToLunar(Line, Out)) return true;
     if (Line.TooLong()) {
         Error(Line,
               "line of " + std::to_string(Line.Length) + " bytes is longer than the " +
