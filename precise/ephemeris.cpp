@@ -2,6 +2,7 @@
 
 #include <swephexp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -9,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <vector>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -75,21 +79,101 @@ void CheckFileReadable(const std::string& directory, const char* name) {
 }
 
 // A file once found to be the published one, known by what would change if
-// it were replaced or written to; guarded by LibraryMutex.
-using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t>;  // device, inode, size, mtime
+// it were replaced or written to; guarded by LibraryMutex. The status-change
+// time is set by the system on every write and cannot be set back.
+using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t, int64_t>;  // device, inode, size, mtime, ctime
 std::set<FileIdentity> VerifiedFiles;
 
 FileIdentity IdentityOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw EphemerisError("ephemeris file unreadable: " + path);
     return {uintmax_t(info.st_dev), uintmax_t(info.st_ino), uintmax_t(info.st_size),
-            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+// The files earlier runs found to be the published ones. A digest takes some
+// 8 ms, more than all the rest of a short command, so each run that checks a
+// file notes it in the user's cache ($XDG_CACHE_HOME, by default ~/.cache,
+// file velmaro/ephemeris-checked): one line a file, its name, the published
+// digest it was found to have and its identity. A later run accepts a file of
+// that name, digest in the table and identity without reading it. At most
+// RememberedFiles lines are kept, the latest first; a record that cannot be
+// read or written is passed over (each run then checks the files itself).
+constexpr size_t RememberedFiles = 16;
+
+struct RememberedFile {
+    std::string Name;
+    std::string Md5;
+    FileIdentity Identity;
+};
+
+std::string CheckRecordPath() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] == '/') return std::string(cache) + "/velmaro/ephemeris-checked";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/velmaro/ephemeris-checked";
+    return {};
+}
+
+// Read once a run; guarded by LibraryMutex.
+std::vector<RememberedFile>& Remembered() {
+    static std::vector<RememberedFile> files = [] {
+        std::vector<RememberedFile> read;
+        const std::string path = CheckRecordPath();
+        if (path.empty()) return read;
+        std::ifstream in(path);
+        std::string line;
+        while (read.size() < RememberedFiles && std::getline(in, line)) {
+            std::istringstream fields(line);
+            RememberedFile file;
+            auto& [device, inode, size, mtime, ctime] = file.Identity;
+            if (fields >> file.Name >> file.Md5 >> device >> inode >> size >> mtime >> ctime) read.push_back(file);
+        }
+        return read;
+    }();
+    return files;
+}
+
+bool CheckedInAnEarlierRun(const PublishedFile& published, const FileIdentity& identity) {
+    for (const RememberedFile& file : Remembered()) {
+        if (file.Identity == identity && file.Name == published.Name && file.Md5 == published.Md5) return true;
+    }
+    return false;
+}
+
+void RememberChecked(const PublishedFile& published, const FileIdentity& identity) {
+    std::vector<RememberedFile>& files = Remembered();
+    files.insert(files.begin(), RememberedFile{published.Name, published.Md5, identity});
+    if (files.size() > RememberedFiles) files.resize(RememberedFiles);
+    const std::string path = CheckRecordPath();
+    if (path.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    // Written whole beside the record and renamed over it, so that a run
+    // reading it meanwhile sees the old record or the new one.
+    const std::string written = path + "." + std::to_string(::getpid());
+    {
+        std::ofstream out(written, std::ios::trunc);
+        for (const RememberedFile& file : files) {
+            const auto& [device, inode, size, mtime, ctime] = file.Identity;
+            out << file.Name << ' ' << file.Md5 << ' ' << device << ' ' << inode << ' ' << size << ' ' << mtime
+                << ' ' << ctime << '\n';
+        }
+        if (!out.flush()) {
+            fs::remove(written, ec);
+            return;
+        }
+    }
+    fs::rename(written, path, ec);
+    if (ec) fs::remove(written, ec);
 }
 
 // A damaged file of the right size can hold numbers plausible enough to pass
 // any probe and still move a new moon across midnight: only the published
 // files are accepted, each compared with its published size and digest once
-// per process (again when it was replaced or written to since).
+// (again when it was replaced or written to since).
 void CheckPublished(const std::string& directory, const char* name) {
     const std::string path = directory + "/" + name;
     const FileIdentity identity = IdentityOf(path);
@@ -99,6 +183,10 @@ void CheckPublished(const std::string& directory, const char* name) {
         if (std::string(file.Name) == name) published = &file;
     }
     if (published == nullptr) throw EphemerisError("ephemeris file not a published file: " + path);
+    if (CheckedInAnEarlierRun(*published, identity)) {
+        VerifiedFiles.insert(identity);
+        return;
+    }
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) throw EphemerisError("ephemeris file unreadable: " + path);
@@ -115,6 +203,7 @@ void CheckPublished(const std::string& directory, const char* name) {
                              " publishes): " + path);
     }
     VerifiedFiles.insert(identity);
+    RememberChecked(*published, identity);
 }
 
 // Calculates the Sun and the Moon at an instant from the files, makes sure
