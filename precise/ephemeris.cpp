@@ -284,9 +284,13 @@ void InstallPathLocked(const std::string& requested) {
     ProbeFiles(directory, FilesFirstUt + 1);
     ProbeFiles(directory, FilesEndUt - 1);
 
+    // The same directory checked again holds the published files as before:
+    // the values computed from it stand, and the other threads' library
+    // state stays good. Another directory starts a new generation.
+    const bool same = PathInstalled && CurrentPath == directory;
     CurrentPath = directory;
     PathInstalled = true;
-    const uint64_t next = Generation.load() + 1;
+    const uint64_t next = same ? Generation.load() : Generation.load() + 1;
     Generation.store(next);
     ThisThread.Generation = next;
 }
@@ -378,8 +382,11 @@ FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, dou
 
 void SetEphemerisPath(const std::string& Directory) {
     std::lock_guard<std::mutex> lock(detail::LibraryMutex);
+    const uint64_t before = detail::Generation.load();
     detail::InstallPathLocked(Directory);
-    detail::ClearCachesLocked();
+    // The caches are emptied for another directory; checking the one in
+    // use again (as every program's start does) keeps what they hold.
+    if (detail::Generation.load() != before) detail::ClearCachesLocked();
 }
 
 std::string EphemerisPath() {

@@ -89,7 +89,9 @@ public:
 inline constexpr const char* DefaultEphemerisPath = "/usr/share/libswe/ephe";
 
 // Uses the Swiss Ephemeris files sepl_18.se1 and semo_18.se1 (1800-2399) of
-// Directory from now on and empties the caches. Checks that both files are
+// Directory from now on and empties the caches when it is another directory
+// than the one in use (the same one's files, checked again, give the same
+// values). Checks that both files are
 // there and readable, that each is the file Debian's swe-basic-data
 // 4.0-20221111-2 publishes (its size and MD5 digest, checked once per file
 // and process: other files, damaged or of another release, are refused as
