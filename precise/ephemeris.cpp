@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -376,6 +377,30 @@ FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, dou
     const int32_t type = swe_lun_eclipse_when_loc(startUt, ephemerisFlag, place, times, attributes, 0, error);
     FailOn(type, error);
     return {type, times[0]};
+}
+
+double HighestAltitudeAround(bool moon, double jdUt, double hours, double longitude, double latitude) {
+    constexpr double Radians = 3.14159265358979323846 / 180;
+    double values[6] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t got =
+        swe_calc_ut(jdUt, moon ? SE_MOON : SE_SUN, EphemerisFlag(jdUt) | SEFLG_EQUATORIAL, values, error);
+    FailOn(got, error);
+    const double rightAscension = values[0];
+    const double declination = values[1] * Radians;
+    const double sinLatitude = std::sin(latitude * Radians);
+    const double cosLatitude = std::cos(latitude * Radians);
+    double highest = -90;
+    constexpr double Step = 10.0 / 1440;  // days
+    const int steps = static_cast<int>(std::ceil(hours / 24 / Step));
+    for (int i = -steps; i <= steps; ++i) {
+        const double t = jdUt + i * Step;
+        const double hourAngle = (swe_sidtime(t) * 15 + longitude - rightAscension) * Radians;
+        const double sinAltitude =
+            sinLatitude * std::sin(declination) + cosLatitude * std::cos(declination) * std::cos(hourAngle);
+        highest = std::max(highest, std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / Radians);
+    }
+    return highest;
 }
 
 }  // namespace detail

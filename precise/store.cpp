@@ -357,27 +357,103 @@ std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full) {
     return EclipseLocked(lunation, full);
 }
 
+bool BelowSeoulsHorizonThroughout(double greatestUt, bool full) {
+    // The eclipsed body (the Sun at a new moon, the Moon at a full moon) far
+    // enough below the horizon for the whole time any phase of the eclipse
+    // lasts anywhere: no phase is seen, and the library's local search, which
+    // would go on to some later eclipse, is spared. The margin covers the
+    // sampling and the body's motion (HighestAltitudeAround), refraction at
+    // the horizon (under 0.8 degree), the body's semidiameter (0.3) and the
+    // dip of the horizon at Seoul's height (0.2); a solar eclipse lasts under
+    // six and a half hours from its first contact on the Earth to its last,
+    // a lunar eclipse under six and a half from the Moon's entering the
+    // penumbra to its leaving it.
+    constexpr double Hours = 5;
+    constexpr double Below = -7;
+    return HighestAltitudeAround(full, greatestUt, Hours, SeoulLongitude, SeoulLatitude) < Below;
+}
+
+namespace {
+
+// The library's local search gives the next eclipse of which some phase is
+// visible at the place with the body above the horizon; it is this one if
+// its local maximum is within hours of the global one.
+FoundEclipse LibrarySearchFromSeoulLocked(double greatest, bool full) {
+    const int32_t flag = EphemerisFlag(greatest);
+    return full ? NextLunarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight)
+                : NextSolarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight);
+}
+
+bool SeenAs(const FoundEclipse& seen, double greatest) {
+    return (seen.Type & SE_ECL_VISIBLE) != 0 && std::fabs(seen.GreatestUt - greatest) < 0.5;
+}
+
+// What the local searches found: from a start, the first eclipse of the body
+// seen from Seoul. A search that passed over eclipses (those not seen) found
+// the same for every start between its own and the eclipse it found, so an
+// eclipse whose search would start there is known not to be seen without
+// searching again; the long searches past unseen eclipses are the dearest
+// part of a month's sheet. Only what a search found is kept (the last
+// SearchesKept of each body, guarded by the library lock), so the answers
+// are the searches' own whatever the order of the questions.
+struct LocalSearch {
+    double Start = 0;
+    double Found = 0;  // greatest phase seen from Seoul
+};
+constexpr size_t SearchesKept = 64;
+std::vector<LocalSearch> SearchesOf[2];  // [full]
+uint64_t SearchesGeneration = 0;
+
+bool PassedOverBySearchLocked(double greatest, bool full) {
+    std::vector<LocalSearch>& searches = SearchesOf[full ? 1 : 0];
+    if (SearchesGeneration != CacheEpoch()) {
+        SearchesOf[0].clear();
+        SearchesOf[1].clear();
+        SearchesGeneration = CacheEpoch();
+    }
+    const double start = greatest - 1;
+    for (const LocalSearch& search : searches) {
+        // A day to spare on either side of what the library compares.
+        if (search.Start <= start && search.Found > greatest + 1) return true;
+    }
+    return false;
+}
+
+void KeepSearchLocked(double greatest, bool full, const FoundEclipse& seen) {
+    if ((seen.Type & SE_ECL_VISIBLE) == 0 || seen.GreatestUt <= greatest) return;
+    std::vector<LocalSearch>& searches = SearchesOf[full ? 1 : 0];
+    if (searches.size() >= SearchesKept) searches.erase(searches.begin());
+    searches.push_back({greatest - 1, seen.GreatestUt});
+}
+
+bool LibrarySeesFromSeoulLocked(const Eclipse& eclipse, bool full) {
+    const double greatest = eclipse.Greatest.JulianDayUt;
+    return SeenAs(LibrarySearchFromSeoulLocked(greatest, full), greatest);
+}
+
+}  // namespace
+
 bool SeenFromSeoul(int64_t lunation, bool full) {
-    constexpr double SeoulLongitude = 126.98;
-    constexpr double SeoulLatitude = 37.57;
-    constexpr double SeoulHeight = 40;
     const auto lock = Acquire();
     const int64_t key = 2 * lunation + (full ? 1 : 0);
     if (const bool* known = TheCaches.Visibility.Find(key)) return *known;
     const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
     bool visible = false;
     if (eclipse) {
-        // The library's local search gives the next eclipse of which some
-        // phase is visible at the place with the body above the horizon; it
-        // is this one if its local maximum is within hours of the global one.
         const double greatest = eclipse->Greatest.JulianDayUt;
-        const int32_t flag = EphemerisFlag(greatest);
-        const FoundEclipse seen =
-            full ? NextLunarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight)
-                 : NextSolarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight);
-        visible = (seen.Type & SE_ECL_VISIBLE) != 0 && std::fabs(seen.GreatestUt - greatest) < 0.5;
+        if (!BelowSeoulsHorizonThroughout(greatest, full) && !PassedOverBySearchLocked(greatest, full)) {
+            const FoundEclipse seen = LibrarySearchFromSeoulLocked(greatest, full);
+            KeepSearchLocked(greatest, full, seen);
+            visible = SeenAs(seen, greatest);
+        }
     }
     return TheCaches.Visibility.Put(key, visible);
+}
+
+bool SeenFromSeoulByLibraryForTesting(int64_t lunation, bool full) {
+    const auto lock = Acquire();
+    const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
+    return eclipse && LibrarySeesFromSeoulLocked(*eclipse, full);
 }
 
 }  // namespace velmaro::precise::detail

@@ -79,6 +79,17 @@ inline constexpr double MaxEclipseOffsetDays = 0.125;
 std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full);
 bool SeenFromSeoul(int64_t lunation, bool full);
 
+inline constexpr double SeoulLongitude = 126.98;
+inline constexpr double SeoulLatitude = 37.57;
+inline constexpr double SeoulHeight = 40;
+// Whether the eclipsed body stays so far below Seoul's horizon around an
+// eclipse's greatest phase that no phase of it can be seen there (then
+// SeenFromSeoul is false without the library's local search); needs the
+// library lock held.
+bool BelowSeoulsHorizonThroughout(double greatestUt, bool full);
+// The library's own answer, without that shortcut (for the tests).
+bool SeenFromSeoulByLibraryForTesting(int64_t lunation, bool full);
+
 // Empties every cache; needs the library lock held.
 void ClearCachesLocked();
 
