@@ -392,10 +392,14 @@ double HighestAltitudeAround(bool moon, double jdUt, double hours, double longit
     const double cosLatitude = std::cos(latitude * Radians);
     double highest = -90;
     constexpr double Step = 10.0 / 1440;  // days
+    // The sidereal time runs on at its mean rate over these hours (the
+    // nutation's change in them is far below a second of arc).
+    constexpr double SiderealDegreesPerDay = 360.98564736629;
+    const double siderealAtInstant = swe_sidtime(jdUt) * 15;
     const int steps = static_cast<int>(std::ceil(hours / 24 / Step));
     for (int i = -steps; i <= steps; ++i) {
-        const double t = jdUt + i * Step;
-        const double hourAngle = (swe_sidtime(t) * 15 + longitude - rightAscension) * Radians;
+        const double sidereal = siderealAtInstant + i * Step * SiderealDegreesPerDay;
+        const double hourAngle = (sidereal + longitude - rightAscension) * Radians;
         const double sinAltitude =
             sinLatitude * std::sin(declination) + cosLatitude * std::cos(declination) * std::cos(hourAngle);
         highest = std::max(highest, std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / Radians);
