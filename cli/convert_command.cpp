@@ -23,7 +23,7 @@ namespace {
 constexpr size_t OutputBlock = 64 * 1024;
 
 // A month or day of 1 to 99, with a leading zero below 10.
-char* WriteTwoDigits(char* Out, int Value) {
+[[gnu::always_inline]] inline char* WriteTwoDigits(char* Out, int Value) {
     if (Value < 0 || Value > 99) return WriteNumber(Out, Value);
     Out[0] = static_cast<char>('0' + Value / 10);
     Out[1] = static_cast<char>('0' + Value % 10);

@@ -23,39 +23,53 @@ using namespace detail;
 
 namespace {
 
-// A span's months in a few cache lines, for the conversions of dates: the
-// civil days of its new moons, and each month's number, leap flag and year.
-struct CompactSpan {
-    int32_t SolsticeYear = 0;
+// A span's months in one cache line, for the conversions of dates: the
+// civil days of its new moons (as days after the first), and each month's
+// number, leap flag and year.
+struct alignas(64) CompactSpan {
+    int32_t SolsticeYear = INT32_MIN;  // none: an empty slot
+    int32_t FirstDay = 0;        // civil day of the first new moon
     int32_t LaterYear = 0;       // the lunar year of months FirstOfLater on; earlier ones are of the year before
     int8_t Months = 0;
     int8_t FirstOfLater = 0;
-    int8_t Number[13] = {};
-    uint8_t Leap[13] = {};
-    // The months of each number (index 1-12) and kind (index 1 leap), one bit
-    // a month of the span: the months a lunar date may name.
-    uint16_t Named[2][13] = {};
-    // One more than months; the starts past the end lie beyond every day, so
-    // that a day's month is the count of starts on or before it.
-    int32_t StartDay[16] = {};
-    CivilDate StartDate[14] = {};
+    uint16_t LeapBits = 0;       // one bit a month
+    int8_t Number[14] = {};
+    // Days from FirstDay to each new moon, one more than months; the starts
+    // past the end lie beyond every day, so that a day's month is the count
+    // of starts on or before it.
+    uint16_t Offset[16] = {};
 
     int32_t YearOf(int j) const { return j < FirstOfLater ? LaterYear - 1 : LaterYear; }
+    int64_t StartDay(int j) const { return int64_t{FirstDay} + Offset[j]; }
+    int64_t EndDay() const { return StartDay(Months); }
+    bool Leap(int j) const { return (LeapBits >> j & 1u) != 0; }
+    int Length(int j) const { return Offset[j + 1] - Offset[j]; }
     // The month that holds a day of the span: counted without branches, as
     // random days would mispredict a search.
     int MonthOf(int64_t day) const {
-        const int32_t d = static_cast<int32_t>(day);
-        int j = -1;  // StartDay[0] is on or before the day
-        for (int k = 0; k < 16; ++k) j += StartDay[k] <= d ? 1 : 0;
+        const auto d = static_cast<uint16_t>(day - FirstDay);
+        int j = -1;  // Offset[0] is 0
+        for (int k = 0; k < 16; ++k) j += Offset[k] <= d ? 1 : 0;
         return j;
     }
+};
+static_assert(sizeof(CompactSpan) == 64);
+
+// What lunar to civil conversion needs beside: the months of each number
+// (index 1-12) and kind (index 1 leap), one bit a month of the span, and the
+// civil dates of the new moons.
+struct SpanNames {
+    uint16_t Named[2][13] = {};
+    CivilDate StartDate[14] = {};
+
     // The earliest month of the span numbered Month (leap or not) of a lunar
     // year, or -1.
-    int MonthNamed(int32_t lunarYear, int16_t month, bool leap) const {
+    int MonthNamed(const CompactSpan& span, int32_t lunarYear, int16_t month, bool leap) const {
         if (month < 1 || month > 12) return -1;
-        const uint32_t later = (1u << Months) - (1u << FirstOfLater);
-        const uint32_t earlier = (1u << FirstOfLater) - 1;
-        const uint32_t ofYear = lunarYear == LaterYear ? later : lunarYear == LaterYear - 1 ? earlier : 0;
+        const uint32_t later = (1u << span.Months) - (1u << span.FirstOfLater);
+        const uint32_t earlier = (1u << span.FirstOfLater) - 1;
+        const uint32_t ofYear =
+            lunarYear == span.LaterYear ? later : lunarYear == span.LaterYear - 1 ? earlier : 0;
         const uint32_t found = Named[leap ? 1 : 0][month] & ofYear;
         return found == 0 ? -1 : std::countr_zero(found);
     }
@@ -64,29 +78,35 @@ struct CompactSpan {
 CompactSpan CompactOf(const Span& span) {
     CompactSpan c;
     c.SolsticeYear = span.SolsticeYear;
+    c.FirstDay = static_cast<int32_t>(span.StartDay[0]);
     c.Months = static_cast<int8_t>(span.Months());
     c.LaterYear = span.Year.back();
     c.FirstOfLater = c.Months;
     for (int j = 0; j < span.Months(); ++j) {
         c.Number[j] = static_cast<int8_t>(span.Number[j]);
-        c.Leap[j] = span.Leap[j];
+        if (span.Leap[j] != 0) c.LeapBits = static_cast<uint16_t>(c.LeapBits | 1u << j);
         if (span.Year[j] == c.LaterYear && c.FirstOfLater == c.Months) c.FirstOfLater = static_cast<int8_t>(j);
     }
     for (int j = 0; j < 16; ++j) {
-        c.StartDay[j] = j <= span.Months() ? static_cast<int32_t>(span.StartDay[j]) : INT32_MAX;
-    }
-    for (int j = 0; j <= span.Months(); ++j) c.StartDate[j] = DateOfDay(span.StartDay[j]);
-    for (int j = 0; j < span.Months(); ++j) {
-        if (span.Number[j] >= 1 && span.Number[j] <= 12)
-            c.Named[span.Leap[j] != 0 ? 1 : 0][span.Number[j]] |= static_cast<uint16_t>(1u << j);
+        c.Offset[j] = j <= span.Months() ? static_cast<uint16_t>(span.StartDay[j] - span.StartDay[0]) : UINT16_MAX;
     }
     return c;
+}
+
+SpanNames NamesOf(const Span& span) {
+    SpanNames n;
+    for (int j = 0; j <= span.Months(); ++j) n.StartDate[j] = DateOfDay(span.StartDay[j]);
+    for (int j = 0; j < span.Months(); ++j) {
+        if (span.Number[j] >= 1 && span.Number[j] <= 12)
+            n.Named[span.Leap[j] != 0 ? 1 : 0][span.Number[j]] |= static_cast<uint16_t>(1u << j);
+    }
+    return n;
 }
 
 // The spans this thread has used, by solstice year: a date's span is found
 // without the lock, the shared cache and its bookkeeping once the thread has
 // seen it. Slot y mod 256 holds the span of solstice year y (a direct-mapped
-// table of 256 years, some 180 kB a thread at most), and beside it the
+// table of 256 years, some 170 kB a thread at most), and beside it the
 // span's compact form. Spans never change once built and each is computed
 // from its own solstice, so the table only remembers; the epoch tells
 // whether the caches were emptied since (a new ephemeris directory may give
@@ -96,8 +116,12 @@ public:
     // The span of a solstice year.
     const Span& OfSolsticeYear(int32_t solsticeYear) { return Full(Slot(solsticeYear)); }
 
-    // The same in compact form.
-    const CompactSpan& CompactOfSolsticeYear(int32_t solsticeYear) { return compact_[Slot(solsticeYear)]; }
+    // The same in compact form, with what lunar dates name.
+    const CompactSpan& CompactOfSolsticeYear(int32_t solsticeYear, const SpanNames*& names) {
+        const uint32_t slot = Slot(solsticeYear);
+        names = &names_[slot];
+        return compact_[slot];
+    }
 
     // The span that holds a civil day of the range, in compact form.
     const CompactSpan& CompactHolding(int64_t day) { return compact_[SlotHolding(day)]; }
@@ -113,7 +137,7 @@ private:
     // slot names none), and only while the caches keep their epoch.
     uint32_t Slot(int32_t solsticeYear) {
         const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
-        if (compact_[slot].SolsticeYear == solsticeYear && known_[slot] && CacheEpoch() == epoch_) [[likely]]
+        if (compact_[slot].SolsticeYear == solsticeYear && CacheEpoch() == epoch_) [[likely]]
             return slot;
         return Fill(solsticeYear);
     }
@@ -122,7 +146,7 @@ private:
         const uint64_t epoch = CacheEpoch();
         if (epoch != epoch_) {
             for (std::shared_ptr<const Span>& span : spans_) span.reset();
-            known_.fill(false);
+            compact_.fill(CompactSpan{});
             epoch_ = epoch;
         }
         const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
@@ -130,8 +154,8 @@ private:
         // asked for.
         std::shared_ptr<const Span> span = SpanDaysOfSolsticeYear(solsticeYear);
         compact_[slot] = CompactOf(*span);
+        names_[slot] = NamesOf(*span);
         spans_[slot] = span->NewMoonUt.empty() ? nullptr : std::move(span);
-        known_[slot] = true;
         return slot;
     }
 
@@ -150,9 +174,9 @@ private:
         for (;;) {
             const uint32_t slot = Slot(year);
             const CompactSpan& span = compact_[slot];
-            if (day < span.StartDay[0]) {
+            if (day < span.FirstDay) {
                 --year;
-            } else if (day >= span.StartDay[span.Months]) {
+            } else if (day >= span.EndDay()) {
                 ++year;
             } else {
                 return slot;
@@ -161,7 +185,7 @@ private:
     }
 
     std::array<CompactSpan, Slots> compact_;
-    std::array<bool, Slots> known_{};
+    std::array<SpanNames, Slots> names_;
     std::array<std::shared_ptr<const Span>, Slots> spans_;
     uint64_t epoch_ = 0;
 };
@@ -253,10 +277,14 @@ LunarDate PackedLunarDate(int32_t year, int16_t month, int16_t day, bool leap, b
                   offsetof(LunarDate, Year) == 0 && offsetof(LunarDate, Month) == 4 &&
                   offsetof(LunarDate, Day) == 6 && offsetof(LunarDate, Leap) == 8 &&
                   offsetof(LunarDate, BigMonth) == 9);
-    const std::array<uint32_t, 3> words{
-        static_cast<uint32_t>(year),
-        static_cast<uint32_t>(static_cast<uint16_t>(month)) | static_cast<uint32_t>(static_cast<uint16_t>(day)) << 16,
-        static_cast<uint32_t>(leap ? 1 : 0) | static_cast<uint32_t>(big ? 1 : 0) << 8};
+    struct [[gnu::packed]] Words {
+        uint64_t Low;   // year, month, day
+        uint32_t High;  // leap, big
+    };
+    static_assert(sizeof(Words) == sizeof(LunarDate));
+    const Words words{static_cast<uint32_t>(year) | static_cast<uint64_t>(static_cast<uint16_t>(month)) << 32 |
+                          static_cast<uint64_t>(static_cast<uint16_t>(day)) << 48,
+                      static_cast<uint32_t>(leap ? 1 : 0) | static_cast<uint32_t>(big ? 1 : 0) << 8};
     return std::bit_cast<LunarDate>(words);
 }
 
@@ -268,8 +296,8 @@ LunarDate SolarToLunar(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
     const CompactSpan& span = ThisThread.CompactHolding(day);
     const int j = span.MonthOf(day);
-    return PackedLunarDate(span.YearOf(j), span.Number[j], static_cast<int16_t>(day - span.StartDay[j] + 1),
-                           span.Leap[j] != 0, span.StartDay[j + 1] - span.StartDay[j] == 30);
+    return PackedLunarDate(span.YearOf(j), span.Number[j], static_cast<int16_t>(day - span.StartDay(j) + 1),
+                           span.Leap(j), span.Length(j) == 30);
 }
 
 LunarMonth LunarMonthOf(const CivilDate& Date) {
@@ -305,11 +333,10 @@ std::optional<LunarMonthDays> LunarMonthNumbered(int32_t LunarYear, int16_t Mont
     // before; both are searched, the likelier first.
     const int32_t likelier = Month >= 11 ? LunarYear : LunarYear - 1;
     for (const int32_t solsticeYear : {likelier, Month >= 11 ? LunarYear - 1 : LunarYear}) {
-        const CompactSpan& span = ThisThread.CompactOfSolsticeYear(solsticeYear);
-        const int j = span.MonthNamed(LunarYear, Month, Leap);
-        if (j >= 0) {
-            return LunarMonthDays{span.StartDate[j], static_cast<int16_t>(span.StartDay[j + 1] - span.StartDay[j])};
-        }
+        const SpanNames* names = nullptr;
+        const CompactSpan& span = ThisThread.CompactOfSolsticeYear(solsticeYear, names);
+        const int j = names->MonthNamed(span, LunarYear, Month, Leap);
+        if (j >= 0) return LunarMonthDays{names->StartDate[j], static_cast<int16_t>(span.Length(j))};
     }
     return std::nullopt;
 }

@@ -49,9 +49,7 @@ struct Caches {
 };
 
 Caches TheCaches;                    // guarded by the library lock
-std::atomic<uint64_t> Epoch{1};
-
-void BumpEpoch() { Epoch.fetch_add(1); }
+void BumpEpoch() { CacheEpochCounter.fetch_add(1); }
 
 // Takes the library lock and forgets what was computed from another directory.
 std::unique_lock<std::mutex> Acquire() {
@@ -263,7 +261,6 @@ void ClearCachesLocked() {
     BumpEpoch();
 }
 
-uint64_t CacheEpoch() { return Epoch.load(); }
 
 std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear) {
     const auto lock = Acquire();

@@ -3,6 +3,7 @@
 // and remembers it in a bounded cache.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -94,6 +95,8 @@ bool SeenFromSeoulByLibraryForTesting(int64_t lunation, bool full);
 void ClearCachesLocked();
 
 // Bumped by every emptying of the caches, for the per-thread shortcuts.
-uint64_t CacheEpoch();
+// (Inline: every conversion of a date asks.)
+inline std::atomic<uint64_t> CacheEpochCounter{1};
+inline uint64_t CacheEpoch() { return CacheEpochCounter.load(); }
 
 }  // namespace velmaro::precise::detail
