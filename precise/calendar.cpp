@@ -59,6 +59,7 @@ static_assert(sizeof(CompactSpan) == 64);
 // (index 1-12) and kind (index 1 leap), one bit a month of the span, and the
 // civil dates of the new moons.
 struct SpanNames {
+    int64_t FirstLunation = 0;  // lunation number of the first month
     uint16_t Named[2][13] = {};
     CivilDate StartDate[14] = {};
 
@@ -95,6 +96,7 @@ CompactSpan CompactOf(const Span& span) {
 
 SpanNames NamesOf(const Span& span) {
     SpanNames n;
+    n.FirstLunation = span.FirstLunation;
     for (int j = 0; j <= span.Months(); ++j) n.StartDate[j] = DateOfDay(span.StartDay[j]);
     for (int j = 0; j < span.Months(); ++j) {
         if (span.Number[j] >= 1 && span.Number[j] <= 12)
@@ -125,6 +127,13 @@ public:
 
     // The span that holds a civil day of the range, in compact form.
     const CompactSpan& CompactHolding(int64_t day) { return compact_[SlotHolding(day)]; }
+
+    // The same with what lunar dates name (and its first lunation).
+    const CompactSpan& CompactHolding(int64_t day, const SpanNames*& names) {
+        const uint32_t slot = SlotHolding(day);
+        names = &names_[slot];
+        return compact_[slot];
+    }
 
     // The same in full.
     const Span& Holding(int64_t day) { return Full(SlotHolding(day)); }
@@ -343,9 +352,11 @@ std::optional<LunarMonthDays> LunarMonthNumbered(int32_t LunarYear, int16_t Mont
 
 Lunation LunationOfDate(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
-    const Span& span = SpanHolding(day);
-    const int j = MonthIndex(span, day);
-    const int64_t lunation = span.FirstLunation + j;
+    // The lunation's number from the span's days alone: its phases are
+    // computed from the number, without the span's other new moons.
+    const SpanNames* names = nullptr;
+    const CompactSpan& span = ThisThread.CompactHolding(day, names);
+    const int64_t lunation = names->FirstLunation + span.MonthOf(day);
     return {PhaseOf(lunation, false), PhaseOf(lunation, true), PhaseOf(lunation + 1, false)};
 }
 

@@ -175,10 +175,19 @@ void RememberChecked(const PublishedFile& published, const FileIdentity& identit
 // any probe and still move a new moon across midnight: only the published
 // files are accepted, each compared with its published size and digest once
 // (again when it was replaced or written to since).
-void CheckPublished(const std::string& directory, const char* name) {
+// How CheckPublished found a file good.
+enum class Found { ThisRun, EarlierRun, Digest };
+
+struct Checked {
+    Found How = Found::Digest;
+    const PublishedFile* Published = nullptr;
+    FileIdentity Identity;
+};
+
+Checked CheckPublished(const std::string& directory, const char* name) {
     const std::string path = directory + "/" + name;
     const FileIdentity identity = IdentityOf(path);
-    if (VerifiedFiles.count(identity) != 0) return;
+    if (VerifiedFiles.count(identity) != 0) return {Found::ThisRun, nullptr, identity};
     const PublishedFile* published = nullptr;
     for (const PublishedFile& file : PublishedFiles) {
         if (std::string(file.Name) == name) published = &file;
@@ -186,7 +195,7 @@ void CheckPublished(const std::string& directory, const char* name) {
     if (published == nullptr) throw EphemerisError("ephemeris file not a published file: " + path);
     if (CheckedInAnEarlierRun(*published, identity)) {
         VerifiedFiles.insert(identity);
-        return;
+        return {Found::EarlierRun, published, identity};
     }
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
@@ -204,14 +213,14 @@ void CheckPublished(const std::string& directory, const char* name) {
                              " publishes): " + path);
     }
     VerifiedFiles.insert(identity);
-    RememberChecked(*published, identity);
+    return {Found::Digest, published, identity};
 }
 
 // Calculates the Sun and the Moon at an instant from the files, makes sure
 // the library read them from the directory, and compares them with the
 // Moshier theory, which agrees with the files to some arcseconds: a damaged
 // file gives an error or nonsense.
-void ProbeFiles(const std::string& directory, double jdUt) {
+void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) {
     double fromFiles[2][6] = {};
     for (const int body : {SE_SUN, SE_MOON}) {
         char error[AS_MAXCH] = "";
@@ -243,6 +252,7 @@ void ProbeFiles(const std::string& directory, double jdUt) {
             throw EphemerisError("ephemeris file " + expected + " does not cover 1800-2399");
         }
     }
+    if (!againstMoshier) return;
     for (const int body : {SE_SUN, SE_MOON}) {
         double analytical[6] = {};
         char error[AS_MAXCH] = "";
@@ -274,16 +284,27 @@ void InstallPathLocked(const std::string& requested) {
     }
     CheckFileReadable(directory, PlanetFile);
     CheckFileReadable(directory, MoonFile);
-    CheckPublished(directory, PlanetFile);
-    CheckPublished(directory, MoonFile);
+    const Checked planets = CheckPublished(directory, PlanetFile);
+    const Checked moon = CheckPublished(directory, MoonFile);
 
     // Whatever happens below, this thread's state is no longer the current
     // directory's until the probe has passed.
     ThisThread.Generation = 0;
     swe_set_ephe_path(directory.c_str());
-    ProbeFiles(directory, 2451545.0);
-    ProbeFiles(directory, FilesFirstUt + 1);
-    ProbeFiles(directory, FilesEndUt - 1);
+    // Files an earlier run checked and probed (noted only once both passed)
+    // are the same bytes: one probe shows the library reads them from this
+    // directory. Other files are probed at both ends and against the
+    // Moshier theory.
+    if (planets.How == Found::EarlierRun && moon.How == Found::EarlierRun) {
+        ProbeFiles(directory, 2451545.0, false);
+    } else {
+        ProbeFiles(directory, 2451545.0, true);
+        ProbeFiles(directory, FilesFirstUt + 1, true);
+        ProbeFiles(directory, FilesEndUt - 1, true);
+    }
+    for (const Checked& file : {planets, moon}) {
+        if (file.How == Found::Digest) RememberChecked(*file.Published, file.Identity);
+    }
 
     // The same directory checked again holds the published files as before:
     // the values computed from it stand, and the other threads' library

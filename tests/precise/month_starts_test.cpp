@@ -189,6 +189,7 @@ TEST(MonthStarts, SpanDaysFromEstimatesAreTheComputedSpans) {
         const detail::Span computed = *detail::SpanOfSolsticeYear(y);
         estimated += days->NewMoonUt.empty() ? 1 : 0;
         EXPECT_EQ(days->NewMoonUt.empty(), detail::SpanDaysFromEstimates(y)) << y;
+        EXPECT_EQ(days->FirstLunation, computed.FirstLunation) << y;
         EXPECT_EQ(days->StartDay, computed.StartDay) << y;
         EXPECT_EQ(days->Number, computed.Number) << y;
         EXPECT_EQ(days->Leap, computed.Leap) << y;
