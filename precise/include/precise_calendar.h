@@ -97,7 +97,10 @@ inline constexpr const char* DefaultEphemerisPath = "/usr/share/libswe/ephe";
 // and process: other files, damaged or of another release, are refused as
 // damaged) and that a probe calculation on each succeeds from them with
 // plausible positions; throws EphemerisError otherwise and keeps the
-// previous directory. Without a call, the first computation sets
+// previous directory. Files that passed are noted in the user's cache
+// (velmaro/ephemeris-checked under $XDG_CACHE_HOME or ~/.cache) by device,
+// inode, size and times: a later process takes them as checked, without the
+// digest, and probes them once, until they are replaced or written to. Without a call, the first computation sets
 // DefaultEphemerisPath the same way. The environment variable SE_EPHE_PATH,
 // which the library would prefer, makes the check fail.
 void SetEphemerisPath(const std::string& Directory);
