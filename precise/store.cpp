@@ -388,9 +388,9 @@ bool SeenAs(const FoundEclipse& seen, double greatest) {
 // What the local searches found: from a start, the first eclipse of the body
 // seen from Seoul. A search that passed over eclipses (those not seen) found
 // the same for every start between its own and the eclipse it found, so an
-// eclipse whose search would start there is known not to be seen without
-// searching again; the long searches past unseen eclipses are the dearest
-// part of a month's sheet. Only what a search found is kept (the last
+// eclipse whose search would start there is known not to be seen, and the
+// eclipse found known to be seen, without searching again; the long searches
+// past unseen eclipses are the dearest part of a month's sheet. Only what a search found is kept (the last
 // SearchesKept of each body, guarded by the library lock), so the answers
 // are the searches' own whatever the order of the questions.
 struct LocalSearch {
@@ -401,7 +401,13 @@ constexpr size_t SearchesKept = 64;
 std::vector<LocalSearch> SearchesOf[2];  // [full]
 uint64_t SearchesGeneration = 0;
 
-bool PassedOverBySearchLocked(double greatest, bool full) {
+// What an earlier search tells of an eclipse: nothing, or the answer its own
+// search would give. A search from its own start (a day before its greatest
+// phase), which lies between the earlier search's start and what that found,
+// finds the same eclipse: not this one when it is more than a day later (not
+// seen), this one when it is within hours of its greatest phase (seen, as
+// SeenAs judges: within half a day, here with an hour to spare either way).
+std::optional<bool> SeenByEarlierSearchLocked(double greatest, bool full) {
     std::vector<LocalSearch>& searches = SearchesOf[full ? 1 : 0];
     if (SearchesGeneration != CacheEpoch()) {
         SearchesOf[0].clear();
@@ -409,15 +415,17 @@ bool PassedOverBySearchLocked(double greatest, bool full) {
         SearchesGeneration = CacheEpoch();
     }
     const double start = greatest - 1;
+    constexpr double Hour = 1.0 / 24;
     for (const LocalSearch& search : searches) {
-        // A day to spare on either side of what the library compares.
-        if (search.Start <= start && search.Found > greatest + 1) return true;
+        if (search.Start > start) continue;
+        if (search.Found > greatest + 1) return false;
+        if (std::fabs(search.Found - greatest) < 0.5 - Hour) return true;
     }
-    return false;
+    return std::nullopt;
 }
 
 void KeepSearchLocked(double greatest, bool full, const FoundEclipse& seen) {
-    if ((seen.Type & SE_ECL_VISIBLE) == 0 || seen.GreatestUt <= greatest) return;
+    if ((seen.Type & SE_ECL_VISIBLE) == 0 || seen.GreatestUt <= greatest - 1) return;
     std::vector<LocalSearch>& searches = SearchesOf[full ? 1 : 0];
     if (searches.size() >= SearchesKept) searches.erase(searches.begin());
     searches.push_back({greatest - 1, seen.GreatestUt});
@@ -438,10 +446,14 @@ bool SeenFromSeoul(int64_t lunation, bool full) {
     bool visible = false;
     if (eclipse) {
         const double greatest = eclipse->Greatest.JulianDayUt;
-        if (!BelowSeoulsHorizonThroughout(greatest, full) && !PassedOverBySearchLocked(greatest, full)) {
-            const FoundEclipse seen = LibrarySearchFromSeoulLocked(greatest, full);
-            KeepSearchLocked(greatest, full, seen);
-            visible = SeenAs(seen, greatest);
+        if (!BelowSeoulsHorizonThroughout(greatest, full)) {
+            if (const std::optional<bool> known = SeenByEarlierSearchLocked(greatest, full)) {
+                visible = *known;
+            } else {
+                const FoundEclipse seen = LibrarySearchFromSeoulLocked(greatest, full);
+                KeepSearchLocked(greatest, full, seen);
+                visible = SeenAs(seen, greatest);
+            }
         }
     }
     return TheCaches.Visibility.Put(key, visible);
