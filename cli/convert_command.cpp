@@ -1,10 +1,12 @@
 #include "convert_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -21,7 +23,7 @@ namespace {
 constexpr size_t OutputBlock = 64 * 1024;
 
 // A month or day of 1 to 99, with a leading zero below 10.
-char* WriteTwoDigits(char* Out, int Value) {
+[[gnu::always_inline]] inline char* WriteTwoDigits(char* Out, int Value) {
     if (Value < 0 || Value > 99) return WriteNumber(Out, Value);
     Out[0] = static_cast<char>('0' + Value / 10);
     Out[1] = static_cast<char>('0' + Value % 10);
@@ -123,11 +125,30 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
     // A line that names no year (a malformed one) is put to the model of the
     // present years.
     UseModelOfYear(2000);
+    present_ = model_;
+    const CalendarModel& precise = ModelOfKind(ModelKind::Precise);
+    if (way_ == Direction::ToLunar && !json_ && !julian_ &&
+        ModelKindForYear(request_, precise.FirstYear()) == ModelKind::Precise &&
+        ModelKindForYear(request_, precise.LastYear()) == ModelKind::Precise) {
+        quickFirst_ = std::max(precise.FirstYear(), 1000);
+        quickLast_ = std::min(precise.LastYear(), 9999);
+    }
     scratch_.reserve(4 * LongestConvertLine + 16);
 }
 
 void DateConverter::UseModelOfYear(int64_t Year) {
+    const ModelKind kind = ModelKindForYear(request_, Year);
+    if (model_ != nullptr && model_->Kind() == kind) return;
+    // Each model is made ready (its data checked) once a run: the lines
+    // after the first take it without asking again.
+    for (const CalendarModel* ready : ready_) {
+        if (ready->Kind() == kind) {
+            model_ = ready;
+            return;
+        }
+    }
     model_ = &ModelChoice(request_).ForYear(Year);
+    ready_.push_back(model_);
 }
 
 // The plain output's last column names the model.
@@ -181,7 +202,55 @@ void DateConverter::Error(const InputLine& Line, std::string_view Message, std::
     }
 }
 
+// Most lines to convert are a date alone, written YYYY-MM-DD, of the
+// precise model's years: read at the fixed places and written as ToLunar
+// writes them, without the general path's looks at the line. Any other line
+// (another form, no date, another model) is left to that path.
+bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
+    const std::string_view text = Line.Text;
+    if (text.size() != 10 || Line.Length != 10 || text[4] != '-' || text[7] != '-') return false;
+    const auto digit = [&](size_t At) { return static_cast<unsigned>(text[At] - '0'); };
+    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return false;
+    const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
+    const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
+    const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
+    if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month))
+        return false;
+    if (official_ == nullptr) official_ = &OfficialModel();
+    model_ = official_;
+    const LunisolarDate lunar = official_->SolarToLunar({year, month, day});
+    if (namedModel_ != official_) {
+        namedModel_ = official_;
+        modelName_ = official_->Name();
+    }
+    char line[10 + LongestLunarPart + 16];
+    if (LongestLunarPart + modelName_.size() + 1 > sizeof line - 10) return false;
+    std::memcpy(line, text.data(), 10);
+    char* out = line + 10;
+    *out++ = '\t';
+    if (lunar.LunarYear >= 1000 && lunar.LunarYear <= 9999) {
+        out = WriteTwoDigits(out, lunar.LunarYear / 100);
+        out = WriteTwoDigits(out, lunar.LunarYear % 100);
+    } else {
+        out = WriteNumber(out, lunar.LunarYear);
+    }
+    *out++ = '-';
+    out = WriteTwoDigits(out, lunar.LunarMonth);
+    *out++ = '-';
+    out = WriteTwoDigits(out, lunar.LunarDay);
+    const std::string_view kind = lunar.Leap ? "\tleap\t" : "\tnormal\t";
+    std::memcpy(out, kind.data(), kind.size());
+    out += kind.size();
+    std::memcpy(out, modelName_.data(), modelName_.size());
+    out += modelName_.size();
+    *out++ = '\n';
+    Out.append(line, static_cast<size_t>(out - line));
+    return true;
+}
+
 bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
+    if (QuickToLunar(Line, Out)) return true;
     if (Line.TooLong()) {
         Error(Line,
               "line of " + std::to_string(Line.Length) + " bytes is longer than the " +
@@ -191,8 +260,10 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
     }
     const std::string_view text = WithoutBlanks(Line.Text);
     if (text.empty()) return true;
-    UseModelOfYear(2000);
-    if (!IsValidUtf8(Line.Text)) {
+    model_ = present_;
+    // Printable ASCII is UTF-8: the common line needs no further look.
+    plainLine_ = IsPlainAscii(Line.Text);
+    if (!plainLine_ && !IsValidUtf8(Line.Text)) {
         Error(Line, "line is not UTF-8 text", Out);
         return false;
     }
@@ -220,13 +291,18 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
         CheckYearOf(model, date.Year, "date " + std::string(Text));
     const LunisolarDate lunar = model.SolarToLunar({date.Year, date.Month, date.Day});
 
-    if (!json_ && IsPlainAscii(Line.Text)) {
+    if (!json_ && plainLine_) {
         // The common line, written straight into the block: the input, the
-        // lunisolar date, the month's kind and the model.
-        const std::string_view name = model.Name();
-        const size_t at = Out.size();
-        Out.resize(at + Line.Text.size() + LongestLunarPart + name.size() + 1);
-        char* const first = Out.data() + at;
+        // lunisolar date, the month's kind and the model. (Its input is not
+        // too long, so the line fits the buffer.)
+        if (namedModel_ != &model) {
+            namedModel_ = &model;
+            modelName_ = model.Name();
+        }
+        const std::string_view name = modelName_;
+        char line[LongestConvertLine + LongestLunarPart + 16 + 1];
+        if (Line.Text.size() + LongestLunarPart + name.size() + 1 > sizeof line) throw std::logic_error("convert line too long");
+        char* const first = line;
         char* out = first;
         std::memcpy(out, Line.Text.data(), Line.Text.size());
         out += Line.Text.size();
@@ -242,7 +318,7 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
         std::memcpy(out, name.data(), name.size());
         out += name.size();
         *out++ = '\n';
-        Out.resize(at + static_cast<size_t>(out - first));
+        Out.append(first, static_cast<size_t>(out - first));
         return true;
     }
 

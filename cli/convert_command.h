@@ -60,9 +60,20 @@ private:
     void Begin(const InputLine& Line, std::string& Out);
     void End(std::string& Out);
     void UseModelOfYear(int64_t Year);
+    bool QuickToLunar(const InputLine& Line, std::string& Out);
 
     ModelRequest request_;
-    const CalendarModel* model_;  // the current line's
+    const CalendarModel* model_ = nullptr;  // the current line's
+    std::vector<const CalendarModel*> ready_;   // the models made ready so far
+    const CalendarModel* official_ = nullptr;  // the precise model, once its ephemeris was checked
+    const CalendarModel* present_ = nullptr;   // the model of the present years
+    bool plainLine_ = false;  // the current line is printable ASCII alone
+    const CalendarModel* namedModel_ = nullptr;  // the model whose name modelName_ holds
+    std::string_view modelName_;
+    // The years whose YYYY-MM-DD lines QuickToLunar converts: the precise
+    // model's, when it is the model of all of them (none otherwise).
+    int32_t quickFirst_ = 1;
+    int32_t quickLast_ = 0;
     Direction way_;
     bool allLeap_;
     bool json_;

@@ -143,6 +143,21 @@ Date JulianOf(const Date& Gregorian) {
 }
 
 std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {
+    // YYYY-MM-DD, the form most lines have, read at its fixed places; the
+    // same checks follow as for any other form.
+    const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
+    if (Text.size() == 10 && Text[4] == '-' && Text[7] == '-') {
+        bool digits = true;
+        for (const size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) digits = digits && digit(at) <= 9;
+        if (digits) {
+            const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
+            const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
+            const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
+            if (year < FirstAcceptedYear || year > LastAcceptedYear || month < 1 || month > 12) return std::nullopt;
+            if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+            return Date{year, month, day};
+        }
+    }
     // The numbers saturate far beyond every range, as ReadInteger's do.
     constexpr int64_t Saturated = int64_t{1} << 40;
     size_t at = 0;

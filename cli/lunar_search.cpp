@@ -22,11 +22,15 @@ LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query
         return search;
     }
     bool dayExists = false;
+    const int32_t firstYear = Model.FirstYear();
+    const int32_t lastYear = Model.LastYear();
     for (const LunarMonthSpan& month : months) {
         if (Query.Day > month.Length) continue;
         dayExists = true;
-        const Date date = AddDays(EngineDate(month.FirstDay), Query.Day - 1);
-        if (date.Year >= Model.FirstYear() && date.Year <= Model.LastYear()) search.Dates.push_back(date);
+        // The serial day count of the date vocabulary: the engine's general
+        // day arithmetic is far slower and the days are the same.
+        const Date date = EngineDate(dates::AddDays(month.FirstDay, Query.Day - 1));
+        if (date.Year >= firstYear && date.Year <= lastYear) search.Dates.push_back(date);
     }
     if (!dayExists) {
         search.Result = LunarSearch::Outcome::NoSuchDay;

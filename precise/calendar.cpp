@@ -2,6 +2,9 @@
 // the spans, terms and phases of store.cpp.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cmath>
 #include <memory>
@@ -20,49 +23,92 @@ using namespace detail;
 
 namespace {
 
-// A span's months in a few cache lines, for the conversions of dates: the
-// civil days of its new moons, and each month's number, leap flag and year.
-struct CompactSpan {
-    int32_t SolsticeYear = 0;
+// A span's months in one cache line, for the conversions of dates: the
+// civil days of its new moons (as days after the first), and each month's
+// number, leap flag and year.
+struct alignas(64) CompactSpan {
+    int32_t SolsticeYear = INT32_MIN;  // none: an empty slot
+    int32_t FirstDay = 0;        // civil day of the first new moon
     int32_t LaterYear = 0;       // the lunar year of months FirstOfLater on; earlier ones are of the year before
     int8_t Months = 0;
     int8_t FirstOfLater = 0;
-    int8_t Number[13] = {};
-    uint8_t Leap[13] = {};
-    int32_t StartDay[14] = {};   // one more than months
+    uint16_t LeapBits = 0;       // one bit a month
+    int8_t Number[14] = {};
+    // Days from FirstDay to each new moon, one more than months; the starts
+    // past the end lie beyond every day, so that a day's month is the count
+    // of starts on or before it.
+    uint16_t Offset[16] = {};
 
     int32_t YearOf(int j) const { return j < FirstOfLater ? LaterYear - 1 : LaterYear; }
-    // The month that holds a day of the span.
+    int64_t StartDay(int j) const { return int64_t{FirstDay} + Offset[j]; }
+    int64_t EndDay() const { return StartDay(Months); }
+    bool Leap(int j) const { return (LeapBits >> j & 1u) != 0; }
+    int Length(int j) const { return Offset[j + 1] - Offset[j]; }
+    // The month that holds a day of the span: counted without branches, as
+    // random days would mispredict a search.
     int MonthOf(int64_t day) const {
-        // Months are 29 or 30 days long: a guess from 29.5 days a month is at
-        // most one month off.
-        int j = static_cast<int>((day - StartDay[0]) * 2 / 59);
-        if (j > Months - 1) j = Months - 1;
-        while (j + 1 < Months && StartDay[j + 1] <= day) ++j;
-        while (j > 0 && StartDay[j] > day) --j;
+        const auto d = static_cast<uint16_t>(day - FirstDay);
+        int j = -1;  // Offset[0] is 0
+        for (int k = 0; k < 16; ++k) j += Offset[k] <= d ? 1 : 0;
         return j;
+    }
+};
+static_assert(sizeof(CompactSpan) == 64);
+
+// What lunar to civil conversion needs beside: the months of each number
+// (index 1-12) and kind (index 1 leap), one bit a month of the span, and the
+// civil dates of the new moons.
+struct SpanNames {
+    int64_t FirstLunation = 0;  // lunation number of the first month
+    uint16_t Named[2][13] = {};
+    CivilDate StartDate[14] = {};
+
+    // The earliest month of the span numbered Month (leap or not) of a lunar
+    // year, or -1.
+    int MonthNamed(const CompactSpan& span, int32_t lunarYear, int16_t month, bool leap) const {
+        if (month < 1 || month > 12) return -1;
+        const uint32_t later = (1u << span.Months) - (1u << span.FirstOfLater);
+        const uint32_t earlier = (1u << span.FirstOfLater) - 1;
+        const uint32_t ofYear =
+            lunarYear == span.LaterYear ? later : lunarYear == span.LaterYear - 1 ? earlier : 0;
+        const uint32_t found = Named[leap ? 1 : 0][month] & ofYear;
+        return found == 0 ? -1 : std::countr_zero(found);
     }
 };
 
 CompactSpan CompactOf(const Span& span) {
     CompactSpan c;
     c.SolsticeYear = span.SolsticeYear;
+    c.FirstDay = static_cast<int32_t>(span.StartDay[0]);
     c.Months = static_cast<int8_t>(span.Months());
     c.LaterYear = span.Year.back();
     c.FirstOfLater = c.Months;
     for (int j = 0; j < span.Months(); ++j) {
         c.Number[j] = static_cast<int8_t>(span.Number[j]);
-        c.Leap[j] = span.Leap[j];
+        if (span.Leap[j] != 0) c.LeapBits = static_cast<uint16_t>(c.LeapBits | 1u << j);
         if (span.Year[j] == c.LaterYear && c.FirstOfLater == c.Months) c.FirstOfLater = static_cast<int8_t>(j);
     }
-    for (int j = 0; j <= span.Months(); ++j) c.StartDay[j] = static_cast<int32_t>(span.StartDay[j]);
+    for (int j = 0; j < 16; ++j) {
+        c.Offset[j] = j <= span.Months() ? static_cast<uint16_t>(span.StartDay[j] - span.StartDay[0]) : UINT16_MAX;
+    }
     return c;
+}
+
+SpanNames NamesOf(const Span& span) {
+    SpanNames n;
+    n.FirstLunation = span.FirstLunation;
+    for (int j = 0; j <= span.Months(); ++j) n.StartDate[j] = DateOfDay(span.StartDay[j]);
+    for (int j = 0; j < span.Months(); ++j) {
+        if (span.Number[j] >= 1 && span.Number[j] <= 12)
+            n.Named[span.Leap[j] != 0 ? 1 : 0][span.Number[j]] |= static_cast<uint16_t>(1u << j);
+    }
+    return n;
 }
 
 // The spans this thread has used, by solstice year: a date's span is found
 // without the lock, the shared cache and its bookkeeping once the thread has
 // seen it. Slot y mod 256 holds the span of solstice year y (a direct-mapped
-// table of 256 years, some 150 kB a thread at most), and beside it the
+// table of 256 years, some 170 kB a thread at most), and beside it the
 // span's compact form. Spans never change once built and each is computed
 // from its own solstice, so the table only remembers; the epoch tells
 // whether the caches were emptied since (a new ephemeris directory may give
@@ -70,34 +116,62 @@ CompactSpan CompactOf(const Span& span) {
 class SpanTable {
 public:
     // The span of a solstice year.
-    const Span& OfSolsticeYear(int32_t solsticeYear) { return *spans_[Slot(solsticeYear)]; }
+    const Span& OfSolsticeYear(int32_t solsticeYear) { return Full(Slot(solsticeYear)); }
 
-    // The same in compact form.
-    const CompactSpan& CompactOfSolsticeYear(int32_t solsticeYear) { return compact_[Slot(solsticeYear)]; }
+    // The same in compact form, with what lunar dates name.
+    const CompactSpan& CompactOfSolsticeYear(int32_t solsticeYear, const SpanNames*& names) {
+        const uint32_t slot = Slot(solsticeYear);
+        names = &names_[slot];
+        return compact_[slot];
+    }
 
     // The span that holds a civil day of the range, in compact form.
     const CompactSpan& CompactHolding(int64_t day) { return compact_[SlotHolding(day)]; }
 
+    // The same with what lunar dates name (and its first lunation).
+    const CompactSpan& CompactHolding(int64_t day, const SpanNames*& names) {
+        const uint32_t slot = SlotHolding(day);
+        names = &names_[slot];
+        return compact_[slot];
+    }
+
     // The same in full.
-    const Span& Holding(int64_t day) { return *spans_[SlotHolding(day)]; }
+    const Span& Holding(int64_t day) { return Full(SlotHolding(day)); }
 
 private:
     static constexpr uint32_t Slots = 256;
 
-    // The slot that holds a solstice year's span, filled if need be.
+    // The slot that holds a solstice year's span, filled if need be. A slot
+    // is known to hold a span when its compact form names the year (an empty
+    // slot names none), and only while the caches keep their epoch.
     uint32_t Slot(int32_t solsticeYear) {
+        const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
+        if (compact_[slot].SolsticeYear == solsticeYear && CacheEpoch() == epoch_) [[likely]]
+            return slot;
+        return Fill(solsticeYear);
+    }
+
+    [[gnu::noinline]] uint32_t Fill(int32_t solsticeYear) {
         const uint64_t epoch = CacheEpoch();
         if (epoch != epoch_) {
             for (std::shared_ptr<const Span>& span : spans_) span.reset();
+            compact_.fill(CompactSpan{});
             epoch_ = epoch;
         }
         const uint32_t slot = static_cast<uint32_t>(solsticeYear) % Slots;
-        if (!spans_[slot] || compact_[slot].SolsticeYear != solsticeYear) {
-            std::shared_ptr<const Span> span = SpanOfSolsticeYear(solsticeYear);
-            compact_[slot] = CompactOf(*span);
-            spans_[slot] = std::move(span);
-        }
+        // The days first; the full span (the instants of its new moons) when
+        // asked for.
+        std::shared_ptr<const Span> span = SpanDaysOfSolsticeYear(solsticeYear);
+        compact_[slot] = CompactOf(*span);
+        names_[slot] = NamesOf(*span);
+        spans_[slot] = span->NewMoonUt.empty() ? nullptr : std::move(span);
         return slot;
+    }
+
+    // The full span of a filled slot.
+    const Span& Full(uint32_t slot) {
+        if (!spans_[slot]) spans_[slot] = SpanOfSolsticeYear(compact_[slot].SolsticeYear);
+        return *spans_[slot];
     }
 
     uint32_t SlotHolding(int64_t day) {
@@ -109,9 +183,9 @@ private:
         for (;;) {
             const uint32_t slot = Slot(year);
             const CompactSpan& span = compact_[slot];
-            if (day < span.StartDay[0]) {
+            if (day < span.FirstDay) {
                 --year;
-            } else if (day >= span.StartDay[span.Months]) {
+            } else if (day >= span.EndDay()) {
                 ++year;
             } else {
                 return slot;
@@ -120,6 +194,7 @@ private:
     }
 
     std::array<CompactSpan, Slots> compact_;
+    std::array<SpanNames, Slots> names_;
     std::array<std::shared_ptr<const Span>, Slots> spans_;
     uint64_t epoch_ = 0;
 };
@@ -203,6 +278,25 @@ SolarTerm TermOf(int64_t termNumber, int64_t solarYear) {
     return {static_cast<int16_t>(termNumber - 24 * solarYear), MakeInstant(TermUt(termNumber))};
 }
 
+// A lunar date made in the registers it is returned in: the fields stored
+// one by one and read back as those registers would stall the store buffer
+// (some 30 cycles a date). The layout is checked here.
+LunarDate PackedLunarDate(int32_t year, int16_t month, int16_t day, bool leap, bool big) {
+    static_assert(std::endian::native == std::endian::little && sizeof(LunarDate) == 12 &&
+                  offsetof(LunarDate, Year) == 0 && offsetof(LunarDate, Month) == 4 &&
+                  offsetof(LunarDate, Day) == 6 && offsetof(LunarDate, Leap) == 8 &&
+                  offsetof(LunarDate, BigMonth) == 9);
+    struct [[gnu::packed]] Words {
+        uint64_t Low;   // year, month, day
+        uint32_t High;  // leap, big
+    };
+    static_assert(sizeof(Words) == sizeof(LunarDate));
+    const Words words{static_cast<uint32_t>(year) | static_cast<uint64_t>(static_cast<uint16_t>(month)) << 32 |
+                          static_cast<uint64_t>(static_cast<uint16_t>(day)) << 48,
+                      static_cast<uint32_t>(leap ? 1 : 0) | static_cast<uint32_t>(big ? 1 : 0) << 8};
+    return std::bit_cast<LunarDate>(words);
+}
+
 }  // namespace
 
 int UtcOffsetMinutes(const CivilDate& Date) { return OffsetMinutesOfDay(CheckedDay(Date)); }
@@ -211,13 +305,8 @@ LunarDate SolarToLunar(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
     const CompactSpan& span = ThisThread.CompactHolding(day);
     const int j = span.MonthOf(day);
-    LunarDate result;
-    result.Year = span.YearOf(j);
-    result.Month = span.Number[j];
-    result.Day = static_cast<int16_t>(day - span.StartDay[j] + 1);
-    result.Leap = span.Leap[j] != 0;
-    result.BigMonth = span.StartDay[j + 1] - span.StartDay[j] == 30;
-    return result;
+    return PackedLunarDate(span.YearOf(j), span.Number[j], static_cast<int16_t>(day - span.StartDay(j) + 1),
+                           span.Leap(j), span.Length(j) == 30);
 }
 
 LunarMonth LunarMonthOf(const CivilDate& Date) {
@@ -253,22 +342,21 @@ std::optional<LunarMonthDays> LunarMonthNumbered(int32_t LunarYear, int16_t Mont
     // before; both are searched, the likelier first.
     const int32_t likelier = Month >= 11 ? LunarYear : LunarYear - 1;
     for (const int32_t solsticeYear : {likelier, Month >= 11 ? LunarYear - 1 : LunarYear}) {
-        const CompactSpan& span = ThisThread.CompactOfSolsticeYear(solsticeYear);
-        for (int j = 0; j < span.Months; ++j) {
-            if (span.Number[j] == Month && (span.Leap[j] != 0) == Leap && span.YearOf(j) == LunarYear) {
-                return LunarMonthDays{DateOfDay(span.StartDay[j]),
-                                      static_cast<int16_t>(span.StartDay[j + 1] - span.StartDay[j])};
-            }
-        }
+        const SpanNames* names = nullptr;
+        const CompactSpan& span = ThisThread.CompactOfSolsticeYear(solsticeYear, names);
+        const int j = names->MonthNamed(span, LunarYear, Month, Leap);
+        if (j >= 0) return LunarMonthDays{names->StartDate[j], static_cast<int16_t>(span.Length(j))};
     }
     return std::nullopt;
 }
 
 Lunation LunationOfDate(const CivilDate& Date) {
     const int64_t day = CheckedDay(Date);
-    const Span& span = SpanHolding(day);
-    const int j = MonthIndex(span, day);
-    const int64_t lunation = span.FirstLunation + j;
+    // The lunation's number from the span's days alone: its phases are
+    // computed from the number, without the span's other new moons.
+    const SpanNames* names = nullptr;
+    const CompactSpan& span = ThisThread.CompactHolding(day, names);
+    const int64_t lunation = names->FirstLunation + span.MonthOf(day);
     return {PhaseOf(lunation, false), PhaseOf(lunation, true), PhaseOf(lunation + 1, false)};
 }
 

@@ -51,14 +51,11 @@ CivilSeconds ToCivil(double jdUt) {
 
 }  // namespace
 
-int64_t CheckedDay(const CivilDate& date) {
+void RefuseDay(const CivilDate& date) {
     if (!IsDate(date.Year, date.Month, date.Day)) {
         throw std::invalid_argument("not a date: " + DateText(date.Year, date.Month, date.Day));
     }
-    if (date.Year < FirstYear || date.Year > LastYear) {
-        throw RangeError("date " + DateText(date.Year, date.Month, date.Day) + " is outside " + RangeText());
-    }
-    return DaysFromCivil(date.Year, date.Month, date.Day);
+    throw RangeError("date " + DateText(date.Year, date.Month, date.Day) + " is outside " + RangeText());
 }
 
 int64_t CheckedMinute(const CivilMinute& minute) {

@@ -15,9 +15,18 @@ inline constexpr int64_t FirstDayOfUtc9 = DaysFromCivil(1912, 1, 1);
 inline constexpr int64_t FirstDay = DaysFromCivil(FirstYear, 1, 1);
 inline constexpr int64_t LastDay = DaysFromCivil(LastYear, 12, 31);
 
+// Throws for a date that CheckedDay refuses: std::invalid_argument for a
+// non-date, RangeError outside FirstYear..LastYear.
+[[noreturn]] void RefuseDay(const CivilDate& date);
+
 // The day number of a date; std::invalid_argument for a non-date,
-// RangeError outside FirstYear..LastYear.
-int64_t CheckedDay(const CivilDate& date);
+// RangeError outside FirstYear..LastYear. Inline: every conversion starts here.
+[[gnu::always_inline]] inline int64_t CheckedDay(const CivilDate& date) {
+    if (date.Month < 1 || date.Month > 12 || date.Day < 1 || date.Day > DaysInMonth(date.Year, date.Month) ||
+        date.Year < FirstYear || date.Year > LastYear) [[unlikely]]
+        RefuseDay(date);
+    return DaysFromCivil(date.Year, date.Month, date.Day);
+}
 // The same for a minute, as minutes since 1970-01-01 00:00 civil time.
 int64_t CheckedMinute(const CivilMinute& minute);
 // RangeError unless FirstYear - 1 <= year <= LastYear.

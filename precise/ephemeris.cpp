@@ -2,13 +2,18 @@
 
 #include <swephexp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <vector>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -75,30 +80,123 @@ void CheckFileReadable(const std::string& directory, const char* name) {
 }
 
 // A file once found to be the published one, known by what would change if
-// it were replaced or written to; guarded by LibraryMutex.
-using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t>;  // device, inode, size, mtime
+// it were replaced or written to; guarded by LibraryMutex. The status-change
+// time is set by the system on every write and cannot be set back.
+using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t, int64_t>;  // device, inode, size, mtime, ctime
 std::set<FileIdentity> VerifiedFiles;
 
 FileIdentity IdentityOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw EphemerisError("ephemeris file unreadable: " + path);
     return {uintmax_t(info.st_dev), uintmax_t(info.st_ino), uintmax_t(info.st_size),
-            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+// The files earlier runs found to be the published ones. A digest takes some
+// 8 ms, more than all the rest of a short command, so each run that checks a
+// file notes it in the user's cache ($XDG_CACHE_HOME, by default ~/.cache,
+// file velmaro/ephemeris-checked): one line a file, its name, the published
+// digest it was found to have and its identity. A later run accepts a file of
+// that name, digest in the table and identity without reading it. At most
+// RememberedFiles lines are kept, the latest first; a record that cannot be
+// read or written is passed over (each run then checks the files itself).
+constexpr size_t RememberedFiles = 16;
+
+struct RememberedFile {
+    std::string Name;
+    std::string Md5;
+    FileIdentity Identity;
+};
+
+std::string CheckRecordPath() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] == '/') return std::string(cache) + "/velmaro/ephemeris-checked";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/velmaro/ephemeris-checked";
+    return {};
+}
+
+// Read once a run; guarded by LibraryMutex.
+std::vector<RememberedFile>& Remembered() {
+    static std::vector<RememberedFile> files = [] {
+        std::vector<RememberedFile> read;
+        const std::string path = CheckRecordPath();
+        if (path.empty()) return read;
+        std::ifstream in(path);
+        std::string line;
+        while (read.size() < RememberedFiles && std::getline(in, line)) {
+            std::istringstream fields(line);
+            RememberedFile file;
+            auto& [device, inode, size, mtime, ctime] = file.Identity;
+            if (fields >> file.Name >> file.Md5 >> device >> inode >> size >> mtime >> ctime) read.push_back(file);
+        }
+        return read;
+    }();
+    return files;
+}
+
+bool CheckedInAnEarlierRun(const PublishedFile& published, const FileIdentity& identity) {
+    for (const RememberedFile& file : Remembered()) {
+        if (file.Identity == identity && file.Name == published.Name && file.Md5 == published.Md5) return true;
+    }
+    return false;
+}
+
+void RememberChecked(const PublishedFile& published, const FileIdentity& identity) {
+    std::vector<RememberedFile>& files = Remembered();
+    files.insert(files.begin(), RememberedFile{published.Name, published.Md5, identity});
+    if (files.size() > RememberedFiles) files.resize(RememberedFiles);
+    const std::string path = CheckRecordPath();
+    if (path.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    // Written whole beside the record and renamed over it, so that a run
+    // reading it meanwhile sees the old record or the new one.
+    const std::string written = path + "." + std::to_string(::getpid());
+    {
+        std::ofstream out(written, std::ios::trunc);
+        for (const RememberedFile& file : files) {
+            const auto& [device, inode, size, mtime, ctime] = file.Identity;
+            out << file.Name << ' ' << file.Md5 << ' ' << device << ' ' << inode << ' ' << size << ' ' << mtime
+                << ' ' << ctime << '\n';
+        }
+        if (!out.flush()) {
+            fs::remove(written, ec);
+            return;
+        }
+    }
+    fs::rename(written, path, ec);
+    if (ec) fs::remove(written, ec);
 }
 
 // A damaged file of the right size can hold numbers plausible enough to pass
 // any probe and still move a new moon across midnight: only the published
 // files are accepted, each compared with its published size and digest once
-// per process (again when it was replaced or written to since).
-void CheckPublished(const std::string& directory, const char* name) {
+// (again when it was replaced or written to since).
+// How CheckPublished found a file good.
+enum class Found { ThisRun, EarlierRun, Digest };
+
+struct Checked {
+    Found How = Found::Digest;
+    const PublishedFile* Published = nullptr;
+    FileIdentity Identity;
+};
+
+Checked CheckPublished(const std::string& directory, const char* name) {
     const std::string path = directory + "/" + name;
     const FileIdentity identity = IdentityOf(path);
-    if (VerifiedFiles.count(identity) != 0) return;
+    if (VerifiedFiles.count(identity) != 0) return {Found::ThisRun, nullptr, identity};
     const PublishedFile* published = nullptr;
     for (const PublishedFile& file : PublishedFiles) {
         if (std::string(file.Name) == name) published = &file;
     }
     if (published == nullptr) throw EphemerisError("ephemeris file not a published file: " + path);
+    if (CheckedInAnEarlierRun(*published, identity)) {
+        VerifiedFiles.insert(identity);
+        return {Found::EarlierRun, published, identity};
+    }
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) throw EphemerisError("ephemeris file unreadable: " + path);
@@ -115,13 +213,14 @@ void CheckPublished(const std::string& directory, const char* name) {
                              " publishes): " + path);
     }
     VerifiedFiles.insert(identity);
+    return {Found::Digest, published, identity};
 }
 
 // Calculates the Sun and the Moon at an instant from the files, makes sure
 // the library read them from the directory, and compares them with the
 // Moshier theory, which agrees with the files to some arcseconds: a damaged
 // file gives an error or nonsense.
-void ProbeFiles(const std::string& directory, double jdUt) {
+void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) {
     double fromFiles[2][6] = {};
     for (const int body : {SE_SUN, SE_MOON}) {
         char error[AS_MAXCH] = "";
@@ -153,6 +252,7 @@ void ProbeFiles(const std::string& directory, double jdUt) {
             throw EphemerisError("ephemeris file " + expected + " does not cover 1800-2399");
         }
     }
+    if (!againstMoshier) return;
     for (const int body : {SE_SUN, SE_MOON}) {
         double analytical[6] = {};
         char error[AS_MAXCH] = "";
@@ -184,20 +284,35 @@ void InstallPathLocked(const std::string& requested) {
     }
     CheckFileReadable(directory, PlanetFile);
     CheckFileReadable(directory, MoonFile);
-    CheckPublished(directory, PlanetFile);
-    CheckPublished(directory, MoonFile);
+    const Checked planets = CheckPublished(directory, PlanetFile);
+    const Checked moon = CheckPublished(directory, MoonFile);
 
     // Whatever happens below, this thread's state is no longer the current
     // directory's until the probe has passed.
     ThisThread.Generation = 0;
     swe_set_ephe_path(directory.c_str());
-    ProbeFiles(directory, 2451545.0);
-    ProbeFiles(directory, FilesFirstUt + 1);
-    ProbeFiles(directory, FilesEndUt - 1);
+    // Files an earlier run checked and probed (noted only once both passed)
+    // are the same bytes: one probe shows the library reads them from this
+    // directory. Other files are probed at both ends and against the
+    // Moshier theory.
+    if (planets.How == Found::EarlierRun && moon.How == Found::EarlierRun) {
+        ProbeFiles(directory, 2451545.0, false);
+    } else {
+        ProbeFiles(directory, 2451545.0, true);
+        ProbeFiles(directory, FilesFirstUt + 1, true);
+        ProbeFiles(directory, FilesEndUt - 1, true);
+    }
+    for (const Checked& file : {planets, moon}) {
+        if (file.How == Found::Digest) RememberChecked(*file.Published, file.Identity);
+    }
 
+    // The same directory checked again holds the published files as before:
+    // the values computed from it stand, and the other threads' library
+    // state stays good. Another directory starts a new generation.
+    const bool same = PathInstalled && CurrentPath == directory;
     CurrentPath = directory;
     PathInstalled = true;
-    const uint64_t next = Generation.load() + 1;
+    const uint64_t next = same ? Generation.load() : Generation.load() + 1;
     Generation.store(next);
     ThisThread.Generation = next;
 }
@@ -285,12 +400,43 @@ FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, dou
     return {type, times[0]};
 }
 
+double HighestAltitudeAround(bool moon, double jdUt, double hours, double longitude, double latitude) {
+    constexpr double Radians = 3.14159265358979323846 / 180;
+    double values[6] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t got =
+        swe_calc_ut(jdUt, moon ? SE_MOON : SE_SUN, EphemerisFlag(jdUt) | SEFLG_EQUATORIAL, values, error);
+    FailOn(got, error);
+    const double rightAscension = values[0];
+    const double declination = values[1] * Radians;
+    const double sinLatitude = std::sin(latitude * Radians);
+    const double cosLatitude = std::cos(latitude * Radians);
+    double highest = -90;
+    constexpr double Step = 10.0 / 1440;  // days
+    // The sidereal time runs on at its mean rate over these hours (the
+    // nutation's change in them is far below a second of arc).
+    constexpr double SiderealDegreesPerDay = 360.98564736629;
+    const double siderealAtInstant = swe_sidtime(jdUt) * 15;
+    const int steps = static_cast<int>(std::ceil(hours / 24 / Step));
+    for (int i = -steps; i <= steps; ++i) {
+        const double sidereal = siderealAtInstant + i * Step * SiderealDegreesPerDay;
+        const double hourAngle = (sidereal + longitude - rightAscension) * Radians;
+        const double sinAltitude =
+            sinLatitude * std::sin(declination) + cosLatitude * std::cos(declination) * std::cos(hourAngle);
+        highest = std::max(highest, std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / Radians);
+    }
+    return highest;
+}
+
 }  // namespace detail
 
 void SetEphemerisPath(const std::string& Directory) {
     std::lock_guard<std::mutex> lock(detail::LibraryMutex);
+    const uint64_t before = detail::Generation.load();
     detail::InstallPathLocked(Directory);
-    detail::ClearCachesLocked();
+    // The caches are emptied for another directory; checking the one in
+    // use again (as every program's start does) keeps what they hold.
+    if (detail::Generation.load() != before) detail::ClearCachesLocked();
 }
 
 std::string EphemerisPath() {

@@ -59,6 +59,14 @@ FoundEclipse NextLunarEclipse(double startUt, int32_t ephemerisFlag);
 // instant of the local maximum.
 FoundEclipse NextSolarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
                                       double latitude, double height);
+// The highest geometric altitude of the Sun (moon false) or the Moon at a
+// place (east longitude, latitude in degrees), in degrees, over the hours
+// before and after an instant: sampled every 10 minutes from the body's
+// geocentric place at the instant. Between the samples the altitude moves by
+// at most 1.3 degrees, the body's own motion (the Moon's up to 0.6 degree an
+// hour) adds at most that much, and the geocentric altitude is never below
+// the topocentric one.
+double HighestAltitudeAround(bool moon, double jdUt, double hours, double longitude, double latitude);
 FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
                                       double latitude, double height);
 

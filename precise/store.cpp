@@ -49,9 +49,7 @@ struct Caches {
 };
 
 Caches TheCaches;                    // guarded by the library lock
-std::atomic<uint64_t> Epoch{1};
-
-void BumpEpoch() { Epoch.fetch_add(1); }
+void BumpEpoch() { CacheEpochCounter.fetch_add(1); }
 
 // Takes the library lock and forgets what was computed from another directory.
 std::unique_lock<std::mutex> Acquire() {
@@ -79,20 +77,25 @@ double TermLocked(int64_t termNumber) {
 }
 
 int64_t NewMoonDay(int64_t lunation) { return CivilDayOf(NewMoonLocked(lunation).Ut); }
+int64_t TermDay(int64_t termNumber) { return CivilDayOf(TermLocked(termNumber)); }
 
 // The lunation whose new moon's civil day is the latest on or before a day.
-int64_t LunationHoldingDay(int64_t day) {
+template <class NewMoonDayOf>
+int64_t LunationHoldingDay(int64_t day, NewMoonDayOf newMoonDay) {
     int64_t k = LunationNear(JulianDayOfCivilMidnight(day) + 0.5);
-    while (NewMoonDay(k) > day) --k;
-    while (NewMoonDay(k + 1) <= day) ++k;
+    while (newMoonDay(k) > day) --k;
+    while (newMoonDay(k + 1) <= day) ++k;
     return k;
 }
 
-Span BuildComputedSpan(int32_t solsticeYear) {
+// A span's months from the civil days of new moons and terms; the instants
+// of the new moons too when NewMoonUtOf is given.
+template <class NewMoonDayOf, class TermDayOf>
+Span BuildSpanOfDays(int32_t solsticeYear, NewMoonDayOf newMoonDay, TermDayOf termDay, bool withInstants) {
     const int64_t firstSolstice = 24 * static_cast<int64_t>(solsticeYear) + 21;
     const int64_t nextSolstice = firstSolstice + 24;
-    const int64_t k0 = LunationHoldingDay(CivilDayOf(TermLocked(firstSolstice)));
-    const int64_t k1 = LunationHoldingDay(CivilDayOf(TermLocked(nextSolstice)));
+    const int64_t k0 = LunationHoldingDay(termDay(firstSolstice), newMoonDay);
+    const int64_t k1 = LunationHoldingDay(termDay(nextSolstice), newMoonDay);
     const int months = static_cast<int>(k1 - k0);
     if (months != 12 && months != 13) {
         throw EphemerisError("winter solstices of " + std::to_string(solsticeYear) + " and " +
@@ -103,9 +106,13 @@ Span BuildComputedSpan(int32_t solsticeYear) {
     span.SolsticeYear = solsticeYear;
     span.FirstLunation = k0;
     for (int64_t k = k0; k <= k1; ++k) {
-        const double ut = NewMoonLocked(k).Ut;
-        span.NewMoonUt.push_back(ut);
-        span.StartDay.push_back(CivilDayOf(ut));
+        if (withInstants) {
+            const double ut = NewMoonLocked(k).Ut;
+            span.NewMoonUt.push_back(ut);
+            span.StartDay.push_back(CivilDayOf(ut));
+        } else {
+            span.StartDay.push_back(newMoonDay(k));
+        }
     }
 
     // With 13 months, the first month after month 11 without a principal
@@ -115,9 +122,7 @@ Span BuildComputedSpan(int32_t solsticeYear) {
     int leap = -1;
     if (months == 13) {
         std::vector<int64_t> principalDays;
-        for (int64_t n = firstSolstice + 2; n <= nextSolstice; n += 2) {
-            principalDays.push_back(CivilDayOf(TermLocked(n)));
-        }
+        for (int64_t n = firstSolstice + 2; n <= nextSolstice; n += 2) principalDays.push_back(termDay(n));
         for (int j = 1; j < months && leap < 0; ++j) {
             bool holdsOne = false;
             for (const int64_t day : principalDays) {
@@ -141,6 +146,34 @@ Span BuildComputedSpan(int32_t solsticeYear) {
     const int32_t year = static_cast<int32_t>(CivilFromDays(span.StartDay[firstMonth1]).Year);
     for (int j = 0; j < months; ++j) span.Year.push_back(j < firstMonth1 ? year - 1 : year);
     return span;
+}
+
+Span BuildComputedSpan(int32_t solsticeYear) {
+    return BuildSpanOfDays(solsticeYear, NewMoonDay, TermDay, true);
+}
+
+// The civil day of an event from its estimate (Universal Time) when the
+// estimate lies further than the estimate's greatest error from either
+// midnight of its day: the computed event then falls on the same day. Else
+// the day of the computed event.
+template <class Computed>
+int64_t DayFromEstimate(double estimateTt, double greatestErrorDays, Computed computedDay) {
+    const double ut = estimateTt - DeltaTDays(estimateTt);
+    const int64_t day = CivilDayOf(ut);
+    if (ut - greatestErrorDays > JulianDayOfCivilMidnight(day) &&
+        ut + greatestErrorDays < JulianDayOfCivilMidnight(day + 1))
+        return day;
+    return computedDay();
+}
+
+Span BuildSpanDaysFromEstimates(int32_t solsticeYear) {
+    const auto newMoonDay = [](int64_t k) {
+        return DayFromEstimate(NewMoonEstimateTt(k), NewMoonEstimateErrorDays, [k] { return NewMoonDay(k); });
+    };
+    const auto termDay = [](int64_t n) {
+        return DayFromEstimate(SolarTermEstimateTt(n), TermEstimateErrorDays, [n] { return TermDay(n); });
+    };
+    return BuildSpanOfDays(solsticeYear, newMoonDay, termDay, false);
 }
 
 // The computed months, and in the years of the official table its months.
@@ -228,7 +261,6 @@ void ClearCachesLocked() {
     BumpEpoch();
 }
 
-uint64_t CacheEpoch() { return Epoch.load(); }
 
 std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear) {
     const auto lock = Acquire();
@@ -238,6 +270,22 @@ std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear) {
 Span ComputedSpanForTesting(int32_t solsticeYear) {
     const auto lock = Acquire();
     return BuildComputedSpan(solsticeYear);
+}
+
+bool SpanDaysFromEstimates(int32_t solsticeYear) {
+    return solsticeYear > LastOfficialYear && solsticeYear <= LastSpanDaysFromEstimates;
+}
+
+std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear) {
+    const auto lock = Acquire();
+    if (const auto* known = TheCaches.Spans.Find(solsticeYear)) return *known;
+    if (!SpanDaysFromEstimates(solsticeYear)) return SpanLocked(solsticeYear);
+    Span days = BuildSpanDaysFromEstimates(solsticeYear);
+    // The first new moon computed on the ephemeris all the same: missing or
+    // damaged files are reported for these years as for all others (and its
+    // day is the span's first, as the estimates' margins make sure).
+    if (NewMoonDay(days.FirstLunation) != days.StartDay.front()) return SpanLocked(solsticeYear);
+    return std::make_shared<const Span>(std::move(days));
 }
 
 std::shared_ptr<const Span> SpanOfDay(int64_t day) {
@@ -306,27 +354,115 @@ std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full) {
     return EclipseLocked(lunation, full);
 }
 
+bool BelowSeoulsHorizonThroughout(double greatestUt, bool full) {
+    // The eclipsed body (the Sun at a new moon, the Moon at a full moon) far
+    // enough below the horizon for the whole time any phase of the eclipse
+    // lasts anywhere: no phase is seen, and the library's local search, which
+    // would go on to some later eclipse, is spared. The margin covers the
+    // sampling and the body's motion (HighestAltitudeAround), refraction at
+    // the horizon (under 0.8 degree), the body's semidiameter (0.3) and the
+    // dip of the horizon at Seoul's height (0.2); a solar eclipse lasts under
+    // six and a half hours from its first contact on the Earth to its last,
+    // a lunar eclipse under six and a half from the Moon's entering the
+    // penumbra to its leaving it.
+    constexpr double Hours = 5;
+    constexpr double Below = -7;
+    return HighestAltitudeAround(full, greatestUt, Hours, SeoulLongitude, SeoulLatitude) < Below;
+}
+
+namespace {
+
+// The library's local search gives the next eclipse of which some phase is
+// visible at the place with the body above the horizon; it is this one if
+// its local maximum is within hours of the global one.
+FoundEclipse LibrarySearchFromSeoulLocked(double greatest, bool full) {
+    const int32_t flag = EphemerisFlag(greatest);
+    return full ? NextLunarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight)
+                : NextSolarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight);
+}
+
+bool SeenAs(const FoundEclipse& seen, double greatest) {
+    return (seen.Type & SE_ECL_VISIBLE) != 0 && std::fabs(seen.GreatestUt - greatest) < 0.5;
+}
+
+// What the local searches found: from a start, the first eclipse of the body
+// seen from Seoul. A search that passed over eclipses (those not seen) found
+// the same for every start between its own and the eclipse it found, so an
+// eclipse whose search would start there is known not to be seen, and the
+// eclipse found known to be seen, without searching again; the long searches
+// past unseen eclipses are the dearest part of a month's sheet. Only what a search found is kept (the last
+// SearchesKept of each body, guarded by the library lock), so the answers
+// are the searches' own whatever the order of the questions.
+struct LocalSearch {
+    double Start = 0;
+    double Found = 0;  // greatest phase seen from Seoul
+};
+constexpr size_t SearchesKept = 64;
+std::vector<LocalSearch> SearchesOf[2];  // [full]
+uint64_t SearchesGeneration = 0;
+
+// What an earlier search tells of an eclipse: nothing, or the answer its own
+// search would give. A search from its own start (a day before its greatest
+// phase), which lies between the earlier search's start and what that found,
+// finds the same eclipse: not this one when it is more than a day later (not
+// seen), this one when it is within hours of its greatest phase (seen, as
+// SeenAs judges: within half a day, here with an hour to spare either way).
+std::optional<bool> SeenByEarlierSearchLocked(double greatest, bool full) {
+    std::vector<LocalSearch>& searches = SearchesOf[full ? 1 : 0];
+    if (SearchesGeneration != CacheEpoch()) {
+        SearchesOf[0].clear();
+        SearchesOf[1].clear();
+        SearchesGeneration = CacheEpoch();
+    }
+    const double start = greatest - 1;
+    constexpr double Hour = 1.0 / 24;
+    for (const LocalSearch& search : searches) {
+        if (search.Start > start) continue;
+        if (search.Found > greatest + 1) return false;
+        if (std::fabs(search.Found - greatest) < 0.5 - Hour) return true;
+    }
+    return std::nullopt;
+}
+
+void KeepSearchLocked(double greatest, bool full, const FoundEclipse& seen) {
+    if ((seen.Type & SE_ECL_VISIBLE) == 0 || seen.GreatestUt <= greatest - 1) return;
+    std::vector<LocalSearch>& searches = SearchesOf[full ? 1 : 0];
+    if (searches.size() >= SearchesKept) searches.erase(searches.begin());
+    searches.push_back({greatest - 1, seen.GreatestUt});
+}
+
+bool LibrarySeesFromSeoulLocked(const Eclipse& eclipse, bool full) {
+    const double greatest = eclipse.Greatest.JulianDayUt;
+    return SeenAs(LibrarySearchFromSeoulLocked(greatest, full), greatest);
+}
+
+}  // namespace
+
 bool SeenFromSeoul(int64_t lunation, bool full) {
-    constexpr double SeoulLongitude = 126.98;
-    constexpr double SeoulLatitude = 37.57;
-    constexpr double SeoulHeight = 40;
     const auto lock = Acquire();
     const int64_t key = 2 * lunation + (full ? 1 : 0);
     if (const bool* known = TheCaches.Visibility.Find(key)) return *known;
     const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
     bool visible = false;
     if (eclipse) {
-        // The library's local search gives the next eclipse of which some
-        // phase is visible at the place with the body above the horizon; it
-        // is this one if its local maximum is within hours of the global one.
         const double greatest = eclipse->Greatest.JulianDayUt;
-        const int32_t flag = EphemerisFlag(greatest);
-        const FoundEclipse seen =
-            full ? NextLunarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight)
-                 : NextSolarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight);
-        visible = (seen.Type & SE_ECL_VISIBLE) != 0 && std::fabs(seen.GreatestUt - greatest) < 0.5;
+        if (!BelowSeoulsHorizonThroughout(greatest, full)) {
+            if (const std::optional<bool> known = SeenByEarlierSearchLocked(greatest, full)) {
+                visible = *known;
+            } else {
+                const FoundEclipse seen = LibrarySearchFromSeoulLocked(greatest, full);
+                KeepSearchLocked(greatest, full, seen);
+                visible = SeenAs(seen, greatest);
+            }
+        }
     }
     return TheCaches.Visibility.Put(key, visible);
+}
+
+bool SeenFromSeoulByLibraryForTesting(int64_t lunation, bool full) {
+    const auto lock = Acquire();
+    const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
+    return eclipse && LibrarySeesFromSeoulLocked(*eclipse, full);
 }
 
 }  // namespace velmaro::precise::detail

@@ -3,6 +3,7 @@
 // and remembers it in a bounded cache.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,26 @@ struct Span {
 };
 
 std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear);
+
+// The same span's days alone (StartDay, Number, Leap, Year; NewMoonUt may be
+// empty): what the conversions of dates need. From 1900 to
+// LastSpanDaysFromEstimates the new moons' and terms' days come from their
+// estimates wherever those lie far enough from midnight to settle the day,
+// and from the computed events elsewhere, so a span of days costs a few
+// ephemeris calls instead of some fifty; the days are those of the full span.
+std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear);
+// Whether SpanDaysOfSolsticeYear estimates the days of a solstice year (the
+// years after the official table, inside the ephemeris files).
+inline constexpr int32_t LastSpanDaysFromEstimates = 2300;
+bool SpanDaysFromEstimates(int32_t solsticeYear);
+// The greatest errors the estimates of those years are taken to have. Over
+// the years of the ephemeris files the estimates of new moons (Meeus, chapter
+// 49, in Universal Time by the library's Delta T) come within 19 seconds of
+// the computed ones and those of solar terms within 15 minutes (measured at
+// every new moon and term of 1800-2400); the margins are some four times
+// that, and the tests hold the errors below half of them.
+inline constexpr double NewMoonEstimateErrorDays = 120.0 / 86400;
+inline constexpr double TermEstimateErrorDays = 3600.0 / 86400;
 // The months by the rules alone, without the official table and uncached
 // (for measuring the rules against the table).
 Span ComputedSpanForTesting(int32_t solsticeYear);
@@ -59,10 +80,23 @@ inline constexpr double MaxEclipseOffsetDays = 0.125;
 std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full);
 bool SeenFromSeoul(int64_t lunation, bool full);
 
+inline constexpr double SeoulLongitude = 126.98;
+inline constexpr double SeoulLatitude = 37.57;
+inline constexpr double SeoulHeight = 40;
+// Whether the eclipsed body stays so far below Seoul's horizon around an
+// eclipse's greatest phase that no phase of it can be seen there (then
+// SeenFromSeoul is false without the library's local search); needs the
+// library lock held.
+bool BelowSeoulsHorizonThroughout(double greatestUt, bool full);
+// The library's own answer, without that shortcut (for the tests).
+bool SeenFromSeoulByLibraryForTesting(int64_t lunation, bool full);
+
 // Empties every cache; needs the library lock held.
 void ClearCachesLocked();
 
 // Bumped by every emptying of the caches, for the per-thread shortcuts.
-uint64_t CacheEpoch();
+// (Inline: every conversion of a date asks.)
+inline std::atomic<uint64_t> CacheEpochCounter{1};
+inline uint64_t CacheEpoch() { return CacheEpochCounter.load(); }
 
 }  // namespace velmaro::precise::detail

@@ -378,3 +378,43 @@ TEST(ConvertInput, QuickReadingAgreesWithTheFullOne) {
 
 }  // namespace
 }  // namespace velmaro::cli
+
+namespace velmaro::cli {
+namespace {
+
+// A line written YYYY-MM-DD alone is answered at its fixed places; the same
+// date with a blank before it takes the general path. Both answer alike in
+// every model request: dates of every digit, non-dates, years outside the
+// precise model's and lines that only look like dates.
+TEST(ConvertQuickLines, AnswerAsTheGeneralPathDoes) {
+    const std::vector<std::string> lines = {
+        "2028-08-08", "1999-09-09", "2024-02-10", "1900-01-01", "2050-12-31", "1985-02-29", "2024-02-29",
+        "2024-13-01", "2024-00-10", "2024-04-31", "2024-04-00", "0999-12-31", "1000-01-01", "2999-12-31",
+        "3000-01-01", "9999-12-31", "0000-01-01", "2a24-01-01", "2024/01/01", "2024-1-001", "1391-02-13",
+        "1912-01-01", "1911-12-31", "2033-11-22", "2023-03-22", "2017-06-24"};
+    // Precise, auto and classic.
+    for (const ModelRequest request : {ModelRequest(ModelKind::Precise), ModelRequest(), ModelRequest(ModelKind::Classic)}) {
+        for (const bool json : {false, true}) {
+            for (const std::string& line : lines) {
+                ConvertOptions options;
+                options.Json = json;
+                const auto run = [&](const std::string& input) {
+                    StringSource source(input);
+                    std::ostringstream out;
+                    const int status = RunConvert(options, ModelChoice(request), source, out);
+                    return std::to_string(status) + " " + out.str();
+                };
+                std::string quick = run(line + "\n");
+                std::string general = run(" " + line + "\n");
+                // The input is echoed as given: without the blank, the rest alike.
+                const size_t at = general.find(" " + line);
+                ASSERT_NE(at, std::string::npos) << general;
+                general.erase(at, 1);
+                EXPECT_EQ(quick, general) << line;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmaro::cli

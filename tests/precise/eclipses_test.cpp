@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
+#include "ephemeris.h"
+#include "events.h"
 #include "precise_calendar.h"
 #include "reference_tables.h"
+#include "store.h"
 
 namespace velmaro::precise {
 namespace {
@@ -181,6 +185,62 @@ TEST(Eclipses, VisibilityFromSeoul) {
         EXPECT_EQ(found[0].Kind, c.Kind) << c.Date;
         EXPECT_EQ(VisibleFromSeoul(found[0]), c.Visible) << c.Date;
     }
+}
+
+// Visibility is first decided without the library's local search where the
+// eclipsed body stays far below Seoul's horizon: for every eclipse of
+// 1900-2100 so decided, the library's own answer is also "not seen".
+TEST(Eclipses, EclipsesBelowSeoulsHorizonAreThoseTheLibraryDoesNotSee) {
+    int decided = 0;
+    int eclipses = 0;
+    for (const Eclipse& e : EclipsesBetween({1900, 1, 1}, {2100, 12, 31})) {
+        ++eclipses;
+        const bool full = e.Body == EclipseBody::Moon;
+        bool below = false;
+        {
+            const auto lock = detail::AcquireLibrary();
+            below = detail::BelowSeoulsHorizonThroughout(e.Greatest.JulianDayUt, full);
+        }
+        if (!below) continue;
+        ++decided;
+        bool matched = false;
+        const int64_t near = detail::LunationNear(e.Greatest.JulianDayUt);
+        for (int64_t k = near - 1; k <= near + 1; ++k) {
+            const std::optional<Eclipse> found = detail::EclipseAtSyzygy(k, full);
+            if (!found || !(*found == e)) continue;
+            matched = true;
+            EXPECT_FALSE(detail::SeenFromSeoulByLibraryForTesting(k, full))
+                << BodyName(e.Body) << " " << testing::Text(e.Greatest.Shown);
+            EXPECT_FALSE(VisibleFromSeoul(e));
+        }
+        EXPECT_TRUE(matched) << testing::Text(e.Greatest.Shown);
+    }
+    // A good part of them: the shortcut spares the long searches.
+    EXPECT_GT(decided, eclipses / 25) << decided << " of " << eclipses;
+    std::printf("[ measure  ] %d of %d eclipses of 1900-2100 below Seoul's horizon throughout\n", decided, eclipses);
+}
+
+// Visibility is also known without a search of its own for an eclipse that
+// an earlier search passed over: over 1900-2100, asked in time order (as a
+// run of month sheets asks) from empty caches, every answer is the library's
+// own search's.
+TEST(Eclipses, VisibilityFromEarlierSearchesIsTheLibrarys) {
+    ClearCacheForTesting();
+    int unseen = 0;
+    for (const Eclipse& e : EclipsesBetween({1900, 1, 1}, {2100, 12, 31})) {
+        const bool full = e.Body == EclipseBody::Moon;
+        const bool visible = VisibleFromSeoul(e);
+        unseen += visible ? 0 : 1;
+        const int64_t near = detail::LunationNear(e.Greatest.JulianDayUt);
+        for (int64_t k = near - 1; k <= near + 1; ++k) {
+            const std::optional<Eclipse> found = detail::EclipseAtSyzygy(k, full);
+            if (found && *found == e) {
+                EXPECT_EQ(visible, detail::SeenFromSeoulByLibraryForTesting(k, full))
+                    << BodyName(e.Body) << " " << testing::Text(e.Greatest.Shown);
+            }
+        }
+    }
+    EXPECT_GT(unseen, 0);
 }
 
 TEST(Eclipses, VisibilityRejectsWhatIsNoEclipse) {

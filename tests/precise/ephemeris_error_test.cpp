@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include "md5.h"
@@ -164,6 +167,33 @@ TEST_F(EphemerisDirectory, AFileChangedAfterItsCheckIsCheckedAgain) {
     // A different modification time, whatever the file system's resolution.
     fs::last_write_time(dir / "semo_18.se1", fs::last_write_time(dir / "semo_18.se1") + std::chrono::hours(1));
     ExpectError(dir, "damaged");
+}
+
+// A run notes the files it found to be the published ones in the user's
+// cache, for later runs to accept without reading them again; a file written
+// to since is checked again even with its modification time set back (the
+// status-change time, which the system sets, tells).
+TEST_F(EphemerisDirectory, FilesCheckedAreNotedForLaterRunsAndAWriteIsStillSeen) {
+    const fs::path cache = root_ / "cache";
+    ::setenv("XDG_CACHE_HOME", cache.string().c_str(), 1);  // read at a run's first check
+    const fs::path dir = Copy("noted", [](const fs::path&) {});
+    SetEphemerisPath(dir.string());
+    SetEphemerisPath(DefaultEphemerisPath);
+    std::ifstream record(cache / "velmaro" / "ephemeris-checked");
+    std::string text((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+    for (const auto& file : detail::PublishedFiles) {
+        EXPECT_NE(text.find(std::string(file.Name) + " " + file.Md5 + " "), std::string::npos) << text;
+    }
+    const fs::file_time_type written = fs::last_write_time(dir / "semo_18.se1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a later status-change time
+    {
+        std::fstream f(dir / "semo_18.se1", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1000000);
+        f.write("\0\0\0\0", 4);
+    }
+    fs::last_write_time(dir / "semo_18.se1", written);
+    ExpectError(dir, "damaged");
+    ::unsetenv("XDG_CACHE_HOME");
 }
 
 // The digest against the test vectors of RFC 1321, whole and in pieces that

@@ -2,11 +2,18 @@
 // calendar (KASI), through npm korean-lunar-calendar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <memory>
 #include <map>
 
+#include "civil_time.h"
+#include "ephemeris.h"
+#include "events.h"
 #include "precise_calendar.h"
 #include "reference_tables.h"
+#include "store.h"
 
 namespace velmaro::precise {
 namespace {
@@ -170,6 +177,47 @@ TEST(MonthStarts, AgreementWith1583To1899IsMeasured) {
         std::printf("[ measure  ]   %d00s: %d months differ\n", century, count);
     }
     EXPECT_GT(sameEverything, 0);
+}
+
+// The conversions of dates take a span's days from the estimates of its new
+// moons and terms where those settle the day: every such span has exactly the
+// days, numbers, leap months and years of the span of computed events.
+TEST(MonthStarts, SpanDaysFromEstimatesAreTheComputedSpans) {
+    int estimated = 0;
+    for (int32_t y = 1890; y <= detail::LastSpanDaysFromEstimates + 5; ++y) {
+        const std::shared_ptr<const detail::Span> days = detail::SpanDaysOfSolsticeYear(y);
+        const detail::Span computed = *detail::SpanOfSolsticeYear(y);
+        estimated += days->NewMoonUt.empty() ? 1 : 0;
+        EXPECT_EQ(days->NewMoonUt.empty(), detail::SpanDaysFromEstimates(y)) << y;
+        EXPECT_EQ(days->FirstLunation, computed.FirstLunation) << y;
+        EXPECT_EQ(days->StartDay, computed.StartDay) << y;
+        EXPECT_EQ(days->Number, computed.Number) << y;
+        EXPECT_EQ(days->Leap, computed.Leap) << y;
+        EXPECT_EQ(days->Year, computed.Year) << y;
+        ClearCacheForTesting();  // the next span's days from the estimates again
+    }
+    EXPECT_EQ(estimated, detail::LastSpanDaysFromEstimates - LastOfficialLunarYear);
+}
+
+// What those days rest on: over the years they are estimated in, each
+// estimate lies within half its margin of the computed event.
+TEST(MonthStarts, EstimatesOfNewMoonsAndTermsStayWithinHalfTheirMargins) {
+    const auto ut = [](double tt) {
+        const auto lock = detail::AcquireLibrary();
+        return tt - detail::DeltaTDays(tt);
+    };
+    double newMoonError = 0;
+    double termError = 0;
+    const int64_t firstLunation = detail::LunationNear(detail::JulianDayOfCivilMidnight(detail::DayOf({1899, 11, 1})));
+    const int64_t lastLunation = detail::LunationNear(detail::JulianDayOfCivilMidnight(detail::DayOf({2302, 2, 1})));
+    for (int64_t k = firstLunation; k <= lastLunation; ++k) {
+        newMoonError = std::max(newMoonError, std::fabs(ut(detail::NewMoonEstimateTt(k)) - detail::NewMoonOf(k).Ut));
+    }
+    for (int64_t n = 24 * 1899; n <= 24 * 2302; ++n) {
+        termError = std::max(termError, std::fabs(ut(detail::SolarTermEstimateTt(n)) - detail::SolarTermAt(n)));
+    }
+    EXPECT_LT(newMoonError, detail::NewMoonEstimateErrorDays / 2);
+    EXPECT_LT(termError, detail::TermEstimateErrorDays / 2);
 }
 
 }  // namespace
