@@ -49,7 +49,7 @@ void AppendIsoDate(std::string& Out, int32_t Year, int Month, int Day) {
     AppendTwoDigits(Out, Day);
 }
 
-void AppendDateArray(std::string& Out, const Date& Day) {
+void AppendDateArray(std::string& Out, const dates::CivilDate& Day) {
     Out += '[';
     AppendNumber(Out, Day.Year);
     Out += ',';
@@ -283,8 +283,8 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
 
 bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::string& Out) {
     // The quick reading, and for a date it refuses the full one for its message.
-    const std::optional<Date> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
-    const Date date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
+    const std::optional<dates::CivilDate> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
+    const dates::CivilDate date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
     UseModelOfYear(date.Year);
     const CalendarModel& model = *model_;
     if (date.Year < model.FirstYear() || date.Year > model.LastYear())
@@ -351,7 +351,7 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     CheckLunarYearOf(model, query.Year, "lunar date " + std::string(dateText));
     LunarSearch search = SearchSolarDates(model, query);
     if (julian_) {
-        for (Date& date : search.Dates) date = JulianOf(date);
+        for (dates::CivilDate& date : search.Dates) date = JulianOf(date);
     }
     // A lunisolar date that does not exist has no Gregorian date: an answer,
     // not an error. Dates beyond the model's years are an error.

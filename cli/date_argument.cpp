@@ -111,16 +111,16 @@ int16_t ParseMonth(std::string_view Text) {
     return CheckMonth(*month, Text);
 }
 
-Date ParseCivilDate(std::string_view Text) {
+dates::CivilDate ParseCivilDate(std::string_view Text) {
     const DateFields fields = ReadDate(Text);
     const int length = dates::DaysInMonth(fields.Year, fields.Month);
     if (fields.Day < 1 || fields.Day > length)
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
-    return Date{fields.Year, fields.Month, static_cast<int16_t>(fields.Day)};
+    return dates::CivilDate{fields.Year, fields.Month, static_cast<int16_t>(fields.Day)};
 }
 
-Date ParseJulianDate(std::string_view Text) {
+dates::CivilDate ParseJulianDate(std::string_view Text) {
     const DateFields fields = ReadDate(Text);
     const int length = dates::JulianDaysInMonth(fields.Year, fields.Month);
     if (fields.Day < 1 || fields.Day > length)
@@ -133,16 +133,16 @@ Date ParseJulianDate(std::string_view Text) {
                          std::to_string(gregorian.Month) + "-" + std::to_string(gregorian.Day) +
                          ", outside the accepted years " + std::to_string(FirstAcceptedYear) + " to " +
                          std::to_string(LastAcceptedYear));
-    return Date{static_cast<int32_t>(gregorian.Year), static_cast<int16_t>(gregorian.Month),
+    return dates::CivilDate{static_cast<int32_t>(gregorian.Year), static_cast<int16_t>(gregorian.Month),
                 static_cast<int16_t>(gregorian.Day)};
 }
 
-Date JulianOf(const Date& Gregorian) {
+dates::CivilDate JulianOf(const dates::CivilDate& Gregorian) {
     const dates::JulianDate julian = dates::JulianOfGregorian({Gregorian.Year, Gregorian.Month, Gregorian.Day});
-    return Date{static_cast<int32_t>(julian.Year), static_cast<int16_t>(julian.Month), static_cast<int16_t>(julian.Day)};
+    return dates::CivilDate{static_cast<int32_t>(julian.Year), static_cast<int16_t>(julian.Month), static_cast<int16_t>(julian.Day)};
 }
 
-std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {
+std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept {
     // YYYY-MM-DD, the form most lines have, read at its fixed places; the
     // same checks follow as for any other form.
     const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
@@ -155,7 +155,7 @@ std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {
             const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
             if (year < FirstAcceptedYear || year > LastAcceptedYear || month < 1 || month > 12) return std::nullopt;
             if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
-            return Date{year, month, day};
+            return dates::CivilDate{year, month, day};
         }
     }
     // The numbers saturate far beyond every range, as ReadInteger's do.
@@ -180,7 +180,7 @@ std::optional<Date> ReadCivilDate(std::string_view Text) noexcept {
     if (year < FirstAcceptedYear || year > LastAcceptedYear || month > 12 || day > 31) return std::nullopt;
     const dates::CivilDate date{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
     if (!dates::IsValid(date)) return std::nullopt;
-    return Date{date.Year, date.Month, date.Day};
+    return dates::CivilDate{date.Year, date.Month, date.Day};
 }
 
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap) {

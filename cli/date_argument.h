@@ -17,10 +17,6 @@
 
 namespace velmaro::cli {
 
-// A date of the models (calendar_model.h) as the engine's date, for the
-// engine's own arithmetic and the dates the commands print.
-inline Date EngineDate(const dates::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
-
 // A lunisolar date as typed: month 1-12 and day 1-30, with the leap flag.
 struct LunarQuery {
     int32_t Year = 0;
@@ -52,19 +48,19 @@ int32_t ParseYear(std::string_view Text);
 int16_t ParseMonth(std::string_view Text);
 
 // A Gregorian date of an accepted year whose day exists in its month.
-Date ParseCivilDate(std::string_view Text);
+dates::CivilDate ParseCivilDate(std::string_view Text);
 
 // A Julian date (--julian) of an accepted year whose day exists in its Julian
 // month, as the Gregorian date of the same day; a date whose Gregorian year
 // is outside the accepted years is refused as such.
-Date ParseJulianDate(std::string_view Text);
+dates::CivilDate ParseJulianDate(std::string_view Text);
 
 // The Julian date of a Gregorian date.
-Date JulianOf(const Date& Gregorian);
+dates::CivilDate JulianOf(const dates::CivilDate& Gregorian);
 
 // The date ParseCivilDate reads, without allocating and without the message:
 // nothing where ParseCivilDate throws. For reading many dates quickly.
-std::optional<Date> ReadCivilDate(std::string_view Text) noexcept;
+std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept;
 
 // A lunisolar date of an accepted lunar year (or the year before the first,
 // whose last month holds the first accepted days) with month 1-12 and day 1-30;

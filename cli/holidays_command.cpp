@@ -36,10 +36,10 @@ std::string RunHolidays(const HolidaysOptions& Options) {
         throw UsageError("year " + Options.Year + " is outside the holiday years " + std::to_string(FirstHolidayYear) +
                          " to " + std::to_string(LastHolidayYear));
     const CalendarModel& official = OfficialModel();
-    const std::vector<Holiday> holidays = OfficialHolidays().OfYear(year);
+    const std::vector<PublicHoliday> holidays = HolidaysOfYear(year);
     if (Options.Json) return HolidaysJson(year, holidays).dump() + "\n";
     std::string text;
-    for (const Holiday& holiday : holidays) {
+    for (const PublicHoliday& holiday : holidays) {
         text += IsoDate(holiday.Day) + " " + WeekdayInitial(WeekdayOf(holiday.Day.Year, holiday.Day.Month, holiday.Day.Day)) + " ";
         for (size_t i = 0; i < holiday.Names.size(); ++i) text += (i == 0 ? "" : ", ") + holiday.Names[i];
         text += "\n";

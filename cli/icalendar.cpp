@@ -49,7 +49,7 @@ void AppendContentLine(std::string& Out, std::string_view Line) {
     Out += "\r\n";
 }
 
-std::string DateValue(const Date& Day) {
+std::string DateValue(const dates::CivilDate& Day) {
     if (Day.Year < 1 || Day.Year > 9999) throw std::out_of_range("iCalendar dates have the years 1 to 9999");
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(Day.Year), Day.Month, Day.Day);
@@ -86,7 +86,7 @@ std::string EventText(std::string_view Stamp, const AllDayEvent& Event) {
     line("UID", Event.Uid);
     line("DTSTAMP", Stamp);
     line("DTSTART;VALUE=DATE", DateValue(Event.Day));
-    line("DTEND;VALUE=DATE", DateValue(AddDays(Event.Day, 1)));
+    line("DTEND;VALUE=DATE", DateValue(dates::AddDays(Event.Day, 1)));
     line("SUMMARY", EscapeText(Event.Summary));
     line("DESCRIPTION", EscapeText(Event.Description));
     line("TRANSP", "TRANSPARENT");

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar_unit.h"
+#include "civil_date.h"
 
 namespace velmaro::cli {
 
@@ -22,7 +22,7 @@ std::string EscapeText(std::string_view Text);
 void AppendContentLine(std::string& Out, std::string_view Line);
 
 // 20240210: a DATE value. The year must be 1 to 9999.
-std::string DateValue(const Date& Day);
+std::string DateValue(const dates::CivilDate& Day);
 
 // 20240210T081500Z: a DATE-TIME value in UTC of seconds since 1970-01-01
 // 00:00 UTC, between the years 1 and 9999.
@@ -30,7 +30,7 @@ std::string UtcDateTimeValue(int64_t Seconds);
 
 struct AllDayEvent {
     std::string Uid;
-    Date Day;  // DTSTART; DTEND is the next day
+    dates::CivilDate Day;  // DTSTART; DTEND is the next day
     std::string Summary;      // plain text, escaped when written
     std::string Description;  // plain text, lines separated by LF
 };

@@ -91,13 +91,13 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
     for (size_t index = 0; index < months.size(); ++index) {
         const LunarMonthSpan& month = months[index];
         const int16_t day = std::min(wanted.Day, month.Length);
-        const Date date = AddDays(EngineDate(month.FirstDay), day - 1);
+        const dates::CivilDate date = dates::AddDays(month.FirstDay, day - 1);
         const std::string lunarText = std::to_string(wanted.Month) + "-" + std::to_string(wanted.Day) +
                                       (wanted.Leap ? "L" : "");
         if (date.Year < Model.FirstYear() || date.Year > Model.LastYear())
             throw UsageError("lunar date " + lunarText + " of lunar year " + std::to_string(Year) + " falls outside " +
                              YearsText(Model));
-        if (date.Year < FirstIcsYear || std::tie(date.Year, date.Month, date.Day) >= std::make_tuple(4000, 2, 28))
+        if (date.Year < FirstIcsYear || date >= dates::CivilDate{4000, 2, 28})
             throw UsageError("lunar date " + lunarText + " of lunar year " + std::to_string(Year) + " falls on " +
                              std::to_string(date.Year) + "-" + std::to_string(date.Month) + "-" +
                              std::to_string(date.Day) + ", outside the iCalendar dates of the years " +
@@ -122,10 +122,10 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
 
 void AddHolidayEvents(int32_t Year, std::vector<AllDayEvent>& Events) {
     const CalendarModel& official = ReadyModel(ModelKind::Precise);
-    for (const Holiday& holiday : OfficialHolidays().OfYear(Year)) {
+    for (const PublicHoliday& holiday : HolidaysOfYear(Year)) {
         std::string names;
         for (const std::string& name : holiday.Names) names += (names.empty() ? "" : ", ") + name;
-        const LunisolarDate lunar = official.SolarToLunar({holiday.Day.Year, holiday.Day.Month, holiday.Day.Day});
+        const LunisolarDate lunar = official.SolarToLunar(holiday.Day);
         const std::string description = "공휴일: " + names + "\n" +
                                          KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +
                                          "계산 모델: " + official.Name();
@@ -301,14 +301,14 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     // lies before that is final; only about a year's events wait.
     Out << CalendarStart(std::string("-//Velmaro//velmaro-cli ") + VersionNumber + "//KO");
     std::vector<AllDayEvent> waiting;
-    const auto writeBefore = [&](const std::optional<Date>& Bound) {
+    const auto writeBefore = [&](const std::optional<dates::CivilDate>& Bound) {
         std::stable_sort(waiting.begin(), waiting.end(), [](const AllDayEvent& A, const AllDayEvent& B) {
-            return std::tie(A.Day.Year, A.Day.Month, A.Day.Day) < std::tie(B.Day.Year, B.Day.Month, B.Day.Day);
+            return A.Day < B.Day;
         });
         size_t written = 0;
         for (; written < waiting.size(); ++written) {
-            const Date& day = waiting[written].Day;
-            if (Bound && std::tie(day.Year, day.Month, day.Day) >= std::tie(Bound->Year, Bound->Month, Bound->Day))
+            const dates::CivilDate& day = waiting[written].Day;
+            if (Bound && day >= *Bound)
                 break;
             Out << EventText(stamp, waiting[written]);
         }
@@ -319,14 +319,13 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
         if (Options.Holidays) AddHolidayEvents(year, waiting);
         for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, waiting);
         if (year == to) break;
-        std::optional<Date> bound;
-        if (Options.Holidays) bound = Date{year + 1, 1, 1};
+        std::optional<dates::CivilDate> bound;
+        if (Options.Holidays) bound = dates::CivilDate{year + 1, 1, 1};
         if (!pairs.empty()) {
             const std::vector<LunarMonthSpan> first = model.LunarMonths(year + 1, 1, false);
             if (first.empty()) continue;  // nothing known to be final yet
-            const Date newYear = EngineDate(first.front().FirstDay);
-            if (!bound || std::tie(newYear.Year, newYear.Month, newYear.Day) <
-                              std::tie(bound->Year, bound->Month, bound->Day))
+            const dates::CivilDate newYear = first.front().FirstDay;
+            if (!bound || newYear < *bound)
                 bound = newYear;
         }
         writeBefore(bound);

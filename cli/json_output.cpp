@@ -39,7 +39,7 @@ Json EclipseJson(const EclipseReport& Eclipse) {
 }
 
 // The holidays are always the official calendar's.
-Json HolidayNamesJson(const Date& Day) {
+Json HolidayNamesJson(const dates::CivilDate& Day) {
     Json names = Json::array();
     if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear || !HolidaysAvailable()) return names;
     for (const std::string& name : HolidayNames(Day)) names.push_back(name);
@@ -48,11 +48,11 @@ Json HolidayNamesJson(const Date& Day) {
 
 }  // namespace
 
-Json DateArray(const Date& Day) { return Json::array({Day.Year, Day.Month, Day.Day}); }
+Json DateArray(const dates::CivilDate& Day) { return Json::array({Day.Year, Day.Month, Day.Day}); }
 
 Json DateTimeArray(const dates::CivilDateTime& At) { return Json::array({At.Year, At.Month, At.Day, At.Hour, At.Minute}); }
 
-Json DayJson(const CalendarModel& Model, const Date& Day) {
+Json DayJson(const CalendarModel& Model, const dates::CivilDate& Day) {
     const auto [y, m, d] = Day;
     const int16_t weekday = WeekdayOf(y, m, d);
     const int16_t mansion = MansionOf(y, m, d);
@@ -95,7 +95,7 @@ Json DayJson(const CalendarModel& Model, const Date& Day) {
     };
 }
 
-Json DayJson(const Date& Day) { return DayJson(ClassicModel(), Day); }
+Json DayJson(const dates::CivilDate& Day) { return DayJson(ClassicModel(), Day); }
 
 Json MonthJson(const CalendarModel& Model, int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
     Json cells = Json::array();
@@ -120,21 +120,21 @@ Json MonthJson(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells)
     return MonthJson(ClassicModel(), Year, Month, Cells);
 }
 
-Json SolarDatesJson(const CalendarModel& Model, const LunarQuery& Query, const std::vector<Date>& Dates) {
+Json SolarDatesJson(const CalendarModel& Model, const LunarQuery& Query, const std::vector<dates::CivilDate>& Dates) {
     Json dates = Json::array();
-    for (const Date& date : Dates) dates.push_back(DateArray(date));
+    for (const dates::CivilDate& date : Dates) dates.push_back(DateArray(date));
     return Json{{"model", Model.Name()},
                 {"lunar", {{"year", Query.Year}, {"month", Query.Month}, {"day", Query.Day}, {"leap", Query.Leap}}},
                 {"dates", std::move(dates)}};
 }
 
-Json SolarDatesJson(const LunarQuery& Query, const std::vector<Date>& Dates) {
+Json SolarDatesJson(const LunarQuery& Query, const std::vector<dates::CivilDate>& Dates) {
     return SolarDatesJson(ClassicModel(), Query, Dates);
 }
 
-Json HolidaysJson(int32_t Year, const std::vector<Holiday>& Holidays) {
+Json HolidaysJson(int32_t Year, const std::vector<PublicHoliday>& Holidays) {
     Json list = Json::array();
-    for (const Holiday& holiday : Holidays) list.push_back(Json{{"date", DateArray(holiday.Day)}, {"names", holiday.Names}});
+    for (const PublicHoliday& holiday : Holidays) list.push_back(Json{{"date", DateArray(holiday.Day)}, {"names", holiday.Names}});
     return Json{{"model", ModelName(ModelKind::Precise)}, {"year", Year}, {"holidays", std::move(list)}};
 }
 

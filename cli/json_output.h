@@ -12,7 +12,7 @@
 #include "calendar_model.h"
 #include "calendar_unit.h"
 #include "date_argument.h"
-#include "holidays.h"
+#include "official_holidays.h"
 #include "month_sheet.h"
 
 namespace velmaro::cli {
@@ -22,8 +22,8 @@ namespace velmaro::cli {
 // details take them), the day's lunation with its node values, the eclipses
 // of its lunar month (for the classic model its hints) and the day's public
 // holidays.
-nlohmann::ordered_json DayJson(const CalendarModel& Model, const Date& Day);
-nlohmann::ordered_json DayJson(const Date& Day);
+nlohmann::ordered_json DayJson(const CalendarModel& Model, const dates::CivilDate& Day);
+nlohmann::ordered_json DayJson(const dates::CivilDate& Day);
 
 // A month sheet exactly as ComputeMonthSheet gives its 42 cells, each day
 // cell with its public holidays.
@@ -33,14 +33,14 @@ nlohmann::ordered_json MonthJson(int32_t Year, int16_t Month, const std::vector<
 
 // The Gregorian dates found for a lunisolar date.
 nlohmann::ordered_json SolarDatesJson(const CalendarModel& Model, const LunarQuery& Query,
-                                      const std::vector<Date>& Dates);
-nlohmann::ordered_json SolarDatesJson(const LunarQuery& Query, const std::vector<Date>& Dates);
+                                      const std::vector<dates::CivilDate>& Dates);
+nlohmann::ordered_json SolarDatesJson(const LunarQuery& Query, const std::vector<dates::CivilDate>& Dates);
 
 // A year's public holidays in date order (always the precise model's).
-nlohmann::ordered_json HolidaysJson(int32_t Year, const std::vector<Holiday>& Holidays);
+nlohmann::ordered_json HolidaysJson(int32_t Year, const std::vector<PublicHoliday>& Holidays);
 
 // [Y, M, D] and [Y, M, D, h, m], the forms of every date and instant.
-nlohmann::ordered_json DateArray(const Date& Day);
+nlohmann::ordered_json DateArray(const dates::CivilDate& Day);
 nlohmann::ordered_json DateTimeArray(const dates::CivilDateTime& At);
 
 }  // namespace velmaro::cli

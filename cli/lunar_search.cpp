@@ -27,9 +27,7 @@ LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query
     for (const LunarMonthSpan& month : months) {
         if (Query.Day > month.Length) continue;
         dayExists = true;
-        // The serial day count of the date vocabulary: the engine's general
-        // day arithmetic is far slower and the days are the same.
-        const Date date = EngineDate(dates::AddDays(month.FirstDay, Query.Day - 1));
+        const dates::CivilDate date = dates::AddDays(month.FirstDay, Query.Day - 1);
         if (date.Year >= firstYear && date.Year <= lastYear) search.Dates.push_back(date);
     }
     if (!dayExists) {
@@ -57,12 +55,12 @@ std::string NotFoundMessage(const CalendarModel& Model, const LunarQuery& Query,
     return {};
 }
 
-std::vector<Date> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query) {
+std::vector<dates::CivilDate> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query) {
     LunarSearch search = SearchSolarDates(Model, Query);
     if (search.Result != LunarSearch::Outcome::Found) throw UsageError(NotFoundMessage(Model, Query, search));
     return std::move(search.Dates);
 }
 
-std::vector<Date> FindSolarDates(const LunarQuery& Query) { return FindSolarDates(ClassicModel(), Query); }
+std::vector<dates::CivilDate> FindSolarDates(const LunarQuery& Query) { return FindSolarDates(ClassicModel(), Query); }
 
 }  // namespace velmaro::cli

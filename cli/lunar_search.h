@@ -20,7 +20,7 @@ struct LunarSearch {
         OutsideYears,  // every date found lies outside the model's years
     };
     Outcome Result = Outcome::Found;
-    std::vector<Date> Dates;
+    std::vector<dates::CivilDate> Dates;
     int16_t MonthLength = 0;
 };
 
@@ -32,8 +32,8 @@ LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query
 // The dates of SearchSolarDates. A lunar month the year lacks, a day 30 of a
 // 29-day month and a date beyond the model's years throw UsageError with a
 // message saying which.
-std::vector<Date> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query);
-std::vector<Date> FindSolarDates(const LunarQuery& Query);  // the classic model
+std::vector<dates::CivilDate> FindSolarDates(const CalendarModel& Model, const LunarQuery& Query);
+std::vector<dates::CivilDate> FindSolarDates(const LunarQuery& Query);  // the classic model
 
 // The message FindSolarDates throws for a search that found nothing.
 std::string NotFoundMessage(const CalendarModel& Model, const LunarQuery& Query, const LunarSearch& Search);

@@ -31,7 +31,7 @@ std::string RunMonth(const MonthOptions& Options, const ModelChoice& Models, boo
     const bool hasYear = Options.YearGiven != nullptr && Options.YearGiven->count() > 0;
     const bool hasMonth = Options.MonthGiven != nullptr && Options.MonthGiven->count() > 0;
     // An omitted year or month is today's.
-    const Date today = hasYear && hasMonth ? Date{} : Today();
+    const dates::CivilDate today = hasYear && hasMonth ? dates::CivilDate{} : Today();
     const int32_t year = hasYear ? ParseYear(Options.Year) : today.Year;
     const int16_t month = hasMonth ? ParseMonth(Options.Month) : today.Month;
     const CalendarModel& model = Models.ForYear(year);

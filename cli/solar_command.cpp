@@ -19,7 +19,7 @@ std::string TwoDigits(int Value) { return (Value < 10 ? "0" : "") + std::to_stri
 
 std::string ModelLine(const CalendarModel& Model) { return std::string("계산 모델: ") + Model.Name() + "\n"; }
 
-std::string IsoDate(const Date& Day) {
+std::string IsoDate(const dates::CivilDate& Day) {
     return std::to_string(Day.Year) + "-" + TwoDigits(Day.Month) + "-" + TwoDigits(Day.Day);
 }
 
@@ -39,13 +39,13 @@ std::string RunSolar(const SolarOptions& Options, const ModelChoice& Models) {
     const LunarQuery query = ParseLunarDate(WithoutBlanks(Options.LunarDate), Options.Leap);
     const CalendarModel& model = Models.ForYear(query.Year);
     CheckLunarYearOf(model, query.Year, "lunar date " + Options.LunarDate);
-    std::vector<Date> dates = FindSolarDates(model, query);
+    std::vector<dates::CivilDate> found = FindSolarDates(model, query);
     if (Options.Julian) {
-        for (Date& date : dates) date = JulianOf(date);
+        for (dates::CivilDate& date : found) date = JulianOf(date);
     }
-    if (Options.Json) return SolarDatesJson(model, query, dates).dump() + "\n";
+    if (Options.Json) return SolarDatesJson(model, query, found).dump() + "\n";
     std::string text;
-    for (const Date& date : dates) text += IsoDate(date) + "\n";
+    for (const dates::CivilDate& date : found) text += IsoDate(date) + "\n";
     return text + ModelLine(model);
 }
 

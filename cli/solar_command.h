@@ -26,7 +26,7 @@ CLI::App* AddSolarCommand(CLI::App& App, SolarOptions& Options);
 std::string RunSolar(const SolarOptions& Options, const ModelChoice& Models);
 
 // 2024-02-10, -44-03-15: the form the commands read, month and day padded.
-std::string IsoDate(const Date& Day);
+std::string IsoDate(const dates::CivilDate& Day);
 
 // "계산 모델: precise\n": the last line of the plain outputs that name their
 // model at the end (day, solar, holidays).

@@ -94,7 +94,7 @@ void Run(FuzzInput& In) {
                                                                : MonthLength((*Fields)[0], (*Fields)[1]));
     Check(!Julian || JulianFits, "ParseJulianDate " + Quoted + " read a date that does not exist");
     if (Julian) {
-        const Date Back = cli::JulianOf(*Julian);
+        const dates::CivilDate Back = cli::JulianOf(*Julian);
         Check(AcceptedYear(Julian->Year) && Back.Year == (*Fields)[0] && Back.Month == (*Fields)[1] &&
                   Back.Day == (*Fields)[2],
               "ParseJulianDate " + Quoted + " read another date");

@@ -59,12 +59,12 @@ void Run(FuzzInput& In) {
     for (const std::string_view line : LinesOf(input)) {
         if (line.size() > cli::LongestConvertLine || !Blank(line)) ++expectedLines;
         // The quick reading agrees with the full one.
-        std::optional<Date> full;
+        std::optional<dates::CivilDate> full;
         try {
             full = cli::ParseCivilDate(line);
         } catch (const std::exception&) {
         }
-        const std::optional<Date> quick = cli::ReadCivilDate(line);
+        const std::optional<dates::CivilDate> quick = cli::ReadCivilDate(line);
         Check(quick.has_value() == full.has_value() && (!quick || *quick == *full),
               "ReadCivilDate and ParseCivilDate differ on \"" + std::string(line) + "\"");
     }

@@ -153,7 +153,7 @@ void FuzzDate(FuzzInput& In, Shape Form) {
 void FuzzHolidays(FuzzInput& In) {
     const Date Day{static_cast<int32_t>(In.InRange(FirstHolidayYear - 2, LastHolidayYear + 2)),
                    static_cast<int16_t>(In.InRange(1, 12)), 1};
-    const Date Real{Day.Year, Day.Month, static_cast<int16_t>(In.InRange(1, MonthLength(Day.Year, Day.Month)))};
+    const dates::CivilDate Real{Day.Year, Day.Month, static_cast<int16_t>(In.InRange(1, MonthLength(Day.Year, Day.Month)))};
     const std::vector<std::string> Names = HolidayNames(Real);
     for (const std::string& Name : Names) Check(!Name.empty(), "an empty holiday name");
     Check(Names.empty() || (Real.Year >= FirstHolidayYear && Real.Year <= LastHolidayYear),

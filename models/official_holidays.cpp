@@ -28,9 +28,17 @@ const KoreanHolidays& OfficialHolidays() {
     return Holidays;
 }
 
-std::vector<std::string> HolidayNames(const Date& Day) {
+std::vector<PublicHoliday> HolidaysOfYear(int32_t Year) {
+    std::vector<PublicHoliday> Found;
+    for (const Holiday& Day : OfficialHolidays().OfYear(Year)) {
+        Found.push_back({{Day.Day.Year, Day.Day.Month, Day.Day.Day}, Day.Names});
+    }
+    return Found;
+}
+
+std::vector<std::string> HolidayNames(const dates::CivilDate& Day) {
     if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear) return {};
-    return OfficialHolidays().On(Day);
+    return OfficialHolidays().On({Day.Year, Day.Month, Day.Day});
 }
 
 std::string HolidayLine(const std::vector<std::string>& Names) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_unit.h"
+#include "civil_date.h"
 #include "holidays.h"
 
 namespace velmaro {
@@ -16,10 +16,20 @@ namespace velmaro {
 // The holidays of Korea on the official calendar; lives for the whole run.
 const KoreanHolidays& OfficialHolidays();
 
+// A public holiday in the date vocabulary: its date and its names.
+struct PublicHoliday {
+    dates::CivilDate Day;
+    std::vector<std::string> Names;
+    friend bool operator==(const PublicHoliday&, const PublicHoliday&) = default;
+};
+
+// The holidays of Year in date order (KoreanHolidays::OfYear).
+std::vector<PublicHoliday> HolidaysOfYear(int32_t Year);
+
 // The names of the holidays on Day, or none; none outside the years
 // FirstHolidayYear to LastHolidayYear. Throws ModelDataError when the
 // ephemeris the official calendar needs is missing or damaged.
-std::vector<std::string> HolidayNames(const Date& Day);
+std::vector<std::string> HolidayNames(const dates::CivilDate& Day);
 
 // "공휴일 : 설날, 대체공휴일(설날)": the line that names a day's holidays.
 std::string HolidayLine(const std::vector<std::string>& Names);

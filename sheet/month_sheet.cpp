@@ -37,12 +37,12 @@ CellLine DayNumberLine(int Day, int Column) {
 }
 
 // A public holiday the model shows is red like a Sunday.
-void MarkHoliday(const CalendarModel& Model, const Date& CellDate, CellLine& DayLine) {
+void MarkHoliday(const CalendarModel& Model, const dates::CivilDate& CellDate, CellLine& DayLine) {
     if (Model.ShowsHolidays() && !HolidayNames(CellDate).empty()) DayLine.Color = CellColor::Red;
 }
 
 // The mark of the first eclipse of the body on the day, or nothing.
-std::string MarkOn(const std::vector<EclipseReport>& Eclipses, const Date& Day, EclipseReport::Body Of) {
+std::string MarkOn(const std::vector<EclipseReport>& Eclipses, const dates::CivilDate& Day, EclipseReport::Body Of) {
     for (const EclipseReport& Eclipse : Eclipses) {
         if (Eclipse.Of == Of && Eclipse.At.Year == Day.Year && Eclipse.At.Month == Day.Month &&
             Eclipse.At.Day == Day.Day) {
@@ -71,7 +71,7 @@ struct LunarState {
 // full moon gets " 망" in blue; the eclipses the model shows on the day are
 // marked before and after it (a hint on the day of its new or full moon, a
 // real eclipse on the day of its greatest phase).
-CellLine LunarDateLine(const std::vector<EclipseReport>& Eclipses, const Date& CellDate, const LunarState& State) {
+CellLine LunarDateLine(const std::vector<EclipseReport>& Eclipses, const dates::CivilDate& CellDate, const LunarState& State) {
     const int Day = CellDate.Day;
     CellLine Line;
     if (Day == 1 || State.LunarDay == 1) {
@@ -190,7 +190,7 @@ std::vector<SheetCell> CollectCells(Compute&& ComputeInto) {
 
 }  // namespace
 
-int CellOfDate(int32_t Year, int16_t Month, const Date& Day) {
+int CellOfDate(int32_t Year, int16_t Month, const dates::CivilDate& Day) {
     CheckMonth(Month);
     if (Day.Year != Year || Day.Month != Month || Day.Day < 1 || Day.Day > DaysInMonth(Year, Month)) return 0;
     // As WalkSheet places them: the 1st in its weekday's column of row 1.
@@ -235,7 +235,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
             Sink(Cell);
             return;
         }
-        const Date CellDate{Year, Month, static_cast<int16_t>(Day)};
+        const dates::CivilDate CellDate{Year, Month, static_cast<int16_t>(Day)};
         MarkHoliday(Model, CellDate, Cell.Lines[0]);
 
         // Also past the month's last day: an official month (precise model,

@@ -12,19 +12,19 @@
 namespace velmaro {
 namespace {
 
-std::optional<Date>& PinnedDate() {
-    static std::optional<Date> Pinned;
+std::optional<dates::CivilDate>& PinnedDate() {
+    static std::optional<dates::CivilDate> Pinned;
     return Pinned;
 }
 
 }  // namespace
 
-Date Today() {
+dates::CivilDate Today() {
     if (PinnedDate()) return *PinnedDate();
     const std::time_t Now = std::time(nullptr);
     std::tm Local{};
     if (localtime_r(&Now, &Local) == nullptr) throw std::runtime_error("the current date is not available");
-    return Date{Local.tm_year + 1900, static_cast<int16_t>(Local.tm_mon + 1), static_cast<int16_t>(Local.tm_mday)};
+    return dates::CivilDate{Local.tm_year + 1900, static_cast<int16_t>(Local.tm_mon + 1), static_cast<int16_t>(Local.tm_mday)};
 }
 
 int TodaysCell(int32_t Year, int16_t Month) { return CellOfDate(Year, Month, Today()); }
@@ -48,6 +48,6 @@ int64_t MillisecondsToNextDay() {
     return std::max<int64_t>(Left, 1);
 }
 
-void SetTodayForTesting(std::optional<Date> Pinned) { PinnedDate() = Pinned; }
+void SetTodayForTesting(std::optional<dates::CivilDate> Pinned) { PinnedDate() = Pinned; }
 
 }  // namespace velmaro

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "calendar_unit.h"
+#include "civil_date.h"
 
 namespace velmaro {
 
 // The local civil date now. Throws std::runtime_error if the system cannot
 // tell the local time.
-Date Today();
+dates::CivilDate Today();
 
 // The cell of today's date on the month sheet of Year and Month
 // (CellOfDate), 0 when today is in another month.

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "calendar_unit.h"
+#include "civil_date.h"
 
 namespace velmaro {
 
 // A date for Today to give instead of the clock's, or nullopt for the clock.
-void SetTodayForTesting(std::optional<Date> Pinned);
+void SetTodayForTesting(std::optional<dates::CivilDate> Pinned);
 
 }  // namespace velmaro

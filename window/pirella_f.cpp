@@ -165,7 +165,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     EditEventCount = 1;
     IgnoreEditEvents = true;
 
-    const Date today = Today();
+    const dates::CivilDate today = Today();
     const int64_t Year = today.Year;
     const int64_t Month = today.Month;
     // The menu has an item for each model, the one in use checked; the
@@ -357,7 +357,7 @@ void TForm1::StepYear(int64_t Delta) {
 }
 
 void TForm1::ShowTodaysMonth() {
-    const Date Day = Today();
+    const dates::CivilDate Day = Today();
     YearEdit->SetText(toolkit::IntToStr(Day.Year));
     const std::string Month = toolkit::IntToStr(Day.Month);
     if (MonthEdit->Text() != Month) {

@@ -54,7 +54,7 @@ std::vector<std::string> Lines(const std::string& Text) {
 const CalendarModel& ModelOf(bool Precise) { return Precise ? OfficialModel() : ClassicModel(); }
 
 // The lunisolar column as the solar command writes dates, and the leap word.
-std::string LunarColumns(const CalendarModel& Model, const Date& Day) {
+std::string LunarColumns(const CalendarModel& Model, const dates::CivilDate& Day) {
     const LunisolarDate lunar = Model.SolarToLunar({Day.Year, Day.Month, Day.Day});
     return IsoDate({lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay}) + (lunar.Leap ? "\tleap" : "\tnormal");
 }
@@ -68,13 +68,13 @@ const char* const GregorianDates[] = {"2024-02-10", "2023-03-22", "2016-2-8", "1
 TEST(ConvertBothWays, TheDaysAtTheEndsOfTheYearsComeBack) {
     for (const bool precise : {false, true}) {
         const CalendarModel& model = ModelOf(precise);
-        std::vector<Date> days;
+        std::vector<dates::CivilDate> days;
         for (int32_t offset = 0; offset < 70; ++offset) {
-            days.push_back(AddDays(Date{model.FirstYear(), 1, 1}, offset));
-            days.push_back(AddDays(Date{model.LastYear(), 12, 31}, -offset));
+            days.push_back(AddDays(dates::CivilDate{model.FirstYear(), 1, 1}, offset));
+            days.push_back(AddDays(dates::CivilDate{model.LastYear(), 12, 31}, -offset));
         }
         std::string input;
-        for (const Date& day : days) input += IsoDate(day) + "\n";
+        for (const dates::CivilDate& day : days) input += IsoDate(day) + "\n";
         const Conversion lunar = Convert(Options(precise), input);
         ASSERT_EQ(lunar.Status, 0) << lunar.Out;
         const std::vector<std::string> lunarLines = Lines(lunar.Out);
@@ -121,7 +121,7 @@ TEST(ConvertToLunar, EachLineIsTheModelsLunarDate) {
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_EQ(lines.size(), std::size(GregorianDates));
         for (size_t i = 0; i < lines.size(); ++i) {
-            const Date day = ParseCivilDate(GregorianDates[i]);
+            const dates::CivilDate day = ParseCivilDate(GregorianDates[i]);
             EXPECT_EQ(lines[i], std::string(GregorianDates[i]) + "\t" + LunarColumns(ModelOf(precise), day) + "\t" +
                                    ModelOf(precise).Name());
         }
@@ -138,7 +138,7 @@ TEST(ConvertToLunar, JsonLinesCarryTheDaysLunarObject) {
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_EQ(lines.size(), std::size(GregorianDates));
         for (size_t i = 0; i < lines.size(); ++i) {
-            const Date day = ParseCivilDate(GregorianDates[i]);
+            const dates::CivilDate day = ParseCivilDate(GregorianDates[i]);
             const Json day_json = Json::parse(DayJson(ModelOf(precise), day).dump());
             const Json expected{{"model", ModelOf(precise).Name()},
                                 {"input", GregorianDates[i]},
@@ -363,12 +363,12 @@ TEST(ConvertInput, QuickReadingAgreesWithTheFullOne) {
                                  "+-2024-1-1", "2024-1-1-",   "2024-1",        "",                     "-",
                                  " 2024-1-1",  "2024-1-1 ",   "99999999999999999999999-1-1", "2024-1-1\n",   "٢٠٢٤-1-1"};
     for (const char* text : texts) {
-        std::optional<Date> full;
+        std::optional<dates::CivilDate> full;
         try {
             full = ParseCivilDate(text);
         } catch (const std::exception&) {
         }
-        const std::optional<Date> quick = ReadCivilDate(text);
+        const std::optional<dates::CivilDate> quick = ReadCivilDate(text);
         EXPECT_EQ(quick.has_value(), full.has_value()) << text;
         if (quick && full) {
             EXPECT_EQ(*quick, *full) << text;

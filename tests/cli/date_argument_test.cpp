@@ -22,7 +22,7 @@ std::string UsageMessage(Parse&& parse) {
 
 struct GoodDate {
     const char* Text;
-    Date Expected;
+    dates::CivilDate Expected;
 };
 void PrintTo(const GoodDate& d, std::ostream* os) { *os << '"' << d.Text << '"'; }
 

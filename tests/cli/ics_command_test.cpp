@@ -44,7 +44,7 @@ std::vector<Event> Events(const std::string& Text) {
     return events;
 }
 
-std::string Compact(const Date& Day) { return DateValue(Day); }
+std::string Compact(const dates::CivilDate& Day) { return DateValue(Day); }
 
 // The command with the model its options name, as the command line resolves it.
 std::string RunIcs(const IcsOptions& Options) { return cli::RunIcs(Options, ModelChoice(RequestedModel(Options.Model))); }
@@ -156,7 +156,7 @@ TEST_F(FixedStamp, EachYearOnTheModelsDateOrTheLastDayOfTheMonth) {
             const Event& event = events[year - 2000];
             const LunarSearch thirtieth = SearchSolarDates(model, {year, 3, 30, false});
             const bool exists = thirtieth.Result == LunarSearch::Outcome::Found;
-            const Date day = exists ? thirtieth.Dates.front() : FindSolarDates(model, {year, 3, 29, false}).front();
+            const dates::CivilDate day = exists ? thirtieth.Dates.front() : FindSolarDates(model, {year, 3, 29, false}).front();
             EXPECT_EQ(event.at("DTSTART"), Compact(day)) << year;
             EXPECT_EQ(event.at("DTEND"), Compact(AddDays(day, 1))) << year;
             EXPECT_EQ(event.at("SUMMARY"), "생신");
@@ -184,7 +184,7 @@ TEST_F(FixedStamp, LeapDatesFallBackToTheOrdinaryMonth) {
     for (int32_t year = 2015; year <= 2035; ++year) {
         const LunarSearch leap = SearchSolarDates(ClassicModel(), {year, 2, 1, true});
         const bool exists = leap.Result == LunarSearch::Outcome::Found;
-        const Date day = exists ? leap.Dates.front() : FindSolarDates(ClassicModel(), {year, 2, 1, false}).front();
+        const dates::CivilDate day = exists ? leap.Dates.front() : FindSolarDates(ClassicModel(), {year, 2, 1, false}).front();
         EXPECT_EQ(events[year - 2015].at("DTSTART"), Compact(day)) << year;
         const std::string& description = events[year - 2015].at("DESCRIPTION");
         EXPECT_EQ(description.rfind(exists ? "음력 윤2월 1일" : "음력 2월 1일\\n이 해에는 음력 윤2월 1일이 없어", 0), 0u)
@@ -236,7 +236,7 @@ TEST_F(FixedStamp, AClassicYearWithoutMonth10GetsTheMonthInItsPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Year);
         ASSERT_EQ(SearchSolarDates(ClassicModel(), {c.Year, 10, 5, false}).Result, LunarSearch::Outcome::NoSuchMonth);
-        const Date standIn = FindSolarDates(ClassicModel(), c.StandIn).front();
+        const dates::CivilDate standIn = FindSolarDates(ClassicModel(), c.StandIn).front();
         const std::vector<Event> events = Events(RunIcs(Lunar({"10-5"}, {"제사"}, c.Year, c.Year)));
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].at("DTSTART"), Compact(standIn));
@@ -303,8 +303,8 @@ TEST_F(FixedStamp, HolidaysAreTheOfficialOnes) {
     options.To = "2025";
     const std::vector<Event> events = Events(RunIcs(options));
     OfficialModel();
-    std::vector<Holiday> holidays = OfficialHolidays().OfYear(2024);
-    for (const Holiday& holiday : OfficialHolidays().OfYear(2025)) holidays.push_back(holiday);
+    std::vector<PublicHoliday> holidays = HolidaysOfYear(2024);
+    for (const PublicHoliday& holiday : HolidaysOfYear(2025)) holidays.push_back(holiday);
     ASSERT_EQ(events.size(), holidays.size());
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].at("DTSTART"), Compact(holidays[i].Day));

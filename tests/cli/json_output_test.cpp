@@ -25,7 +25,7 @@ void ExpectNode(const Json& Value, Extended Node) {
     EXPECT_LE(std::fabs(node - static_cast<double>(Node)), 1e-9 * std::fmax(1.0, std::fabs(static_cast<double>(Node))));
 }
 
-class DayJsonOf : public ::testing::TestWithParam<Date> {};
+class DayJsonOf : public ::testing::TestWithParam<dates::CivilDate> {};
 
 // Each field against the engine's own results for the day; the names and
 // terms are those in force at 23:25.
@@ -72,8 +72,8 @@ TEST_P(DayJsonOf, CarriesTheEnginesResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DayJsonOf,
-                         ::testing::Values(Date{2000, 1, 1}, Date{2024, 2, 10}, Date{-44, 3, 15},
-                                           Date{327400, 12, 31}, Date{-327290, 1, 1}));
+                         ::testing::Values(dates::CivilDate{2000, 1, 1}, dates::CivilDate{2024, 2, 10}, dates::CivilDate{-44, 3, 15},
+                                           dates::CivilDate{327400, 12, 31}, dates::CivilDate{-327290, 1, 1}));
 
 // Ipchun 2024 begins on 4 February before 23:25: that day already belongs to
 // the new solar month and year, as in the day details.

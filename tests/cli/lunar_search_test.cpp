@@ -25,6 +25,9 @@ bool SameLunarDate(const LunarDate& Lunar, const LunarQuery& Query) {
     return QueryOf(Lunar) == Query;
 }
 
+// The engine's date of a date the search gives.
+Date EngineDate(const dates::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
+
 std::string Text(const Date& Day) {
     return std::to_string(Day.Year) + "-" + std::to_string(Day.Month) + "-" + std::to_string(Day.Day);
 }
@@ -61,7 +64,7 @@ TEST(AddDays, StepsOverMonthYearAndLeapDayBoundaries) {
 
 struct KnownDate {
     LunarQuery Lunar;
-    Date Solar;
+    dates::CivilDate Solar;
 };
 void PrintTo(const KnownDate& k, std::ostream* os) {
     *os << k.Solar.Year << '-' << k.Solar.Month << '-' << k.Solar.Day;
@@ -71,7 +74,7 @@ void PrintTo(const KnownDate& k, std::ostream* os) {
 class KnownLunarDates : public ::testing::TestWithParam<KnownDate> {};
 
 TEST_P(KnownLunarDates, FindTheirGregorianDate) {
-    EXPECT_EQ(FindSolarDates(GetParam().Lunar), std::vector<Date>{GetParam().Solar});
+    EXPECT_EQ(FindSolarDates(GetParam().Lunar), std::vector<dates::CivilDate>{GetParam().Solar});
 }
 
 // Leap months, a month 12 beginning in January and months renumbered by the
@@ -131,9 +134,10 @@ TEST_P(LunarYearsAcrossTheRange, SearchInvertsSolarToLunarOnEveryMonthsFirstAndL
         for (const Date& day : {EngineDate(month.FirstDay), AddDays(EngineDate(month.FirstDay), month.Length - 1)}) {
             if (day.Year < FirstAcceptedYear || day.Year > LastAcceptedYear) continue;
             const LunarQuery query = QueryOf(LunarOf(day));
-            const std::vector<Date> dates = FindSolarDates(query);
-            EXPECT_NE(std::find(dates.begin(), dates.end(), day), dates.end()) << Text(day);
-            for (const Date& date : dates) EXPECT_TRUE(SameLunarDate(LunarOf(date), query)) << Text(date);
+            std::vector<Date> found;
+            for (const dates::CivilDate& date : FindSolarDates(query)) found.push_back(EngineDate(date));
+            EXPECT_NE(std::find(found.begin(), found.end(), day), found.end()) << Text(day);
+            for (const Date& date : found) EXPECT_TRUE(SameLunarDate(LunarOf(date), query)) << Text(date);
         }
     }
 }
@@ -160,8 +164,8 @@ class MissingLunarDates : public ::testing::TestWithParam<MissingDate> {};
 
 TEST_P(MissingLunarDates, AreUsageErrors) {
     try {
-        const std::vector<Date> dates = FindSolarDates(GetParam().Lunar);
-        ADD_FAILURE() << "found " << dates.size() << " date(s), the first " << Text(dates.front());
+        const std::vector<dates::CivilDate> found = FindSolarDates(GetParam().Lunar);
+        ADD_FAILURE() << "found " << found.size() << " date(s), the first " << Text(EngineDate(found.front()));
     } catch (const UsageError& error) {
         EXPECT_NE(std::string(error.what()).find(GetParam().MessagePart), std::string::npos) << error.what();
     }

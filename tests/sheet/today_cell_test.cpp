@@ -14,14 +14,14 @@ namespace velmaro {
 namespace {
 
 struct CellCase {
-    Date day;
+    dates::CivilDate day;
     int cell;
 };
 
 class CellOfDateTest : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(CellOfDateTest, IsTheCellThatHoldsTheDate) {
-    const Date& Day = GetParam().day;
+    const dates::CivilDate& Day = GetParam().day;
     EXPECT_EQ(CellOfDate(Day.Year, Day.Month, Day), GetParam().cell);
     for (const CalendarModel* Model : {&ClassicModel(), &PreciseModel()}) {
         if (Day.Year < Model->FirstYear() || Day.Year > Model->LastYear()) continue;
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct OtherCase {
     int32_t year;
     int16_t month;
-    Date day;
+    dates::CivilDate day;
 };
 
 class NoCellTest : public ::testing::TestWithParam<OtherCase> {};
@@ -56,16 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Days, NoCellTest,
                                            OtherCase{2024, 2, {2024, 2, 30}}));
 
 TEST(CellOfDate, AMonthOutside1To12IsRefused) {
-    EXPECT_THROW(CellOfDate(2024, 13, Date{2024, 13, 1}), std::invalid_argument);
-    EXPECT_THROW(CellOfDate(2024, 0, Date{2024, 2, 1}), std::invalid_argument);
+    EXPECT_THROW(CellOfDate(2024, 13, dates::CivilDate{2024, 13, 1}), std::invalid_argument);
+    EXPECT_THROW(CellOfDate(2024, 0, dates::CivilDate{2024, 2, 1}), std::invalid_argument);
 }
 
 TEST(TodaysCell, FollowsThePinnedDate) {
-    SetTodayForTesting(Date{2024, 2, 15});
+    SetTodayForTesting(dates::CivilDate{2024, 2, 15});
     EXPECT_EQ(TodaysCell(2024, 2), 19);
     EXPECT_EQ(TodaysCell(2024, 3), 0);
     EXPECT_EQ(TodaysCell(2023, 2), 0);
-    SetTodayForTesting(Date{2024, 2, 16});
+    SetTodayForTesting(dates::CivilDate{2024, 2, 16});
     EXPECT_EQ(TodaysCell(2024, 2), 20);
     SetTodayForTesting(std::nullopt);
 }

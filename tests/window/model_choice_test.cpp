@@ -245,7 +245,7 @@ protected:
         delete Form1;
         Form1 = nullptr;
         dialogs.Clear();
-        SetTodayForTesting(Date{3100, 7, 4});
+        SetTodayForTesting(dates::CivilDate{3100, 7, 4});
         toolkit::Application.CreateForm(Form1);
         ShowActive(*Form1);
     }

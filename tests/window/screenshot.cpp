@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         } else if (Argument == "--today" && i + 1 < argc) {
             velmaro::Date Day;
             if (!ReadDate(argv[++i], Day)) return Usage(argv[0]);
-            velmaro::SetTodayForTesting(Day);
+            velmaro::SetTodayForTesting(velmaro::dates::CivilDate{Day.Year, Day.Month, Day.Day});
         } else if (Argument == "--saju" && i + 2 < argc) {
             if (!ReadDate(argv[++i], SajuDay)) return Usage(argv[0]);
             SajuTime = argv[++i];

@@ -10,7 +10,7 @@ namespace {
 // form's construction with FormCreate, its native windows, then showing it.
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetTodayForTesting(Date{2024, 2, 15}); }
+    void SetUp() override { SetTodayForTesting(dates::CivilDate{2024, 2, 15}); }
     void TearDown() override {
         delete Form1;
         Form1 = nullptr;
@@ -107,7 +107,7 @@ TEST_F(WindowSettingsTest, TheInputRowAfterTheFirstLayout) {
 }
 
 struct FirstMonth {
-    Date today;
+    dates::CivilDate today;
     int firstCell;  // the cell of the 1st
     int lastCell;   // the cell of the last day
 };

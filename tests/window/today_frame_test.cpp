@@ -28,7 +28,7 @@ protected:
     }
 
     // The clock passes midnight: the date moves on and the timer ends.
-    void Midnight(const Date& NewDay) {
+    void Midnight(const dates::CivilDate& NewDay) {
         SetTodayForTesting(NewDay);
         toolkit::FireTimerForTesting(*Form1->MidnightTimer);
     }
@@ -63,7 +63,7 @@ TEST_P(TodayFrameTest, AtMidnightTheFrameMovesToTheNewDay) {
 }
 
 TEST_P(TodayFrameTest, AtTheMonthsLastMidnightTheFrameLeavesTheSheet) {
-    SetTodayForTesting(Date{2024, 2, 29});
+    SetTodayForTesting(dates::CivilDate{2024, 2, 29});
     GoTo(2024, 3);
     GoTo(2024, 2);
     EXPECT_THAT(Framed(*Form1), ::testing::ElementsAre(33));

@@ -24,7 +24,7 @@ namespace velmaro::testing {
 class WindowTest : public ::testing::Test {
 protected:
     // February 2024: the 1st is a Thursday (cell 5), 29 days.
-    static constexpr Date Today{2024, 2, 15};
+    static constexpr dates::CivilDate Today{2024, 2, 15};
 
     void SetUp() override {
         SetTodayForTesting(Today);
