@@ -69,6 +69,7 @@ const ModelWords& WordsOf(ModelKind Kind) {
     }
     throw std::logic_error(std::string("the window has no words for the model ") + ModelName(Kind));
 }
+
 // Without its ephemeris the precise model cannot compute: what is missing
 // and how to mend it (the Debian package, or the variable naming the files'
 // directory), then the classic model goes on.
