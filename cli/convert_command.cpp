@@ -220,33 +220,43 @@ bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
     if (official_ == nullptr) official_ = &OfficialModel();
     model_ = official_;
     const LunisolarDate lunar = official_->SolarToLunar({year, month, day});
-    if (namedModel_ != official_) {
-        namedModel_ = official_;
-        modelName_ = official_->Name();
+    AppendCommonLine(text, *official_, lunar, Out);
+    return true;
+}
+
+// The common line, written straight into the block: the input, the lunisolar
+// date, the month's kind and the model. (Its input is not too long, so the
+// line fits the buffer.)
+void DateConverter::AppendCommonLine(std::string_view Input, const CalendarModel& Model, const LunisolarDate& Lunar,
+                                     std::string& Out) {
+    if (namedModel_ != &Model) {
+        namedModel_ = &Model;
+        modelName_ = Model.Name();
     }
-    char line[10 + LongestLunarPart + 16];
-    if (LongestLunarPart + modelName_.size() + 1 > sizeof line - 10) return false;
-    std::memcpy(line, text.data(), 10);
-    char* out = line + 10;
+    const std::string_view name = modelName_;
+    char line[LongestConvertLine + LongestLunarPart + 16 + 1];
+    if (Input.size() + LongestLunarPart + name.size() + 1 > sizeof line) throw std::logic_error("convert line too long");
+    char* out = line;
+    std::memcpy(out, Input.data(), Input.size());
+    out += Input.size();
     *out++ = '\t';
-    if (lunar.LunarYear >= 1000 && lunar.LunarYear <= 9999) {
-        out = WriteTwoDigits(out, lunar.LunarYear / 100);
-        out = WriteTwoDigits(out, lunar.LunarYear % 100);
+    if (Lunar.LunarYear >= 1000 && Lunar.LunarYear <= 9999) {
+        out = WriteTwoDigits(out, Lunar.LunarYear / 100);
+        out = WriteTwoDigits(out, Lunar.LunarYear % 100);
     } else {
-        out = WriteNumber(out, lunar.LunarYear);
+        out = WriteNumber(out, Lunar.LunarYear);
     }
     *out++ = '-';
-    out = WriteTwoDigits(out, lunar.LunarMonth);
+    out = WriteTwoDigits(out, Lunar.LunarMonth);
     *out++ = '-';
-    out = WriteTwoDigits(out, lunar.LunarDay);
-    const std::string_view kind = lunar.Leap ? "\tleap\t" : "\tnormal\t";
+    out = WriteTwoDigits(out, Lunar.LunarDay);
+    const std::string_view kind = Lunar.Leap ? "\tleap\t" : "\tnormal\t";
     std::memcpy(out, kind.data(), kind.size());
     out += kind.size();
-    std::memcpy(out, modelName_.data(), modelName_.size());
-    out += modelName_.size();
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
     *out++ = '\n';
     Out.append(line, static_cast<size_t>(out - line));
-    return true;
 }
 
 bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
@@ -292,33 +302,7 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     const LunisolarDate lunar = model.SolarToLunar({date.Year, date.Month, date.Day});
 
     if (!json_ && plainLine_) {
-        // The common line, written straight into the block: the input, the
-        // lunisolar date, the month's kind and the model. (Its input is not
-        // too long, so the line fits the buffer.)
-        if (namedModel_ != &model) {
-            namedModel_ = &model;
-            modelName_ = model.Name();
-        }
-        const std::string_view name = modelName_;
-        char line[LongestConvertLine + LongestLunarPart + 16 + 1];
-        if (Line.Text.size() + LongestLunarPart + name.size() + 1 > sizeof line) throw std::logic_error("convert line too long");
-        char* const first = line;
-        char* out = first;
-        std::memcpy(out, Line.Text.data(), Line.Text.size());
-        out += Line.Text.size();
-        *out++ = '\t';
-        out = WriteNumber(out, lunar.LunarYear);
-        *out++ = '-';
-        out = WriteTwoDigits(out, lunar.LunarMonth);
-        *out++ = '-';
-        out = WriteTwoDigits(out, lunar.LunarDay);
-        const std::string_view kind = lunar.Leap ? "\tleap\t" : "\tnormal\t";
-        std::memcpy(out, kind.data(), kind.size());
-        out += kind.size();
-        std::memcpy(out, name.data(), name.size());
-        out += name.size();
-        *out++ = '\n';
-        Out.append(first, static_cast<size_t>(out - first));
+        AppendCommonLine(Line.Text, model, lunar, Out);
         return true;
     }
 

@@ -61,6 +61,8 @@ private:
     void End(std::string& Out);
     void UseModelOfYear(int64_t Year);
     bool QuickToLunar(const InputLine& Line, std::string& Out);
+    void AppendCommonLine(std::string_view Input, const CalendarModel& Model, const LunisolarDate& Lunar,
+                          std::string& Out);
 
     ModelRequest request_;
     const CalendarModel* model_ = nullptr;  // the current line's
