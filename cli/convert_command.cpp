@@ -59,6 +59,15 @@ void AppendDateArray(std::string& Out, const dates::CivilDate& Day) {
     Out += ']';
 }
 
+// Days before a month of a common year, by month (1-12).
+constexpr int DaysBeforeMonth[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// The day of the year from 0, for a valid Gregorian date.
+int DayOfYear(int32_t Year, int Month, int Day) {
+    const bool leap = Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
+    return DaysBeforeMonth[Month] + (leap && Month > 2 ? 1 : 0) + Day - 1;
+}
+
 // Printable ASCII alone needs no repair and no escape.
 bool IsPlainAscii(std::string_view Text) {
     for (const char c : Text)
@@ -129,7 +138,9 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
     const CalendarModel& precise = ModelOfKind(ModelKind::Precise);
     if (way_ == Direction::ToLunar && !json_ && !julian_ &&
         ModelKindForYear(request_, precise.FirstYear()) == ModelKind::Precise &&
-        ModelKindForYear(request_, precise.LastYear()) == ModelKind::Precise) {
+        ModelKindForYear(request_, precise.LastYear()) == ModelKind::Precise && present_->Kind() == ModelKind::Precise) {
+        // (The model of the present years, made ready above.)
+        official_ = present_;
         quickFirst_ = std::max(precise.FirstYear(), 1000);
         quickLast_ = std::min(precise.LastYear(), 9999);
     }
@@ -206,37 +217,100 @@ void DateConverter::Error(const InputLine& Line, std::string_view Message, std::
 // precise model's years: read at the fixed places and written as ToLunar
 // writes them, without the general path's looks at the line. Any other line
 // (another form, no date, another model) is left to that path.
-bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
-    const std::string_view text = Line.Text;
-    if (text.size() != 10 || Line.Length != 10 || text[4] != '-' || text[7] != '-') return false;
-    const auto digit = [&](size_t At) { return static_cast<unsigned>(text[At] - '0'); };
-    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return false;
+const DateConverter::QuickDay* DateConverter::QuickDayOf(std::string_view Text) {
+    if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return nullptr;
+    const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
+    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return nullptr;
     const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
     const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
     const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
     if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1 ||
         day > DaysInMonth(year, month))
-        return false;
-    if (official_ == nullptr) official_ = &OfficialModel();
+        return nullptr;
+
+    if (quickYears_.empty()) quickYears_.resize(QuickSlots);
+    std::unique_ptr<QuickYear>& slot = quickYears_[static_cast<uint32_t>(year) % QuickSlots];
+    if (!slot || slot->Year != year) {
+        if (!slot) slot = std::make_unique<QuickYear>();
+        slot->Year = year;
+        std::fill(std::begin(slot->Days), std::end(slot->Days), QuickDay{});
+    }
+    QuickDay& known = slot->Days[DayOfYear(year, month, day)];
+    if (known.Month == 0) {
+        const LunisolarDate lunar = official_->SolarToLunar({year, month, day});
+        // (Every date of these years has a lunar year of four digits or
+        // three, and fits; one that did not would take the general path.)
+        if (lunar.LunarYear < 0 || lunar.LunarYear > UINT16_MAX || lunar.LunarMonth < 1 || lunar.LunarMonth > 12 ||
+            lunar.LunarDay < 1 || lunar.LunarDay > 30)
+            return nullptr;
+        known = {static_cast<uint16_t>(lunar.LunarYear), static_cast<uint8_t>(lunar.LunarMonth),
+                 static_cast<uint8_t>(lunar.LunarDay | (lunar.Leap ? 0x80 : 0))};
+    }
+    return &known;
+}
+
+bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
+    if (Line.Length != 10) return false;
+    const QuickDay* known = QuickDayOf(Line.Text);
+    if (known == nullptr) return false;
     model_ = official_;
-    const LunisolarDate lunar = official_->SolarToLunar({year, month, day});
-    AppendCommonLine(text, *official_, lunar, Out);
+    AppendCommonLine(Line.Text, *official_, LunisolarOf(*known), Out);
     return true;
 }
 
-// The common line, written straight into the block: the input, the lunisolar
-// date, the month's kind and the model. (Its input is not too long, so the
-// line fits the buffer.)
-void DateConverter::AppendCommonLine(std::string_view Input, const CalendarModel& Model, const LunisolarDate& Lunar,
-                                     std::string& Out) {
+size_t DateConverter::QuickLines(std::string_view Bytes, std::string& Out) {
+    if (quickFirst_ > quickLast_ || Out.size() >= OutputBlock) return 0;
+    // A whole line at the start of Rest that is a quick date, with the bytes
+    // it takes with its LF or CRLF.
+    size_t lineBytes = 0;
+    const auto quickLine = [&](std::string_view Rest) -> const QuickDay* {
+        if (Rest.size() < 11) return nullptr;
+        lineBytes = Rest[10] == '\n' ? 11 : Rest.size() >= 12 && Rest[10] == '\r' && Rest[11] == '\n' ? 12 : 0;
+        return lineBytes == 0 ? nullptr : QuickDayOf(Rest.substr(0, 10));
+    };
+    const QuickDay* known = quickLine(Bytes);
+    if (known == nullptr) return 0;
+
+    // The lines are written in place up to the end of the block, the room
+    // left over cut off at the end.
+    const std::string_view name = NameOf(*official_);
+    const size_t start = Out.size();
+    Out.resize(OutputBlock + 10 + LongestLunarPart + name.size() + 1);
+    char* out = Out.data() + start;
+    const char* const full = Out.data() + OutputBlock;
+    size_t used = 0;
+    do {
+        out = WriteCommonLine(out, Bytes.substr(used, 10), LunisolarOf(*known), name);
+        used += lineBytes;
+    } while (out < full && (known = quickLine(Bytes.substr(used))) != nullptr);
+    Out.resize(static_cast<size_t>(out - Out.data()));
+    model_ = official_;
+    return used;
+}
+
+LunisolarDate DateConverter::LunisolarOf(const QuickDay& Known) {
+    LunisolarDate lunar;
+    lunar.LunarYear = Known.LunarYear;
+    lunar.LunarMonth = Known.Month;
+    lunar.LunarDay = Known.DayAndLeap & 0x7F;
+    lunar.Leap = (Known.DayAndLeap & 0x80) != 0;
+    return lunar;
+}
+
+std::string_view DateConverter::NameOf(const CalendarModel& Model) {
     if (namedModel_ != &Model) {
         namedModel_ = &Model;
         modelName_ = Model.Name();
     }
-    const std::string_view name = modelName_;
-    char line[LongestConvertLine + LongestLunarPart + 16 + 1];
-    if (Input.size() + LongestLunarPart + name.size() + 1 > sizeof line) throw std::logic_error("convert line too long");
-    char* out = line;
+    return modelName_;
+}
+
+// The common line: the input, the lunisolar date, the month's kind and the
+// model. Out has room for LongestLunarPart, the name and a line break after
+// the input.
+char* DateConverter::WriteCommonLine(char* Out, std::string_view Input, const LunisolarDate& Lunar,
+                                     std::string_view Name) {
+    char* out = Out;
     std::memcpy(out, Input.data(), Input.size());
     out += Input.size();
     *out++ = '\t';
@@ -253,10 +327,21 @@ void DateConverter::AppendCommonLine(std::string_view Input, const CalendarModel
     const std::string_view kind = Lunar.Leap ? "\tleap\t" : "\tnormal\t";
     std::memcpy(out, kind.data(), kind.size());
     out += kind.size();
-    std::memcpy(out, name.data(), name.size());
-    out += name.size();
+    std::memcpy(out, Name.data(), Name.size());
+    out += Name.size();
     *out++ = '\n';
-    Out.append(line, static_cast<size_t>(out - line));
+    return out;
+}
+
+// The common line, appended to the block. (Its input is not too long, so
+// the line fits the buffer.)
+void DateConverter::AppendCommonLine(std::string_view Input, const CalendarModel& Model, const LunisolarDate& Lunar,
+                                     std::string& Out) {
+    const std::string_view name = NameOf(Model);
+    char line[LongestConvertLine + LongestLunarPart + 16 + 1];
+    if (Input.size() + LongestLunarPart + name.size() + 1 > sizeof line) throw std::logic_error("convert line too long");
+    const char* const end = WriteCommonLine(line, Input, Lunar, name);
+    Out.append(line, static_cast<size_t>(end - line));
 }
 
 bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
@@ -384,14 +469,17 @@ int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSou
         block.clear();
     };
     bool failed = false;
+    // A full block is written without a flush: the stream's own buffer
+    // keeps what it will.
+    const auto handOnBlock = [&] {
+        errno = 0;
+        Out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        noteFailure();
+        block.clear();
+    };
     const auto convert = [&](const InputLine& line) {
         failed = !converter.Convert(line, block) || failed;
-        if (block.size() >= OutputBlock) {
-            errno = 0;
-            Out.write(block.data(), static_cast<std::streamsize>(block.size()));
-            noteFailure();
-            block.clear();
-        }
+        if (block.size() >= OutputBlock) handOnBlock();
     };
 
     if (!Options.Dates.empty()) {
@@ -401,7 +489,17 @@ int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSou
     } else {
         LineReader reader(Input, LongestConvertLine, handOn);
         InputLine line;
-        while (reader.Next(line)) convert(line);
+        for (;;) {
+            // The plain dates among the lines read, taken together; then
+            // the next line of another kind.
+            reader.Consume(converter.QuickLines(reader.Buffered(), block));
+            if (block.size() >= OutputBlock) {
+                handOnBlock();
+                continue;
+            }
+            if (!reader.Next(line)) break;
+            convert(line);
+        }
     }
     handOn();
     if (!Out) throw StreamError(std::string("cannot write the output: ") + std::strerror(writeError != 0 ? writeError : EIO));

@@ -3,6 +3,8 @@
 // line in, streaming in constant memory.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -53,7 +55,38 @@ public:
     // tells whether it succeeded.
     bool Convert(const InputLine& Line, std::string& Out);
 
+    // Converts the whole lines at the start of Bytes that are a date alone,
+    // YYYY-MM-DD, of the years whose dates this converter remembers (each
+    // with its LF or CRLF), as Convert would, writing their output lines
+    // straight into Out, until a line of another kind or Out holds a block.
+    // The bytes taken.
+    size_t QuickLines(std::string_view Bytes, std::string& Out);
+
 private:
+    // The lunisolar dates QuickToLunar has had from the model, a civil
+    // year's days to a slot (slot: the year mod QuickSlots): a run over a few
+    // centuries of random dates asks for each day many times, and a date
+    // remembered needs neither the model nor its checks. Only remembers:
+    // the model gives a day the same date whenever it is asked.
+    struct QuickDay {
+        uint16_t LunarYear = 0;
+        uint8_t Month = 0;      // 0: not asked yet
+        uint8_t DayAndLeap = 0; // the day, 0x80 for a leap month
+    };
+    struct QuickYear {
+        int32_t Year = 0;
+        QuickDay Days[366];  // by day of the year
+    };
+    static constexpr uint32_t QuickSlots = 512;  // at most some 750 kB
+
+    // The remembered date of a YYYY-MM-DD text of the quick years (asked of
+    // the model the first time), or null for any other text.
+    const QuickDay* QuickDayOf(std::string_view Text);
+    static LunisolarDate LunisolarOf(const QuickDay& Known);
+    std::string_view NameOf(const CalendarModel& Model);
+    static char* WriteCommonLine(char* Out, std::string_view Input, const LunisolarDate& Lunar,
+                                 std::string_view Name);
+
     bool ToLunar(std::string_view Text, const InputLine& Line, std::string& Out);
     bool ToSolar(std::string_view Text, const InputLine& Line, std::string& Out);
     void Error(const InputLine& Line, std::string_view Message, std::string& Out);
@@ -76,6 +109,7 @@ private:
     // model's, when it is the model of all of them (none otherwise).
     int32_t quickFirst_ = 1;
     int32_t quickLast_ = 0;
+    std::vector<std::unique_ptr<QuickYear>> quickYears_;
     Direction way_;
     bool allLeap_;
     bool json_;

@@ -52,8 +52,18 @@ bool LineReader::Fill() {
 
 namespace {
 
-// The first line end (LF or CR) among Size bytes, or null.
+// The first line end (LF or CR) among Size bytes, or null. Most lines are
+// short (a date): their end is found byte by byte, sooner than by the two
+// library searches that suit long lines.
 const char* FindLineEnd(const char* From, size_t Size) {
+    constexpr size_t ShortLine = 32;
+    const size_t near = std::min(Size, ShortLine);
+    for (size_t i = 0; i < near; ++i) {
+        if (From[i] == '\n' || From[i] == '\r') return From + i;
+    }
+    if (Size == near) return nullptr;
+    From += near;
+    Size -= near;
     const auto* lf = static_cast<const char*>(std::memchr(From, '\n', Size));
     const auto* cr = static_cast<const char*>(std::memchr(From, '\r', lf != nullptr ? size_t(lf - From) : Size));
     return cr != nullptr ? cr : lf;
@@ -112,6 +122,17 @@ bool LineReader::Next(InputLine& Line) {
     Line.Length = length;
     begin_ = end_;
     return true;
+}
+
+std::string_view LineReader::Buffered() {
+    if (atStart_) return {};
+    if (afterCarriageReturn_ && begin_ < end_) {
+        // The LF of a CRLF whose CR ended the last line.
+        afterCarriageReturn_ = false;
+        if (buffer_[begin_] == '\n') ++begin_;
+    }
+    if (afterCarriageReturn_) return {};
+    return std::string_view(buffer_.data() + begin_, end_ - begin_);
 }
 
 void LineReader::SkipLongLine(InputLine& Line) {

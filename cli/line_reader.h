@@ -76,6 +76,14 @@ public:
     // The next line, valid until the next call; false at the end of the input.
     bool Next(InputLine& Line);
 
+    // The bytes read but not yet taken, from the start of a line, for a
+    // caller that takes whole lines of them itself (with their line ends);
+    // none before the first line (a byte-order mark is skipped by Next).
+    // Valid until the next call.
+    std::string_view Buffered();
+    // Marks Count bytes of Buffered() as taken: whole lines with their ends.
+    void Consume(size_t Count) { begin_ += Count; }
+
 private:
     // Reads more after the unread bytes; false at the end of the input.
     bool Fill();

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -345,14 +348,21 @@ private:
 
 // As a person types at a terminal: each answer is out before the next line
 // is waited for.
+// (In both models: the precise one takes plain dates by the quick path.)
 TEST(ConvertInput, EachAnswerIsHandedOnBeforeTheNextLineIsWaitedFor) {
-    std::ostringstream out;
-    WatchingSource source("2024-02-10\n2023-03-22\n", out);
-    EXPECT_EQ(RunConvert(Options(false), ModelChoice(ModelKind::Classic), source, out), 0);
-    ASSERT_EQ(source.seen.size(), 3u);
-    EXPECT_EQ(source.seen[0], "");
-    EXPECT_EQ(source.seen[1], "2024-02-10\t2024-01-01\tnormal\tclassic\n");
-    EXPECT_EQ(source.seen[2], "2024-02-10\t2024-01-01\tnormal\tclassic\n2023-03-22\t2023-02-01\tleap\tclassic\n");
+    for (const bool precise : {false, true}) {
+        const std::string name = precise ? "precise" : "classic";
+        std::ostringstream out;
+        WatchingSource source("2024-02-10\n2023-03-22\n", out);
+        EXPECT_EQ(RunConvert(Options(precise), ModelChoice(precise ? ModelKind::Precise : ModelKind::Classic),
+                             source, out),
+                  0);
+        ASSERT_EQ(source.seen.size(), 3u);
+        EXPECT_EQ(source.seen[0], "");
+        EXPECT_EQ(source.seen[1], "2024-02-10\t2024-01-01\tnormal\t" + name + "\n");
+        EXPECT_EQ(source.seen[2],
+                  "2024-02-10\t2024-01-01\tnormal\t" + name + "\n2023-03-22\t2023-02-01\tleap\t" + name + "\n");
+    }
 }
 
 // The quick reading of a date agrees with the full one on every kind of text.
@@ -412,6 +422,61 @@ TEST(ConvertQuickLines, AnswerAsTheGeneralPathDoes) {
                 general.erase(at, 1);
                 EXPECT_EQ(quick, general) << line;
             }
+        }
+    }
+}
+
+// Plain dates are taken many lines at a time: a long input of them mixed
+// with other lines (other forms, bad dates, years beyond the quick ones,
+// years that share a remembered slot, CRLF and lone CR line ends) in pieces
+// of any size gives, line for line, what the general path gives, across
+// several output blocks.
+TEST(ConvertQuickLines, RunsOfPlainDatesAnswerAsTheGeneralPathDoes) {
+    std::vector<std::string> lines;
+    const char* const others[] = {"2024-02-30", "hello", "3000-01-01", "2024-2-10", "1100-03-05", "1612-03-05",
+                                  "0999-12-31", "2024-02-10"};
+    uint32_t state = 20240210;
+    for (int i = 0; i < 7000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        if (i % 97 == 0) {
+            lines.push_back(others[(state >> 8) % std::size(others)]);
+            continue;
+        }
+        // Days of 1900-2100 (among the others two years 512 apart, which
+        // share a slot).
+        const int year = 1900 + static_cast<int>((state >> 8) % 201);
+        const int month = 1 + static_cast<int>((state >> 20) % 12);
+        const int day = 1 + static_cast<int>((state >> 4) % 28);
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+        lines.push_back(text);
+    }
+    const auto join = [&](const std::string& Before) {
+        std::string input;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            input += Before + lines[i];
+            input += i % 5 == 1 ? "\r\n" : i % 11 == 3 ? "\r" : "\n";
+        }
+        return input;
+    };
+    for (const ModelRequest request : {ModelRequest(ModelKind::Precise), ModelRequest()}) {
+        ConvertOptions options;
+        const auto run = [&](const std::string& Input, size_t Chunk) {
+            StringSource source(Input, Chunk);
+            std::ostringstream out;
+            const int status = RunConvert(options, ModelChoice(request), source, out);
+            return std::make_pair(status, out.str());
+        };
+        // With a blank before every line each takes the general path; the
+        // echo keeps the blank, taken off here.
+        const auto [generalStatus, generalOut] = run(join(" "), 65536);
+        std::vector<std::string> general = Lines(generalOut);
+        for (std::string& line : general) line.erase(0, 1);
+        ASSERT_EQ(general.size(), lines.size());
+        for (const size_t chunk : {size_t{1000}, size_t{4093}, size_t{65536}}) {
+            const auto [status, out] = run(join(""), chunk);
+            EXPECT_EQ(status, generalStatus);
+            EXPECT_EQ(Lines(out), general) << "pieces of " << chunk;
         }
     }
 }
