@@ -206,7 +206,9 @@ public:
 
     // The eclipses shown on the civil dates First to Last, in time order:
     // each on the date of its At (the greatest phase of a real eclipse, the
-    // new or full moon of a hint).
+    // new or full moon of a hint). For a month's marks: VisibleInSeoul is
+    // left unknown here, EclipseAt and EclipsesOfLunarMonth (the day's
+    // details) tell it.
     virtual std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
                                                        const dates::CivilDate& Last) const = 0;
 

@@ -59,9 +59,13 @@ EclipseKind KindOf(p::EclipseKind Kind) {
     return EclipseKind::Penumbral;
 }
 
-EclipseReport ReportOf(const p::Eclipse& Eclipse) {
+// An eclipse with whether it is seen from Seoul, or (WithVisibility false)
+// without: that takes the library's local search, the dearest part of an
+// eclipse.
+EclipseReport ReportOf(const p::Eclipse& Eclipse, bool WithVisibility = true) {
     return {Eclipse.Body == p::EclipseBody::Sun ? EclipseReport::Body::Sun : EclipseReport::Body::Moon,
-            KindOf(Eclipse.Kind), Shown(Eclipse.Greatest), p::VisibleFromSeoul(Eclipse)};
+            KindOf(Eclipse.Kind), Shown(Eclipse.Greatest),
+            WithVisibility ? std::optional<bool>(p::VisibleFromSeoul(Eclipse)) : std::nullopt};
 }
 
 // The eclipses on the dates First to Last that lie within the precise years:
@@ -128,7 +132,7 @@ public:
         if (First.Month < 1 || First.Month > 12) throw std::invalid_argument("no month " + std::to_string(First.Month));
         return Translated([&] {
             std::vector<EclipseReport> Reports;
-            for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) Reports.push_back(ReportOf(Eclipse));
+            for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) Reports.push_back(ReportOf(Eclipse, false));
             return Reports;
         });
     }
