@@ -11,6 +11,10 @@ set(VELMARO_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/velmaro)
 # Programs
 
 install(TARGETS velmaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+# The time-zone module the programs load (a private library: not executable,
+# no SONAME, outside the linker's paths).
+install(TARGETS velmaro-zones LIBRARY DESTINATION ${VELMARO_PRIVATE_LIBDIR} COMPONENT Runtime
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(VELMARO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 # The manual pages, compressed as Debian wants them (gzip -n: no name or time

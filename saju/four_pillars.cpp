@@ -8,7 +8,8 @@
 #include <string>
 
 #include <date/date.h>
-#include <date/tz.h>
+
+#include "time_zones.h"
 
 namespace velmaro::saju {
 namespace {
@@ -18,9 +19,10 @@ constexpr int64_t TenMinutes = 600;
 
 int64_t FloorDiv(int64_t A, int64_t B) { return A / B - ((A % B != 0) && ((A < 0) != (B < 0))); }
 
-const date::time_zone* TimeZoneOf(const Zone& Z) {
-    if (Z.Handle() != nullptr) return static_cast<const date::time_zone*>(Z.Handle());
-    static const date::time_zone* const seoul = date::locate_zone("Asia/Seoul");
+// The zone's handle in the time-zone module (Seoul's by default).
+const void* TimeZoneOf(const Zone& Z) {
+    if (Z.Handle() != nullptr) return Z.Handle();
+    static const void* const seoul = Zone::Named("Asia/Seoul").Handle();
     return seoul;
 }
 
@@ -47,9 +49,13 @@ std::string DateText(int32_t Year, int Month, int Day) {
     return std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
 }
 
+[[noreturn]] void DatabaseFailed() { throw CalendarDataError("the time-zone database (tzdata) cannot be read"); }
+
 // The wall clock's offset at an instant.
-int32_t OffsetAt(const date::time_zone* Tz, UtcSeconds T) {
-    return static_cast<int32_t>(Tz->get_info(date::sys_seconds{std::chrono::seconds{T}}).offset.count());
+int32_t OffsetAt(const void* Tz, UtcSeconds T) {
+    VelmaroZonePeriod period;
+    if (Zones().AtUtc(Tz, T, &period) != 0) DatabaseFailed();
+    return period.OffsetSeconds;
 }
 
 Pillar MonthPillar(Pillar Year, int Month) {
@@ -83,15 +89,17 @@ DayHour DayHourAt(LocalSeconds Clock, ZiRule Zi, int64_t EpochDay, int EpochInde
 
 Zone Zone::Named(std::string_view Name) {
     Zone zone;
-    try {
-        zone.handle_ = date::locate_zone(Name);
-    } catch (const std::exception&) {
+    zone.handle_ = Zones().Locate(Name.data(), Name.size());
+    if (zone.handle_ == nullptr)
         throw BirthError("unknown time zone \"" + std::string(Name) + "\" (an IANA name such as Asia/Seoul)");
-    }
     return zone;
 }
 
-std::string_view Zone::Name() const { return TimeZoneOf(*this)->name(); }
+std::string_view Zone::Name() const {
+    size_t size = 0;
+    const char* name = Zones().Name(TimeZoneOf(*this), &size);
+    return {name, size};
+}
 
 Birth SeoulBirth() { return Birth{}; }
 
@@ -204,25 +212,26 @@ Chart FourPillars::Compute(const Birth& B) {
     };
 
     // Civil time: the wall clock at the zone to the real instant.
-    const date::time_zone* tz = TimeZoneOf(B.TimeZone);
+    const void* tz = TimeZoneOf(B.TimeZone);
     const LocalSeconds wall = DaysOf(chart.Date.Year, chart.Date.Month, chart.Date.Day) * Day + B.Hour * 3600 + B.Minute * 60;
-    const date::local_info info = tz->get_info(date::local_seconds{std::chrono::seconds{wall}});
-    int32_t offset = static_cast<int32_t>(info.first.offset.count());
-    if (info.result == date::local_info::nonexistent) {
+    VelmaroWallInfo info;
+    if (Zones().AtWall(tz, wall, &info) != 0) DatabaseFailed();
+    int32_t offset = info.First.OffsetSeconds;
+    if (info.Result == VelmaroWallNonexistent) {
         // The offset before the change; the change itself named on the old clock.
         Warning w;
         w.Kind = WarningKind::SkippedTime;
-        w.BoundaryUtc = info.second.begin.time_since_epoch().count();
+        w.BoundaryUtc = info.Second.Begin;
         w.BoundaryLocal = w.BoundaryUtc + offset;
         w.Offset = offset;
-        w.OtherOffset = static_cast<int32_t>(info.second.offset.count());
+        w.OtherOffset = info.Second.OffsetSeconds;
         warn(w);
-    } else if (info.result == date::local_info::ambiguous) {
+    } else if (info.Result == VelmaroWallAmbiguous) {
         Warning w;
         w.Kind = WarningKind::RepeatedTime;
-        w.BoundaryUtc = info.second.begin.time_since_epoch().count();
-        w.BoundaryLocal = w.BoundaryUtc + static_cast<int32_t>(info.second.offset.count());
-        const int32_t first = offset, second = static_cast<int32_t>(info.second.offset.count());
+        w.BoundaryUtc = info.Second.Begin;
+        w.BoundaryLocal = w.BoundaryUtc + info.Second.OffsetSeconds;
+        const int32_t first = offset, second = info.Second.OffsetSeconds;
         w.Offset = B.Repeated == Fold::Second ? second : first;
         w.OtherOffset = B.Repeated == Fold::Second ? first : second;
         offset = w.Offset;

@@ -76,7 +76,8 @@ public:
     explicit ChartRangeError(const std::string& What) : std::out_of_range(What) {}
 };
 
-// The calendar's data (the ephemeris) is missing or damaged.
+// The calendar's data (the ephemeris) or the time-zone module is missing or
+// damaged.
 class CalendarDataError : public std::runtime_error {
 public:
     explicit CalendarDataError(const std::string& What) : std::runtime_error(What) {}

@@ -5,7 +5,7 @@
 #
 # check_install.sh BUILD_DIR CONSUMER_DIR LIBDIR WINDOW(ON|OFF) VERSION CXX GENERATOR APP_ID
 set -euo pipefail
-build=$1 consumer=$2 libdir=$3 window=$4 version=$5 cxx=$6 generator=$7 app_id=$8
+build=$1 consumer=$2 libdir=$3 window=$4 version=$5 cxx=$6 generator=$7 app_id=$8 private_libdir=$9
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmaro-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -144,6 +144,24 @@ if [ -x "$cli" ]; then
   out=$("$cli" day 2024-02-10) || fail "velmaro-cli day failed"
   grep -q '^양력 2024년 2월 10일 토요일' <<<"$out" || fail "velmaro-cli day: no Gregorian line in: $out"
   grep -q '^음력 2024년 1월 1일 소월 평달' <<<"$out" || fail "velmaro-cli day: wrong lunisolar line in: $out"
+  # The four pillars load the time-zone module, the installed one: Seoul kept
+  # UTC+09:00 in 1990.
+  zones=$private_libdir/libvelmaro-zones.so
+  expect_file "$zones"
+  [ -x "$prefix/$zones" ] && fail "$zones is executable (a private library is not)"
+  out=$(LD_DEBUG=files "$cli" saju 1990-05-15 10:30 --sex m 2>"$work/saju.log") || fail "velmaro-cli saju failed"
+  grep -q '^instant: 1990-05-15T01:30:00Z (Asia/Seoul UTC+09:00)' <<<"$out" || fail "velmaro-cli saju: wrong instant in: $out"
+  loaded=$(grep -o 'file=[^ ]*libvelmaro-zones\.so' "$work/saju.log" | head -n 1 || true)
+  [ "$(realpath -m "${loaded#file=}")" = "$(realpath -m "$prefix/$zones")" ] ||
+    fail "velmaro-cli saju loaded the time-zone module from '${loaded#file=}', not the installed one"
+  # Without a zone asked for, the time-zone library is not loaded, nor the
+  # C++ runtime it needs where the program has its own linked in: the
+  # commands start sooner.
+  LD_DEBUG=files "$cli" day 2024-02-10 >/dev/null 2>"$work/day.log" || fail "velmaro-cli day failed"
+  grep -q 'file=[^ ]*libdate-tz' "$work/day.log" && fail "velmaro-cli day loads the time-zone library"
+  if ! ldd "$cli" | grep -q 'libstdc++'; then
+    grep -q 'file=[^ ]*libstdc++' "$work/day.log" && fail "velmaro-cli day loads the C++ runtime"
+  fi
 fi
 
 echo "== consumer project"
