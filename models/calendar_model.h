@@ -151,6 +151,14 @@ struct EclipseReport {
     friend bool operator==(const EclipseReport&, const EclipseReport&) = default;
 };
 
+// The day an eclipse (or a hint) is marked on in a month's cells.
+struct EclipseDay {
+    EclipseReport::Body Of = EclipseReport::Body::Sun;
+    dates::CivilDate Day;
+    bool Possible = false;  // a hint of the wider limit (EclipseKind::Possible)
+    friend bool operator==(const EclipseDay&, const EclipseDay&) = default;
+};
+
 // A solar term at its real instant. Term numbers the 24 terms by the sun's
 // longitude, (315 + 15 Term) mod 360 degrees: 0 입춘, 3 춘분, 21 동지, 23 대한;
 // even numbers open a solar month.
@@ -206,11 +214,19 @@ public:
 
     // The eclipses shown on the civil dates First to Last, in time order:
     // each on the date of its At (the greatest phase of a real eclipse, the
-    // new or full moon of a hint). For a month's marks: VisibleInSeoul is
-    // left unknown here, EclipseAt and EclipsesOfLunarMonth (the day's
-    // details) tell it.
+    // new or full moon of a hint).
     virtual std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
                                                        const dates::CivilDate& Last) const = 0;
+
+    // The days of the same eclipses, what a month's cells mark: a model
+    // may tell them for less than the whole eclipses.
+    virtual std::vector<EclipseDay> EclipseDaysBetween(const dates::CivilDate& First,
+                                                       const dates::CivilDate& Last) const {
+        std::vector<EclipseDay> Days;
+        for (const EclipseReport& Eclipse : EclipsesBetween(First, Last))
+            Days.push_back({Eclipse.Of, dates::DateOf(Eclipse.At), Eclipse.Kind == EclipseKind::Possible});
+        return Days;
+    }
 
     // The eclipse, or hint, at the lunation's new moon, full moon or next new
     // moon, if any.

@@ -59,13 +59,9 @@ EclipseKind KindOf(p::EclipseKind Kind) {
     return EclipseKind::Penumbral;
 }
 
-// An eclipse with whether it is seen from Seoul, or (WithVisibility false)
-// without: that takes the library's local search, the dearest part of an
-// eclipse.
-EclipseReport ReportOf(const p::Eclipse& Eclipse, bool WithVisibility = true) {
+EclipseReport ReportOf(const p::Eclipse& Eclipse) {
     return {Eclipse.Body == p::EclipseBody::Sun ? EclipseReport::Body::Sun : EclipseReport::Body::Moon,
-            KindOf(Eclipse.Kind), Shown(Eclipse.Greatest),
-            WithVisibility ? std::optional<bool>(p::VisibleFromSeoul(Eclipse)) : std::nullopt};
+            KindOf(Eclipse.Kind), Shown(Eclipse.Greatest), p::VisibleFromSeoul(Eclipse)};
 }
 
 // The eclipses on the dates First to Last that lie within the precise years:
@@ -132,8 +128,24 @@ public:
         if (First.Month < 1 || First.Month > 12) throw std::invalid_argument("no month " + std::to_string(First.Month));
         return Translated([&] {
             std::vector<EclipseReport> Reports;
-            for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) Reports.push_back(ReportOf(Eclipse, false));
+            for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) Reports.push_back(ReportOf(Eclipse));
             return Reports;
+        });
+    }
+
+    std::vector<EclipseDay> EclipseDaysBetween(const dates::CivilDate& First,
+                                               const dates::CivilDate& Last) const override {
+        if (First.Month < 1 || First.Month > 12) throw std::invalid_argument("no month " + std::to_string(First.Month));
+        return Translated([&] {
+            std::vector<EclipseDay> Days;
+            const p::CivilDate From = std::max(PreciseOf(First), p::CivilDate{p::FirstYear, 1, 1});
+            const p::CivilDate To = std::min(PreciseOf(Last), p::CivilDate{p::LastYear, 12, 31});
+            if (To < From) return Days;
+            for (const p::EclipseDay& Day : p::EclipseDaysBetween(From, To)) {
+                Days.push_back({Day.Body == p::EclipseBody::Sun ? EclipseReport::Body::Sun : EclipseReport::Body::Moon,
+                                FromPrecise(Day.Day)});
+            }
+            return Days;
         });
     }
 

@@ -390,15 +390,15 @@ SolarMonth SolarMonthAt(const CivilMinute& Minute) {
     return result;
 }
 
-std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& Last) {
-    const int64_t first = CheckedDay(First);
-    const int64_t last = CheckedDay(Last);
-    std::vector<Eclipse> eclipses;
-    if (last < first) return eclipses;
-    // The syzygies whose eclipse could fall on the dates: within
-    // MaxEclipseOffsetDays of them. Estimates (Terrestrial Time, off by up to
-    // a day of Delta T in antiquity) choose the lunations broadly, the
-    // computed syzygies exactly; only those close to a node are computed.
+namespace {
+
+// The syzygies whose eclipse could fall on the civil days first..last, in
+// time order: within MaxEclipseOffsetDays of them. Estimates (Terrestrial
+// Time, off by up to a day of Delta T in antiquity) choose the lunations
+// broadly, the computed syzygies exactly; only those close to a node are
+// computed.
+template <class Visit>
+void ForSyzygiesNear(int64_t first, int64_t last, Visit&& visit) {
     const double from = JulianDayOfCivilMidnight(first) - MaxEclipseOffsetDays;
     const double to = JulianDayOfCivilMidnight(last + 1) + MaxEclipseOffsetDays;
     // (The mean phases, within EstimateFromMeanDays of the estimates, choose
@@ -410,13 +410,38 @@ std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& La
             if (mean < from - Wide || mean > to + Wide || !EclipsePossible(k, full)) continue;
             const double syzygy = (full ? FullMoonOf(k) : NewMoonOf(k)).Ut;
             if (syzygy < from || syzygy >= to) continue;
-            const std::optional<Eclipse> eclipse = EclipseAtSyzygy(k, full);
-            if (!eclipse) continue;
-            const int64_t day = CivilDayOf(eclipse->Greatest.JulianDayUt);
-            if (day >= first && day <= last) eclipses.push_back(*eclipse);
+            visit(k, full);
         }
     }
+}
+
+}  // namespace
+
+std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& Last) {
+    const int64_t first = CheckedDay(First);
+    const int64_t last = CheckedDay(Last);
+    std::vector<Eclipse> eclipses;
+    if (last < first) return eclipses;
+    ForSyzygiesNear(first, last, [&](int64_t k, bool full) {
+        const std::optional<Eclipse> eclipse = EclipseAtSyzygy(k, full);
+        if (!eclipse) return;
+        const int64_t day = CivilDayOf(eclipse->Greatest.JulianDayUt);
+        if (day >= first && day <= last) eclipses.push_back(*eclipse);
+    });
     return eclipses;
+}
+
+std::vector<EclipseDay> EclipseDaysBetween(const CivilDate& First, const CivilDate& Last) {
+    const int64_t first = CheckedDay(First);
+    const int64_t last = CheckedDay(Last);
+    std::vector<EclipseDay> days;
+    if (last < first) return days;
+    ForSyzygiesNear(first, last, [&](int64_t k, bool full) {
+        const std::optional<int64_t> day = EclipseDayAtSyzygy(k, full);
+        if (day && *day >= first && *day <= last)
+            days.push_back({full ? EclipseBody::Moon : EclipseBody::Sun, DateOfDay(*day)});
+    });
+    return days;
 }
 
 bool VisibleFromSeoul(const Eclipse& Eclipse) {

@@ -36,6 +36,7 @@ struct Caches {
     LruCache<int32_t, std::shared_ptr<const Span>> Spans{256};
     LruCache<int64_t, std::optional<Eclipse>> Eclipses{8192};
     LruCache<int64_t, bool> Visibility{1024};
+    LruCache<int64_t, std::optional<int64_t>> EclipseDays{8192};
     uint64_t PathGeneration = 0;  // of the directory the values come from
 
     void Clear() {
@@ -45,6 +46,7 @@ struct Caches {
         Spans.Clear();
         Eclipses.Clear();
         Visibility.Clear();
+        EclipseDays.Clear();
     }
 };
 
@@ -199,14 +201,21 @@ int64_t TermNumberNear(int64_t day) {
     return 24 * year + index;
 }
 
-// Whether the Moon passes close enough to the Sun (new moon) or to the
-// centre of the Earth's shadow (full moon) for an eclipse: the least
-// distance, from its latitude at the syzygy and the angle of its path, against
-// the largest possible limit at these distances (partial solar eclipse: the
-// parallaxes' difference plus both semidiameters; penumbral lunar eclipse:
-// the penumbra's radius, widened by 2 % for the atmosphere, plus the Moon's
-// semidiameter), with 0.15 degree to spare.
-bool CloseEnoughForEclipse(const Syzygy& s, bool full) {
+// The least angular distance of the Moon from the Sun (new moon) or from the
+// centre of the Earth's shadow (full moon) as it passes the syzygy, from its
+// latitude there and the angle of its path, in degrees; and the limits an
+// eclipse needs at these distances, in degrees: partial solar eclipse, the
+// parallaxes' difference plus both semidiameters; penumbral lunar eclipse,
+// the penumbra's radius plus the Moon's semidiameter (Wider: with the
+// penumbra widened by 2 % for the atmosphere, the widest any reckoning
+// takes).
+struct EclipseGeometry {
+    double LeastDistance = 0;
+    double Limit = 0;
+    double WiderLimit = 0;
+};
+
+EclipseGeometry GeometryOf(const Syzygy& s, bool full) {
     constexpr double KilometresPerAu = 149597870.7;
     const double moonKm = s.MoonDistance * KilometresPerAu;
     const double sunKm = s.SunDistance * KilometresPerAu;
@@ -214,10 +223,32 @@ bool CloseEnoughForEclipse(const Syzygy& s, bool full) {
     const double sunParallax = std::asin(6378.137 / sunKm) * Degrees;
     const double moonRadius = std::asin(1737.4 / moonKm) * Degrees;
     const double sunRadius = std::asin(696000.0 / sunKm) * Degrees;
-    const double limit = full ? 1.02 * (moonParallax + sunParallax + sunRadius) + moonRadius
-                              : moonParallax - sunParallax + moonRadius + sunRadius;
+    EclipseGeometry g;
+    g.Limit = full ? moonParallax + sunParallax + sunRadius + moonRadius
+                   : moonParallax - sunParallax + moonRadius + sunRadius;
+    g.WiderLimit = full ? 1.02 * (moonParallax + sunParallax + sunRadius) + moonRadius : g.Limit;
     const double pathAngle = std::atan2(std::fabs(s.MoonLatitudeSpeed), std::fabs(s.RelativeSpeed));
-    return std::fabs(s.MoonLatitude) * std::cos(pathAngle) < limit + 0.15;
+    g.LeastDistance = std::fabs(s.MoonLatitude) * std::cos(pathAngle);
+    return g;
+}
+
+// What the geometry leaves in doubt of an eclipse: 0.15 degree either side
+// of the limits, for the approximations (the path taken as straight, the
+// Earth as a sphere of its equatorial radius) and the reckonings' details.
+constexpr double EclipseDoubt = 0.15;
+
+// Whether the Moon may pass close enough for an eclipse: within the wider
+// limit and the doubt.
+bool CloseEnoughForEclipse(const Syzygy& s, bool full) {
+    const EclipseGeometry g = GeometryOf(s, full);
+    return g.LeastDistance < g.WiderLimit + EclipseDoubt;
+}
+
+// Whether there is an eclipse beyond doubt: the Moon passes well within the
+// narrower limit, which every reckoning of the shadow reaches.
+bool SurelyEclipse(const Syzygy& s, bool full) {
+    const EclipseGeometry g = GeometryOf(s, full);
+    return g.LeastDistance < g.Limit - EclipseDoubt;
 }
 
 EclipseKind SolarKind(int32_t type) {
@@ -437,6 +468,42 @@ bool LibrarySeesFromSeoulLocked(const Eclipse& eclipse, bool full) {
 }
 
 }  // namespace
+
+std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full) {
+    const auto lock = Acquire();
+    const int64_t key = 2 * lunation + (full ? 1 : 0);
+    if (const auto* known = TheCaches.EclipseDays.Find(key)) return *known;
+    std::optional<int64_t> day;
+    if (const auto* eclipse = TheCaches.Eclipses.Find(key)) {
+        if (*eclipse) day = CivilDayOf((*eclipse)->Greatest.JulianDayUt);
+        return TheCaches.EclipseDays.Put(key, day);
+    }
+    // A month's sheet marks the day of each eclipse and no more: where the
+    // syzygy's geometry settles that there is one (or none), and the whole
+    // hour around the syzygy lies on one civil day, the library's eclipse
+    // search (a millisecond or so an eclipse) is spared. The greatest phase
+    // comes within MaxEclipseOffsetDays of the syzygy, and in fact within
+    // about 20 minutes (the Moon's latitude, under 1.6 degrees near the
+    // limit, times its rate, under 1.2 degrees a day, over the square of
+    // the relative speed, over 11 degrees a day): an hour either side is
+    // room enough.
+    constexpr double Hour = 1.0 / 24;
+    bool settled = !EclipsePossible(lunation, full);
+    if (!settled) {
+        const Syzygy s = full ? FullMoonLocked(lunation) : NewMoonLocked(lunation);
+        if (!CloseEnoughForEclipse(s, full)) {
+            settled = true;
+        } else if (SurelyEclipse(s, full) && CivilDayOf(s.Ut - Hour) == CivilDayOf(s.Ut + Hour)) {
+            settled = true;
+            day = CivilDayOf(s.Ut);
+        }
+    }
+    if (!settled) {
+        const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
+        if (eclipse) day = CivilDayOf(eclipse->Greatest.JulianDayUt);
+    }
+    return TheCaches.EclipseDays.Put(key, day);
+}
 
 bool SeenFromSeoul(int64_t lunation, bool full) {
     const auto lock = Acquire();

@@ -79,6 +79,9 @@ inline constexpr double MaxEclipseOffsetDays = 0.125;
 // The eclipse at a syzygy (new moon: solar, full moon: lunar), if any.
 std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full);
 bool SeenFromSeoul(int64_t lunation, bool full);
+// The civil day of the greatest phase of that eclipse, if any: from the
+// syzygy's geometry where it leaves no doubt, else from the eclipse itself.
+std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full);
 
 inline constexpr double SeoulLongitude = 126.98;
 inline constexpr double SeoulLatitude = 37.57;

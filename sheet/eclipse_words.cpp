@@ -30,10 +30,14 @@ const char* EclipseKindName(EclipseKind Kind) {
     return "hint";
 }
 
-std::string EclipseMark(const EclipseReport& Eclipse) {
+std::string EclipseDayMark(const EclipseDay& Eclipse) {
     const bool Sun = Eclipse.Of == EclipseReport::Body::Sun;
-    if (Eclipse.Kind == EclipseKind::Possible) return Sun ? " 일식가능" : " 월식가능";
+    if (Eclipse.Possible) return Sun ? " 일식가능" : " 월식가능";
     return Sun ? " 일식" : " 월식";
+}
+
+std::string EclipseMark(const EclipseReport& Eclipse) {
+    return EclipseDayMark({Eclipse.Of, dates::DateOf(Eclipse.At), Eclipse.Kind == EclipseKind::Possible});
 }
 
 std::string EclipseDetailsWord(const std::optional<EclipseReport>& Eclipse) {

@@ -22,6 +22,7 @@ const char* EclipseKindName(EclipseKind Kind);
 // The mark the month sheet appends to a lunar date: " 일식" for any solar
 // eclipse, " 일식가능" for a possible one; " 월식", " 월식가능" likewise.
 std::string EclipseMark(const EclipseReport& Eclipse);
+std::string EclipseDayMark(const EclipseDay& Eclipse);
 
 // The word the day details put before a moon's node value, with a blank on
 // each side (" 일식 ", " 개기일식 (서울에서 보임) "), or nothing.

@@ -42,19 +42,16 @@ void MarkHoliday(const CalendarModel& Model, const dates::CivilDate& CellDate, C
 }
 
 // The mark of the first eclipse of the body on the day, or nothing.
-std::string MarkOn(const std::vector<EclipseReport>& Eclipses, const dates::CivilDate& Day, EclipseReport::Body Of) {
-    for (const EclipseReport& Eclipse : Eclipses) {
-        if (Eclipse.Of == Of && Eclipse.At.Year == Day.Year && Eclipse.At.Month == Day.Month &&
-            Eclipse.At.Day == Day.Day) {
-            return EclipseMark(Eclipse);
-        }
+std::string MarkOn(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& Day, EclipseReport::Body Of) {
+    for (const EclipseDay& Eclipse : Eclipses) {
+        if (Eclipse.Of == Of && Eclipse.Day == Day) return EclipseDayMark(Eclipse);
     }
     return {};
 }
 
-// The eclipses the model shows in the month, each on its own day.
-std::vector<EclipseReport> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
-    return Model.EclipsesBetween({Year, Month, 1}, {Year, Month, DaysInMonth(Year, Month)});
+// The days of the eclipses the model shows in the month.
+std::vector<EclipseDay> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
+    return Model.EclipseDaysBetween({Year, Month, 1}, {Year, Month, DaysInMonth(Year, Month)});
 }
 
 // What line 2 needs to know of a day's place in the lunisolar calendar and
@@ -71,7 +68,7 @@ struct LunarState {
 // full moon gets " 망" in blue; the eclipses the model shows on the day are
 // marked before and after it (a hint on the day of its new or full moon, a
 // real eclipse on the day of its greatest phase).
-CellLine LunarDateLine(const std::vector<EclipseReport>& Eclipses, const dates::CivilDate& CellDate, const LunarState& State) {
+CellLine LunarDateLine(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& CellDate, const LunarState& State) {
     const int Day = CellDate.Day;
     CellLine Line;
     if (Day == 1 || State.LunarDay == 1) {
@@ -220,7 +217,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
 
     // A term is named on the day it falls on: year, month and day.
     const std::vector<SolarTermTime> Terms = TermsInMonth(Model, Year, Month);
-    const std::vector<EclipseReport> Eclipses = EclipsesOfMonth(Model, Year, Month);
+    const std::vector<EclipseDay> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     const int LastDay = DaysInMonth(Year, Month);
 
@@ -270,7 +267,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
     // The full moon of the lunation running on the 1st, replaced by that of
     // every lunation that begins within the month.
     int FullDay = Model.LunationOfDate({Year, Month, 1}).FullMoon.Day;
-    const std::vector<EclipseReport> Eclipses = EclipsesOfMonth(Model, Year, Month);
+    const std::vector<EclipseDay> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     int DayIndex = 0;
     const int LastDay = DaysInMonth(Year, Month);

@@ -288,6 +288,17 @@ struct Eclipse {
 // (inclusive), in time order; empty when Last is before First.
 std::vector<Eclipse> EclipsesBetween(const CivilDate& First, const CivilDate& Last);
 
+// The civil days of the same eclipses, by body, in time order: what a
+// month's sheet marks. Mostly without the library's eclipse search, which
+// EclipsesBetween needs for each eclipse's kind and instant: the syzygy's
+// geometry settles most days.
+struct EclipseDay {
+    EclipseBody Body = EclipseBody::Sun;
+    CivilDate Day;
+    friend bool operator==(const EclipseDay&, const EclipseDay&) = default;
+};
+std::vector<EclipseDay> EclipseDaysBetween(const CivilDate& First, const CivilDate& Last);
+
 // Whether some phase of the eclipse (penumbral phases included) can be seen
 // from Seoul (37.57 N, 126.98 E, 40 m) with the eclipsed body above the
 // horizon. Costs further library searches the first time for an eclipse.

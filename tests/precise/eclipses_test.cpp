@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+#include "civil_days.h"
+#include "civil_time.h"
 #include "ephemeris.h"
 #include "events.h"
 #include "precise_calendar.h"
@@ -158,6 +160,38 @@ TEST(Eclipses, EachDayShowsExactlyItsOwnEclipses) {
         ++checked;
     }
     EXPECT_GT(checked, 170);
+}
+
+// The days a month's sheet marks, told mostly from the syzygies' geometry,
+// are the days of the eclipses the library's searches find: asked month by
+// month from empty caches (so each is decided the cheap way where it can
+// be), over 1900-2100, where Korea's clock changed often, and over decades
+// of antiquity and of the last centuries, where Delta T moves the days.
+TEST(Eclipses, TheDaysOfASheetAreThoseOfTheEclipses) {
+    const std::pair<int32_t, int32_t> ranges[] = {{1900, 2100}, {-2999, -2980}, {-1200, -1190}, {2980, 2999}};
+    for (const auto& [firstYear, lastYear] : ranges) {
+        ClearCacheForTesting();
+        std::vector<EclipseDay> days;
+        for (int32_t year = firstYear; year <= lastYear; ++year) {
+            for (int16_t month = 1; month <= 12; ++month) {
+                const auto lastDay = static_cast<int16_t>(detail::DaysInMonth(year, month));
+                for (const EclipseDay& day : EclipseDaysBetween({year, month, 1}, {year, month, lastDay}))
+                    days.push_back(day);
+            }
+        }
+        ClearCacheForTesting();
+        std::vector<EclipseDay> expected;
+        for (const Eclipse& e : EclipsesBetween({firstYear, 1, 1}, {lastYear, 12, 31})) {
+            expected.push_back({e.Body, detail::DateOfDay(detail::CivilDayOf(e.Greatest.JulianDayUt))});
+        }
+        EXPECT_GT(expected.size(), static_cast<size_t>(4 * (lastYear - firstYear)));
+        ASSERT_EQ(days.size(), expected.size()) << firstYear;
+        for (size_t i = 0; i < days.size(); ++i) {
+            EXPECT_EQ(days[i], expected[i]) << firstYear << ": " << BodyName(expected[i].Body) << " "
+                                            << expected[i].Day.Year << "-" << expected[i].Day.Month << "-"
+                                            << expected[i].Day.Day;
+        }
+    }
 }
 
 TEST(Eclipses, VisibilityFromSeoul) {

@@ -47,6 +47,10 @@ public:
                                                const dates::CivilDate& Last) const override {
         return base_.EclipsesBetween(First, Last);
     }
+    std::vector<EclipseDay> EclipseDaysBetween(const dates::CivilDate& First,
+                                               const dates::CivilDate& Last) const override {
+        return base_.EclipseDaysBetween(First, Last);
+    }
     std::optional<EclipseReport> EclipseAt(const LunationMoments& Moon, LunationPhase Phase) const override {
         return base_.EclipseAt(Moon, Phase);
     }
