@@ -104,6 +104,8 @@ double ThreadSeconds() {
 void BM_PreciseMonthSheetColdEveryMonth(benchmark::State& State) {
     double Total = 0;
     double Dearest = 0;
+    int32_t DearestMonth = 0;  // year * 100 + month
+    double DearestLater = 0;   // after the first, which opens the ephemeris files
     int Count = 0;
     for (auto _ : State) {
         velmaro::precise::ClearCacheForTesting();
@@ -113,13 +115,19 @@ void BM_PreciseMonthSheetColdEveryMonth(benchmark::State& State) {
                 DrawSheet(velmaro::PreciseModel(), Year, Month);
                 const double Spent = ThreadSeconds() - Start;
                 Total += Spent;
-                Dearest = std::max(Dearest, Spent);
+                if (Spent > Dearest) {
+                    Dearest = Spent;
+                    DearestMonth = Year * 100 + Month;
+                }
+                if (Count > 0) DearestLater = std::max(DearestLater, Spent);
                 ++Count;
             }
         }
     }
     State.counters["mean_us"] = 1e6 * Total / Count;
     State.counters["max_us"] = 1e6 * Dearest;
+    State.counters["dearest_yyyymm"] = DearestMonth;
+    State.counters["max_after_first_us"] = 1e6 * DearestLater;
 }
 
 // Every month of 1900-2050 once warm (goal: 15 us a sheet at most).

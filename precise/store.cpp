@@ -232,10 +232,15 @@ EclipseGeometry GeometryOf(const Syzygy& s, bool full) {
     return g;
 }
 
-// What the geometry leaves in doubt of an eclipse: 0.15 degree either side
+// What the geometry leaves in doubt of an eclipse: 0.05 degree either side
 // of the limits, for the approximations (the path taken as straight, the
 // Earth as a sphere of its equatorial radius) and the reckonings' details.
-constexpr double EclipseDoubt = 0.15;
+// Over -2999..2999 the library's eclipses come at most 0.010 degree beyond
+// the narrower limit (lunar ones: its penumbra is widened less than the
+// wider limit's), and its syzygies without an eclipse at least 0.016 degree
+// within the wider one (lunar ones again); solar eclipses keep within 0.005
+// of the limit either way.
+constexpr double EclipseDoubt = 0.05;
 
 // Whether the Moon may pass close enough for an eclipse: within the wider
 // limit and the doubt.
@@ -479,23 +484,25 @@ std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full) {
         return TheCaches.EclipseDays.Put(key, day);
     }
     // A month's sheet marks the day of each eclipse and no more: where the
-    // syzygy's geometry settles that there is one (or none), and the whole
-    // hour around the syzygy lies on one civil day, the library's eclipse
-    // search (a millisecond or so an eclipse) is spared. The greatest phase
-    // comes within MaxEclipseOffsetDays of the syzygy, and in fact within
-    // about 20 minutes (the Moon's latitude, under 1.6 degrees near the
-    // limit, times its rate, under 1.2 degrees a day, over the square of
-    // the relative speed, over 11 degrees a day): an hour either side is
-    // room enough.
-    constexpr double Hour = 1.0 / 24;
+    // syzygy's geometry settles that there is one (or none), and the
+    // greatest phase is surely on one civil day, the library's eclipse
+    // search (a millisecond or so an eclipse) is spared. Along the Moon's
+    // path, taken as straight near the syzygy, the least distance comes
+    // -b b' / (b'^2 + v^2) days after it (b the latitude, b' its rate, v the
+    // relative speed): over -2999..2999 within 0.15 minute of the library's
+    // greatest phase (itself within 18 minutes of the syzygy). Ten minutes
+    // either side is room enough.
+    constexpr double Margin = 10.0 / 1440;
     bool settled = !EclipsePossible(lunation, full);
     if (!settled) {
         const Syzygy s = full ? FullMoonLocked(lunation) : NewMoonLocked(lunation);
+        const double rate = s.MoonLatitudeSpeed, speed = s.RelativeSpeed;
+        const double greatest = s.Ut - s.MoonLatitude * rate / (rate * rate + speed * speed);
         if (!CloseEnoughForEclipse(s, full)) {
             settled = true;
-        } else if (SurelyEclipse(s, full) && CivilDayOf(s.Ut - Hour) == CivilDayOf(s.Ut + Hour)) {
+        } else if (SurelyEclipse(s, full) && CivilDayOf(greatest - Margin) == CivilDayOf(greatest + Margin)) {
             settled = true;
-            day = CivilDayOf(s.Ut);
+            day = CivilDayOf(greatest);
         }
     }
     if (!settled) {
