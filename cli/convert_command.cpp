@@ -59,14 +59,8 @@ void AppendDateArray(std::string& Out, const dates::CivilDate& Day) {
     Out += ']';
 }
 
-// Days before a month of a common year, by month (1-12).
-constexpr int DaysBeforeMonth[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-
-// The day of the year from 0, for a valid Gregorian date.
-int DayOfYear(int32_t Year, int Month, int Day) {
-    const bool leap = Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
-    return DaysBeforeMonth[Month] + (leap && Month > 2 ? 1 : 0) + Day - 1;
-}
+// Days before a month of a common year, by month (1-12; 13: the year's).
+constexpr int DaysBeforeMonth[14] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
 // Printable ASCII alone needs no repair and no escape.
 bool IsPlainAscii(std::string_view Text) {
@@ -217,36 +211,49 @@ void DateConverter::Error(const InputLine& Line, std::string_view Message, std::
 // precise model's years: read at the fixed places and written as ToLunar
 // writes them, without the general path's looks at the line. Any other line
 // (another form, no date, another model) is left to that path.
-const DateConverter::QuickDay* DateConverter::QuickDayOf(std::string_view Text) {
+// (Inline: the quick lines' loop calls it for every line. What a first
+// look at a year or a day needs is apart.)
+[[gnu::always_inline]] inline const DateConverter::QuickDay* DateConverter::QuickDayOf(std::string_view Text) {
     if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return nullptr;
     const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
     if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return nullptr;
     const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
-    const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
-    const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
-    if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1 ||
-        day > DaysInMonth(year, month))
-        return nullptr;
+    const auto month = static_cast<int>(digit(5) * 10 + digit(6));
+    const auto day = static_cast<int>(digit(8) * 10 + digit(9));
+    if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1) return nullptr;
+    const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    const int dayOfYear = DaysBeforeMonth[month] + (leapYear && month > 2 ? 1 : 0) + day - 1;
+    if (day > DaysBeforeMonth[month + 1] - DaysBeforeMonth[month] + (leapYear && month == 2 ? 1 : 0)) return nullptr;
 
-    if (quickYears_.empty()) quickYears_.resize(QuickSlots);
-    std::unique_ptr<QuickYear>& slot = quickYears_[static_cast<uint32_t>(year) % QuickSlots];
-    if (!slot || slot->Year != year) {
-        if (!slot) slot = std::make_unique<QuickYear>();
-        slot->Year = year;
-        std::fill(std::begin(slot->Days), std::end(slot->Days), QuickDay{});
-    }
-    QuickDay& known = slot->Days[DayOfYear(year, month, day)];
-    if (known.Month == 0) {
-        const LunisolarDate lunar = official_->SolarToLunar({year, month, day});
-        // (Every date of these years has a lunar year of four digits or
-        // three, and fits; one that did not would take the general path.)
-        if (lunar.LunarYear < 0 || lunar.LunarYear > UINT16_MAX || lunar.LunarMonth < 1 || lunar.LunarMonth > 12 ||
-            lunar.LunarDay < 1 || lunar.LunarDay > 30)
-            return nullptr;
-        known = {static_cast<uint16_t>(lunar.LunarYear), static_cast<uint8_t>(lunar.LunarMonth),
-                 static_cast<uint8_t>(lunar.LunarDay | (lunar.Leap ? 0x80 : 0))};
-    }
+    QuickYear* slot = quickYears_.empty() ? nullptr : quickYears_[static_cast<uint32_t>(year) % QuickSlots].get();
+    if (slot == nullptr || slot->Year != year) [[unlikely]]
+        slot = &QuickYearOf(year);
+    QuickDay& known = slot->Days[dayOfYear];
+    if (known.Month == 0 && !Remember(known, year, month, day)) [[unlikely]]
+        return nullptr;
     return &known;
+}
+
+DateConverter::QuickYear& DateConverter::QuickYearOf(int32_t Year) {
+    if (quickYears_.empty()) quickYears_.resize(QuickSlots);
+    std::unique_ptr<QuickYear>& slot = quickYears_[static_cast<uint32_t>(Year) % QuickSlots];
+    if (!slot) slot = std::make_unique<QuickYear>();
+    slot->Year = Year;
+    std::fill(std::begin(slot->Days), std::end(slot->Days), QuickDay{});
+    return *slot;
+}
+
+bool DateConverter::Remember(QuickDay& Known, int32_t Year, int Month, int Day) {
+    const LunisolarDate lunar =
+        official_->SolarToLunar({Year, static_cast<int16_t>(Month), static_cast<int16_t>(Day)});
+    // (Every date of these years has a lunar year of four digits or three,
+    // and fits; one that did not would take the general path.)
+    if (lunar.LunarYear < 0 || lunar.LunarYear > UINT16_MAX || lunar.LunarMonth < 1 || lunar.LunarMonth > 12 ||
+        lunar.LunarDay < 1 || lunar.LunarDay > 30)
+        return false;
+    Known = {static_cast<uint16_t>(lunar.LunarYear), static_cast<uint8_t>(lunar.LunarMonth),
+             static_cast<uint8_t>(lunar.LunarDay | (lunar.Leap ? 0x80 : 0))};
+    return true;
 }
 
 bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
@@ -271,16 +278,46 @@ size_t DateConverter::QuickLines(std::string_view Bytes, std::string& Out) {
     const QuickDay* known = quickLine(Bytes);
     if (known == nullptr) return 0;
 
+    // What follows the lunar date, for a normal and a leap month, padded so
+    // that it is copied whole.
+    const std::string_view name = NameOf(*official_);
+    constexpr size_t TailRoom = 32;
+    char tails[2][TailRoom] = {};
+    size_t tailSizes[2] = {};
+    for (const bool leap : {false, true}) {
+        const std::string tail = (leap ? "\tleap\t" : "\tnormal\t") + std::string(name) + "\n";
+        if (tail.size() > TailRoom) return 0;  // (no model's name is that long)
+        std::memcpy(tails[leap ? 1 : 0], tail.data(), tail.size());
+        tailSizes[leap ? 1 : 0] = tail.size();
+    }
+
     // The lines are written in place up to the end of the block, the room
     // left over cut off at the end.
-    const std::string_view name = NameOf(*official_);
     const size_t start = Out.size();
-    Out.resize(OutputBlock + 10 + LongestLunarPart + name.size() + 1);
+    Out.resize(OutputBlock + 10 + 1 + 10 + TailRoom);
     char* out = Out.data() + start;
     const char* const full = Out.data() + OutputBlock;
     size_t used = 0;
     do {
-        out = WriteCommonLine(out, Bytes.substr(used, 10), LunisolarOf(*known), name);
+        // The input, a tab and the lunar date: YYYY-MM-DD (a year before
+        // 1000 in three digits).
+        std::memcpy(out, Bytes.data() + used, 10);
+        out[10] = '\t';
+        out += 11;
+        const int year = known->LunarYear;
+        if (year >= 1000) {
+            out = WriteTwoDigits(out, year / 100);
+            out = WriteTwoDigits(out, year % 100);
+        } else {
+            out = WriteNumber(out, year);
+        }
+        *out++ = '-';
+        out = WriteTwoDigits(out, known->Month);
+        *out++ = '-';
+        out = WriteTwoDigits(out, known->DayAndLeap & 0x7F);
+        const int leap = (known->DayAndLeap & 0x80) != 0 ? 1 : 0;
+        std::memcpy(out, tails[leap], TailRoom);
+        out += tailSizes[leap];
         used += lineBytes;
     } while (out < full && (known = quickLine(Bytes.substr(used))) != nullptr);
     Out.resize(static_cast<size_t>(out - Out.data()));

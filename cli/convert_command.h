@@ -82,6 +82,10 @@ private:
     // The remembered date of a YYYY-MM-DD text of the quick years (asked of
     // the model the first time), or null for any other text.
     const QuickDay* QuickDayOf(std::string_view Text);
+    // A slot made ready for a year's days, none of them known yet.
+    QuickYear& QuickYearOf(int32_t Year);
+    // Asks the model for a day's date and keeps it; false when it does not fit.
+    bool Remember(QuickDay& Known, int32_t Year, int Month, int Day);
     static LunisolarDate LunisolarOf(const QuickDay& Known);
     std::string_view NameOf(const CalendarModel& Model);
     static char* WriteCommonLine(char* Out, std::string_view Input, const LunisolarDate& Lunar,

@@ -37,6 +37,7 @@ struct Caches {
     LruCache<int64_t, std::optional<Eclipse>> Eclipses{8192};
     LruCache<int64_t, bool> Visibility{1024};
     LruCache<int64_t, std::optional<int64_t>> EclipseDays{8192};
+    bool EstimatedSpanChecked = false;  // a span from estimates met the ephemeris
     uint64_t PathGeneration = 0;  // of the directory the values come from
 
     void Clear() {
@@ -47,6 +48,7 @@ struct Caches {
         Eclipses.Clear();
         Visibility.Clear();
         EclipseDays.Clear();
+        EstimatedSpanChecked = false;
     }
 };
 
@@ -317,10 +319,16 @@ std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear) {
     if (const auto* known = TheCaches.Spans.Find(solsticeYear)) return *known;
     if (!SpanDaysFromEstimates(solsticeYear)) return SpanLocked(solsticeYear);
     Span days = BuildSpanDaysFromEstimates(solsticeYear);
-    // The first new moon computed on the ephemeris all the same: missing or
-    // damaged files are reported for these years as for all others (and its
-    // day is the span's first, as the estimates' margins make sure).
-    if (NewMoonDay(days.FirstLunation) != days.StartDay.front()) return SpanLocked(solsticeYear);
+    // The first span from estimates (since the caches were last emptied)
+    // has its first new moon computed on the ephemeris all the same: missing
+    // or damaged files are reported for these years as for all others (and
+    // its day is the span's first, as the estimates' margins make sure; the
+    // tests compare every span of these years with the computed one). The
+    // later spans are spared that new moon, a third of their cost.
+    if (!TheCaches.EstimatedSpanChecked) {
+        if (NewMoonDay(days.FirstLunation) != days.StartDay.front()) return SpanLocked(solsticeYear);
+        TheCaches.EstimatedSpanChecked = true;
+    }
     return std::make_shared<const Span>(std::move(days));
 }
 
