@@ -205,16 +205,15 @@ int64_t TermNumberNear(int64_t day) {
 
 // The least angular distance of the Moon from the Sun (new moon) or from the
 // centre of the Earth's shadow (full moon) as it passes the syzygy, from its
-// latitude there and the angle of its path, in degrees; and the limits an
-// eclipse needs at these distances, in degrees: partial solar eclipse, the
-// parallaxes' difference plus both semidiameters; penumbral lunar eclipse,
-// the penumbra's radius plus the Moon's semidiameter (Wider: with the
-// penumbra widened by 2 % for the atmosphere, the widest any reckoning
-// takes).
+// latitude there and the angle of its path, and the limit an eclipse needs
+// at these distances, in degrees: for a partial solar eclipse the
+// parallaxes' difference plus both semidiameters; for a penumbral lunar
+// eclipse the penumbra's radius plus the Moon's semidiameter, the Earth's
+// radius widened by 1/85 for its atmosphere (Danjon's rule, the library's
+// shadow).
 struct EclipseGeometry {
     double LeastDistance = 0;
     double Limit = 0;
-    double WiderLimit = 0;
 };
 
 EclipseGeometry GeometryOf(const Syzygy& s, bool full) {
@@ -226,33 +225,30 @@ EclipseGeometry GeometryOf(const Syzygy& s, bool full) {
     const double moonRadius = std::asin(1737.4 / moonKm) * Degrees;
     const double sunRadius = std::asin(696000.0 / sunKm) * Degrees;
     EclipseGeometry g;
-    g.Limit = full ? moonParallax + sunParallax + sunRadius + moonRadius
+    g.Limit = full ? (1 + 1.0 / 85) * moonParallax + sunParallax + sunRadius + moonRadius
                    : moonParallax - sunParallax + moonRadius + sunRadius;
-    g.WiderLimit = full ? 1.02 * (moonParallax + sunParallax + sunRadius) + moonRadius : g.Limit;
     const double pathAngle = std::atan2(std::fabs(s.MoonLatitudeSpeed), std::fabs(s.RelativeSpeed));
     g.LeastDistance = std::fabs(s.MoonLatitude) * std::cos(pathAngle);
     return g;
 }
 
-// What the geometry leaves in doubt of an eclipse: 0.05 degree either side
-// of the limits, for the approximations (the path taken as straight, the
-// Earth as a sphere of its equatorial radius) and the reckonings' details.
-// Over -2999..2999 the library's eclipses come at most 0.010 degree beyond
-// the narrower limit (lunar ones: its penumbra is widened less than the
-// wider limit's), and its syzygies without an eclipse at least 0.016 degree
-// within the wider one (lunar ones again); solar eclipses keep within 0.005
-// of the limit either way.
-constexpr double EclipseDoubt = 0.05;
+// What the geometry leaves in doubt of an eclipse: 0.01 degree either side
+// of the limit, for the approximations (the path taken as straight, the
+// Earth as a sphere of its equatorial radius, the shadow's cone) and the
+// library's details. Over -2999..2999 the library's eclipses and its
+// syzygies without one part at 0.001 to 0.003 degree within the limit, for
+// the Sun and the Moon alike.
+constexpr double EclipseDoubt = 0.01;
 
-// Whether the Moon may pass close enough for an eclipse: within the wider
-// limit and the doubt.
+// Whether the Moon may pass close enough for an eclipse: within the limit
+// and the doubt.
 bool CloseEnoughForEclipse(const Syzygy& s, bool full) {
     const EclipseGeometry g = GeometryOf(s, full);
-    return g.LeastDistance < g.WiderLimit + EclipseDoubt;
+    return g.LeastDistance < g.Limit + EclipseDoubt;
 }
 
 // Whether there is an eclipse beyond doubt: the Moon passes well within the
-// narrower limit, which every reckoning of the shadow reaches.
+// limit.
 bool SurelyEclipse(const Syzygy& s, bool full) {
     const EclipseGeometry g = GeometryOf(s, full);
     return g.LeastDistance < g.Limit - EclipseDoubt;
@@ -498,9 +494,9 @@ std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full) {
     // path, taken as straight near the syzygy, the least distance comes
     // -b b' / (b'^2 + v^2) days after it (b the latitude, b' its rate, v the
     // relative speed): over -2999..2999 within 0.15 minute of the library's
-    // greatest phase (itself within 18 minutes of the syzygy). Ten minutes
-    // either side is room enough.
-    constexpr double Margin = 10.0 / 1440;
+    // greatest phase (itself within 18 minutes of the syzygy). Two minutes
+    // either side, more than ten times that, is room enough.
+    constexpr double Margin = 2.0 / 1440;
     bool settled = !EclipsePossible(lunation, full);
     if (!settled) {
         const Syzygy s = full ? FullMoonLocked(lunation) : NewMoonLocked(lunation);
