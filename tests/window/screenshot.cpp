@@ -108,7 +108,14 @@ int main(int argc, char** argv) {
     Application.CreateForm(velmaro::Form1);
     velmaro::Form1->Show();
     QWidget* window = velmaro::toolkit::NativeWidget(*velmaro::Form1);
-    if (!QTest::qWaitForWindowExposed(window)) return 1;
+    // A failure ends with the window closed while Qt still runs.
+    const auto fail = [](const char* Why) {
+        std::fprintf(stderr, "%s\n", Why);
+        delete velmaro::Form1;
+        velmaro::Form1 = nullptr;
+        return 1;
+    };
+    if (!QTest::qWaitForWindowExposed(window)) return fail("the window was not shown");
 
     // The year is typed and left, then the month typed: the same handlers run
     // as for a person at the keyboard.
@@ -148,10 +155,10 @@ int main(int argc, char** argv) {
         QTest::qWait(100);
         if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
         velmaro::Form1->SajuMenu->Items(0)->Click();
-        if (velmaro::SajuForm == nullptr) return 1;
+        if (velmaro::SajuForm == nullptr) return fail("no four pillars dialog (is the date in the month shown?)");
         velmaro::SajuForm->TimeEdit->SetText(SajuTime);
         window = velmaro::toolkit::NativeWidget(*velmaro::SajuForm);
-        if (!QTest::qWaitForWindowExposed(window)) return 1;
+        if (!QTest::qWaitForWindowExposed(window)) return fail("the four pillars dialog was not shown");
         QTest::qWait(200);
     }
 
