@@ -151,6 +151,14 @@ struct EclipseReport {
     friend bool operator==(const EclipseReport&, const EclipseReport&) = default;
 };
 
+// The civil days of a lunation's new moon, full moon and next new moon.
+struct LunationDays {
+    dates::CivilDate NewMoon;
+    dates::CivilDate FullMoon;
+    dates::CivilDate NextNewMoon;
+    friend bool operator==(const LunationDays&, const LunationDays&) = default;
+};
+
 // The day an eclipse (or a hint) is marked on in a month's cells.
 struct EclipseDay {
     EclipseReport::Body Of = EclipseReport::Body::Sun;
@@ -210,6 +218,12 @@ public:
     virtual LunisolarDate SolarToLunar(const dates::CivilDate& Day) const = 0;
     virtual LunationMoments LunationOfDate(const dates::CivilDate& Day) const = 0;
     virtual SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const = 0;
+    // The days of the lunation holding a civil date, what a month's sheet
+    // needs of it: a model may tell them for less than the moments.
+    virtual LunationDays LunationDaysOfDate(const dates::CivilDate& Day) const {
+        const LunationMoments Moon = LunationOfDate(Day);
+        return {dates::DateOf(Moon.NewMoon), dates::DateOf(Moon.FullMoon), dates::DateOf(Moon.NextNewMoon)};
+    }
     virtual SolarMonthTerms SolarTermsOfMonth(const dates::CivilDateTime& At) const = 0;
 
     // The eclipses shown on the civil dates First to Last, in time order:

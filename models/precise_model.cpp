@@ -90,6 +90,11 @@ public:
                 Moon.Full.NodeDistance, Shown(Moon.Next.At), Moon.Next.NodeDistance};
     }
 
+    LunationDays LunationDaysOfDate(const dates::CivilDate& Day) const override {
+        const p::LunationDays Days = Translated([&] { return p::LunationDaysOfDate(PreciseOf(Day)); });
+        return {FromPrecise(Days.New), FromPrecise(Days.Full), FromPrecise(Days.Next)};
+    }
+
     // The year's name changes at the Ipchun instant and the month's at each
     // solar month's opening term, both by the precise terms.
     SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const override {

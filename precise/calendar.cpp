@@ -238,6 +238,7 @@ thread_local ThreadMemo<PhaseValues, 4096> ThisThreadsPhases;
 thread_local ThreadMemo<double, 4096> ThisThreadsTerms;
 
 thread_local ThreadMemo<int64_t, 1024> ThisThreadsFirstTerms;
+thread_local ThreadMemo<int64_t, 4096> ThisThreadsPhaseDays;
 
 // The first term on or after a civil day (a pure function of the day).
 int64_t FirstTermFrom(int64_t day) {
@@ -358,6 +359,18 @@ Lunation LunationOfDate(const CivilDate& Date) {
     const CompactSpan& span = ThisThread.CompactHolding(day, names);
     const int64_t lunation = names->FirstLunation + span.MonthOf(day);
     return {PhaseOf(lunation, false), PhaseOf(lunation, true), PhaseOf(lunation + 1, false)};
+}
+
+LunationDays LunationDaysOfDate(const CivilDate& Date) {
+    const int64_t day = CheckedDay(Date);
+    // The lunation as LunationOfDate chooses it.
+    const SpanNames* names = nullptr;
+    const CompactSpan& span = ThisThread.CompactHolding(day, names);
+    const int64_t lunation = names->FirstLunation + span.MonthOf(day);
+    const auto dayOf = [](int64_t k, bool full) {
+        return DateOfDay(ThisThreadsPhaseDays.Get(2 * k + (full ? 1 : 0), [=] { return PhaseDayOf(k, full); }));
+    };
+    return {dayOf(lunation, false), dayOf(lunation, true), dayOf(lunation + 1, false)};
 }
 
 std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate& Last) {

@@ -478,6 +478,19 @@ bool LibrarySeesFromSeoulLocked(const Eclipse& eclipse, bool full) {
 
 }  // namespace
 
+int64_t PhaseDayOf(int64_t lunation, bool full) {
+    const auto lock = Acquire();
+    // The lunations of the years whose spans come from estimates (a month to
+    // spare either side), where the estimates are checked against the
+    // computed phases.
+    static const int64_t first = LunationNear(JulianDayOfCivilMidnight(DaysFromCivil(LastOfficialYear, 11, 1)));
+    static const int64_t last = LunationNear(JulianDayOfCivilMidnight(DaysFromCivil(LastSpanDaysFromEstimates + 2, 2, 1)));
+    const auto computed = [&] { return CivilDayOf(PhaseLocked(lunation, full).At.Ut); };
+    if (lunation < first || lunation > last) return computed();
+    return full ? DayFromEstimate(FullMoonEstimateTt(lunation), FullMoonEstimateErrorDays, computed)
+                : DayFromEstimate(NewMoonEstimateTt(lunation), NewMoonEstimateErrorDays, computed);
+}
+
 std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full) {
     const auto lock = Acquire();
     const int64_t key = 2 * lunation + (full ? 1 : 0);

@@ -51,6 +51,7 @@ bool SpanDaysFromEstimates(int32_t solsticeYear);
 // every new moon and term of 1800-2400); the margins are some four times
 // that, and the tests hold the errors below half of them.
 inline constexpr double NewMoonEstimateErrorDays = 120.0 / 86400;
+inline constexpr double FullMoonEstimateErrorDays = 120.0 / 86400;
 inline constexpr double TermEstimateErrorDays = 3600.0 / 86400;
 // The months by the rules alone, without the official table and uncached
 // (for measuring the rules against the table).
@@ -82,6 +83,10 @@ bool SeenFromSeoul(int64_t lunation, bool full);
 // The civil day of the greatest phase of that eclipse, if any: from the
 // syzygy's geometry where it leaves no doubt, else from the eclipse itself.
 std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full);
+// The civil day of a new (full false) or full moon: in the years whose
+// spans come from estimates, from its estimate where the estimate's margin
+// settles the day; else computed.
+int64_t PhaseDayOf(int64_t lunation, bool full);
 
 inline constexpr double SeoulLongitude = 126.98;
 inline constexpr double SeoulLatitude = 37.57;

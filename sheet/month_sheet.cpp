@@ -202,12 +202,12 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
     // the day whose number is that of the next new moon, or when the lunar
     // month has run out.
     LunisolarDate Lunar;
-    LunationMoments Moon;
+    LunationDays Moon;
     LunarState State;
     int NextNewMoonDay = 0;
     auto Resynchronise = [&](int Day) {
         Lunar = Model.SolarToLunar({Year, Month, static_cast<int16_t>(Day)});
-        Moon = Model.LunationOfDate({Year, Month, static_cast<int16_t>(Day)});
+        Moon = Model.LunationDaysOfDate({Year, Month, static_cast<int16_t>(Day)});
         State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.FullMoon.Day};
         NextNewMoonDay = Moon.NextNewMoon.Day;
     };
@@ -266,7 +266,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
 
     // The full moon of the lunation running on the 1st, replaced by that of
     // every lunation that begins within the month.
-    int FullDay = Model.LunationOfDate({Year, Month, 1}).FullMoon.Day;
+    int FullDay = Model.LunationDaysOfDate({Year, Month, 1}).FullMoon.Day;
     const std::vector<EclipseDay> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     int DayIndex = 0;
@@ -288,7 +288,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
         MarkHoliday(Model, {Year, Month, CellDay}, Cell.Lines[0]);
 
         const LunisolarDate Lunar = Model.SolarToLunar({Year, Month, CellDay});
-        if (Lunar.LunarDay == 1) FullDay = Model.LunationOfDate({Year, Month, CellDay}).FullMoon.Day;
+        if (Lunar.LunarDay == 1) FullDay = Model.LunationDaysOfDate({Year, Month, CellDay}).FullMoon.Day;
         Cell.Lines[1] = LunarDateLine(Eclipses, {Year, Month, CellDay},
                                       {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, FullDay});
 

@@ -237,6 +237,17 @@ struct Lunation {
 
 Lunation LunationOfDate(const CivilDate& Date);
 
+// The civil days of that lunation's new moon, full moon and next new moon:
+// what a month's sheet needs of them, for less (in the years 1900-2300
+// mostly from the phases' estimates, without the ephemeris).
+struct LunationDays {
+    CivilDate New;
+    CivilDate Full;
+    CivilDate Next;
+    friend bool operator==(const LunationDays&, const LunationDays&) = default;
+};
+LunationDays LunationDaysOfDate(const CivilDate& Date);
+
 // ---------------------------------------------------------------------------
 // Solar terms and solar months
 //

@@ -201,22 +201,25 @@ TEST(MonthStarts, SpanDaysFromEstimatesAreTheComputedSpans) {
 
 // What those days rest on: over the years they are estimated in, each
 // estimate lies within half its margin of the computed event.
-TEST(MonthStarts, EstimatesOfNewMoonsAndTermsStayWithinHalfTheirMargins) {
+TEST(MonthStarts, EstimatesOfPhasesAndTermsStayWithinHalfTheirMargins) {
     const auto ut = [](double tt) {
         const auto lock = detail::AcquireLibrary();
         return tt - detail::DeltaTDays(tt);
     };
     double newMoonError = 0;
+    double fullMoonError = 0;
     double termError = 0;
     const int64_t firstLunation = detail::LunationNear(detail::JulianDayOfCivilMidnight(detail::DayOf({1899, 11, 1})));
     const int64_t lastLunation = detail::LunationNear(detail::JulianDayOfCivilMidnight(detail::DayOf({2302, 2, 1})));
     for (int64_t k = firstLunation; k <= lastLunation; ++k) {
         newMoonError = std::max(newMoonError, std::fabs(ut(detail::NewMoonEstimateTt(k)) - detail::NewMoonOf(k).Ut));
+        fullMoonError = std::max(fullMoonError, std::fabs(ut(detail::FullMoonEstimateTt(k)) - detail::FullMoonOf(k).Ut));
     }
     for (int64_t n = 24 * 1899; n <= 24 * 2302; ++n) {
         termError = std::max(termError, std::fabs(ut(detail::SolarTermEstimateTt(n)) - detail::SolarTermAt(n)));
     }
     EXPECT_LT(newMoonError, detail::NewMoonEstimateErrorDays / 2);
+    EXPECT_LT(fullMoonError, detail::FullMoonEstimateErrorDays / 2);
     EXPECT_LT(termError, detail::TermEstimateErrorDays / 2);
 }
 

@@ -104,6 +104,34 @@ TEST(MoonPhases, Every1900To2050NewAndFullMoonWithinTwoMinutes) {
     fullMoons.Print("full moons");
 }
 
+// A month's sheet takes the days of a lunation's phases, mostly from their
+// estimates: they are the days of the phases LunationOfDate computes, for
+// the first day of every lunar month of 1899-2301 (where the estimates are
+// used, and the days near midnight computed), and on days of other eras
+// (computed there), official months of the 1400s and 1800s among them.
+TEST(MoonPhases, TheDaysOfALunationAreThoseOfItsPhases) {
+    const auto dayOf = [](const Instant& At) { return CivilDate{At.Shown.Year, At.Shown.Month, At.Shown.Day}; };
+    const auto check = [&](const CivilDate& Date) {
+        const Lunation lunation = LunationOfDate(Date);
+        const LunationDays days = LunationDaysOfDate(Date);
+        EXPECT_EQ(days.New, dayOf(lunation.New.At)) << Date;
+        EXPECT_EQ(days.Full, dayOf(lunation.Full.At)) << Date;
+        EXPECT_EQ(days.Next, dayOf(lunation.Next.At)) << Date;
+    };
+    int checked = 0;
+    for (int32_t y = 1899; y <= 2301; ++y) {
+        for (const LunarMonth& m : LunarMonthsOfYear(y)) {
+            check(m.FirstDay);
+            check(CivilDate{m.FirstDay.Year, m.FirstDay.Month, static_cast<int16_t>(std::min<int>(m.FirstDay.Day, 28))});
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 4900);
+    for (const int32_t y : {-2999, -1000, 1400, 1450, 1850, 1898, 2400, 2999}) {
+        for (int16_t month = 1; month <= 12; ++month) check(CivilDate{y, month, 15});
+    }
+}
+
 // The folded node distance is the Moon's distance in longitude from the
 // nearer node, which decides eclipses: every eclipse of the independent table
 // happens within the ecliptic limits (about 18.5 degrees at most), and every

@@ -35,6 +35,10 @@ public:
         Check(Day);
         return base_.LunationOfDate(Day);
     }
+    LunationDays LunationDaysOfDate(const dates::CivilDate& Day) const override {
+        Check(Day);
+        return base_.LunationDaysOfDate(Day);
+    }
     SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const override { return base_.SexagenaryOf(At); }
     SolarMonthTerms SolarTermsOfMonth(const dates::CivilDateTime& At) const override {
         return base_.SolarTermsOfMonth(At);
