@@ -63,7 +63,7 @@ public:
     size_t QuickLines(std::string_view Bytes, std::string& Out);
 
 private:
-    // The lunisolar dates QuickToLunar has had from the model, a civil
+    // The lunisolar dates the quick paths have had from the model, a civil
     // year's days to a slot (slot: the year mod QuickSlots): a run over a few
     // centuries of random dates asks for each day many times, and a date
     // remembered needs neither the model nor its checks. Only remembers:
