@@ -49,7 +49,7 @@ std::string DateText(int32_t Year, int Month, int Day) {
     return std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
 }
 
-[[noreturn]] void DatabaseFailed() { throw CalendarDataError("the time-zone database (tzdata) cannot be read"); }
+[[noreturn]] void DatabaseFailed() { throw TimeZoneDataError("the time-zone database (tzdata) cannot be read"); }
 
 // The wall clock's offset at an instant.
 int32_t OffsetAt(const void* Tz, UtcSeconds T) {

@@ -76,8 +76,7 @@ public:
     explicit ChartRangeError(const std::string& What) : std::out_of_range(What) {}
 };
 
-// The calendar's data (the ephemeris) or the time-zone module is missing or
-// damaged.
+// The calendar's data (the ephemeris) is missing or damaged.
 class CalendarDataError : public std::runtime_error {
 public:
     explicit CalendarDataError(const std::string& What) : std::runtime_error(What) {}
@@ -225,10 +224,18 @@ std::span<const Place> Places();
 const Place* PlaceNamed(std::string_view Name);
 const Place& DefaultPlace();  // 서울
 
+// The time-zone module or the database it reads cannot be used (an
+// installation fault, not the calendar's data).
+class TimeZoneDataError : public std::runtime_error {
+public:
+    explicit TimeZoneDataError(const std::string& What) : std::runtime_error(What) {}
+};
+
 // An IANA time zone, looked up once.
 class Zone {
 public:
-    // Throws BirthError for a name the database does not know.
+    // Throws BirthError for a name the database does not know,
+    // TimeZoneDataError when the time-zone module cannot be loaded.
     static Zone Named(std::string_view Name);
     std::string_view Name() const;
     const void* Handle() const { return handle_; }

@@ -32,7 +32,7 @@ ZoneModule Load() {
         }
         const auto take = [&](const char* Name) {
             void* found = ::dlsym(module, Name);
-            if (found == nullptr) throw CalendarDataError("the time-zone module " + path + " lacks " + Name);
+            if (found == nullptr) throw TimeZoneDataError("the time-zone module " + path + " lacks " + Name);
             return found;
         };
         ZoneModule zones;
@@ -42,7 +42,7 @@ ZoneModule Load() {
         zones.AtWall = reinterpret_cast<decltype(zones.AtWall)>(take("velmaro_zone_at_wall"));
         return zones;
     }
-    throw CalendarDataError("the time-zone module libvelmaro-zones.so cannot be loaded" + tried);
+    throw TimeZoneDataError("the time-zone module libvelmaro-zones.so cannot be loaded" + tried);
 }
 
 }  // namespace

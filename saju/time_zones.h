@@ -13,8 +13,8 @@ struct ZoneModule {
 };
 
 // The module's functions: loaded from beside the installed program
-// (LIBDIR/velmaro from BINDIR), or from the build tree. Throws
-// CalendarDataError, naming the places tried, when it cannot be loaded.
+// (the private library directory), or from the build tree. Throws
+// TimeZoneDataError, naming the places tried, when it cannot be loaded.
 const ZoneModule& Zones();
 
 }  // namespace velmaro::saju
