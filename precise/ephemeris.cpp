@@ -400,6 +400,137 @@ FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, dou
     return {type, times[0]};
 }
 
+namespace {
+
+// The bodies' sizes as the library's eclipse functions take them (its DSUN,
+// DMOON and DEARTH), in astronomical units.
+constexpr double MetresPerAu = 1.49597870700e11;
+constexpr double SunRadiusAu = 1392000000.0 / 2 / MetresPerAu;
+constexpr double MoonRadiusAu = 3476300.0 / 2 / MetresPerAu;
+constexpr double EarthRadiusAu = 6378140.0 / MetresPerAu;
+constexpr double Pi = 3.14159265358979323846;
+constexpr double RadiansPerDegree = Pi / 180;
+
+// A body's apparent geocentric place of date in equatorial rectangular
+// coordinates (astronomical units) at an instant of Terrestrial Time.
+void EquatorialVector(int body, double jdTt, int32_t ephemerisFlag, double (&vector)[3]) {
+    double values[6] = {};
+    char error[AS_MAXCH] = "";
+    const int32_t got = swe_calc(jdTt, body, ephemerisFlag | SEFLG_EQUATORIAL, values, error);
+    FailOn(got, error);
+    if (ephemerisFlag == SEFLG_SWIEPH && (got & SEFLG_SWIEPH) == 0) {
+        throw EphemerisError("ephemeris file missing in " + CurrentPath + ": " + Trimmed(error));
+    }
+    const double alpha = values[0] * RadiansPerDegree;
+    const double delta = values[1] * RadiansPerDegree;
+    vector[0] = values[2] * std::cos(delta) * std::cos(alpha);
+    vector[1] = values[2] * std::cos(delta) * std::sin(alpha);
+    vector[2] = values[2] * std::sin(delta);
+}
+
+double Length(const double (&v)[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+// The angle between the rims that the searches bring to its least, in
+// degrees: at a new moon between the Sun's and the Moon's as seen from the
+// Earth's centre, at a full moon between the Sun's and the Earth's as seen
+// from the Moon's (the Moon then nearest the middle of the shadow).
+double RimGap(double jdTt, bool full, int32_t ephemerisFlag) {
+    double sun[3];
+    double moon[3];
+    EquatorialVector(SE_SUN, jdTt, ephemerisFlag, sun);
+    EquatorialVector(SE_MOON, jdTt, ephemerisFlag, moon);
+    double a[3];
+    double b[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = full ? sun[i] - moon[i] : sun[i];
+        b[i] = full ? -moon[i] : moon[i];
+    }
+    const double la = Length(a);
+    const double lb = Length(b);
+    const double cosine = std::clamp((a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (la * lb), -1.0, 1.0);
+    const double nearRadius = full ? EarthRadiusAu : MoonRadiusAu;  // of the body b points to
+    return (std::acos(cosine) - std::asin(nearRadius / lb) - std::asin(SunRadiusAu / la)) / RadiansPerDegree;
+}
+
+}  // namespace
+
+LibraryEclipseJudgement JudgeEclipseAsLibrary(int64_t lunation, bool full, int32_t ephemerisFlag) {
+    // Meeus's lunation number, a half more at a full moon, and the elements
+    // of his estimate with the terms the searches keep.
+    const double k = static_cast<double>(lunation) + (full ? 0.5 : 0.0);
+    const double T = k / 1236.85;
+    const double T2 = T * T;
+    const double T3 = T2 * T;
+    const double T4 = T3 * T;
+    LibraryEclipseJudgement judged;
+    double Ff = swe_degnorm(160.7108 + 390.67050274 * k - 0.0016341 * T2 - 0.00000227 * T3 + 0.000000011 * T4);
+    const double F = Ff;
+    if (Ff > 180) Ff -= 180;
+    if (Ff > 21 && Ff < 159) return judged;
+    judged.Looked = true;
+
+    double tjd = 2451550.09765 + 29.530588853 * k + 0.0001337 * T2 - 0.000000150 * T3 + 0.00000000073 * T4;
+    const double M = swe_degnorm(2.5534 + 29.10535669 * k - 0.0000218 * T2 - 0.00000011 * T3) * RadiansPerDegree;
+    const double Mm =
+        swe_degnorm(201.5643 + 385.81693528 * k + 0.1017438 * T2 + 0.00001239 * T3 + 0.000000058 * T4) *
+        RadiansPerDegree;
+    const double E = 1 - 0.002516 * T - 0.0000074 * T2;
+    double firstStep = 0;
+    double lastStep = 0;
+    if (!full) {
+        tjd = tjd - 0.4075 * std::sin(Mm) + 0.1721 * E * std::sin(M);
+        firstStep = tjd < 2000000 || tjd > 2500000 ? 5 : 1;
+        lastStep = 0.0001;
+    } else {
+        const double Om = swe_degnorm(124.7746 - 1.56375580 * k + 0.0020691 * T2 + 0.00000215 * T3) * RadiansPerDegree;
+        const double A1 = swe_degnorm(299.77 + 0.107408 * k - 0.009173 * T2) * RadiansPerDegree;
+        const double F1 = F * RadiansPerDegree - 0.02665 * std::sin(Om) * RadiansPerDegree;
+        tjd = tjd - 0.4075 * std::sin(Mm) + 0.1721 * E * std::sin(M) + 0.0161 * std::sin(2 * Mm) -
+              0.0097 * std::sin(2 * F1) + 0.0073 * E * std::sin(Mm - M) - 0.0050 * E * std::sin(Mm + M) -
+              0.0023 * std::sin(Mm - 2 * F1) + 0.0021 * E * std::sin(2 * M) + 0.0012 * std::sin(Mm + 2 * F1) +
+              0.0006 * E * std::sin(2 * Mm + M) - 0.0004 * std::sin(3 * Mm) - 0.0003 * E * std::sin(M + 2 * F1) +
+              0.0003 * std::sin(A1) - 0.0002 * E * std::sin(M - 2 * F1) - 0.0002 * E * std::sin(2 * Mm - M) -
+              0.0002 * std::sin(Om);
+        firstStep = tjd < 2100000 || tjd > 2500000 ? 5 : 0.1;
+        lastStep = 0.001;
+    }
+    // Each step fits a parabola through the gap a step before, at and after
+    // the estimate and moves the estimate to its vertex; the steps shrink
+    // fourfold down to the last above lastStep.
+    for (double step = firstStep; step > lastStep; step /= 4) {
+        const double before = RimGap(tjd - step, full, ephemerisFlag);
+        const double at = RimGap(tjd, full, ephemerisFlag);
+        const double after = RimGap(tjd + step, full, ephemerisFlag);
+        const double b = (after - before) / 2.0;
+        const double a = (after + before) / 2.0 - at;
+        const double vertex = -b / 2 / a;  // in steps from the estimate
+        const double fromFirst = (vertex - 1) * step;
+        tjd += fromFirst + step;
+    }
+    // To Universal Time, Delta T taken three times as the searches take it.
+    char error[AS_MAXCH] = "";
+    double ut = tjd - swe_deltat_ex(tjd, ephemerisFlag, error);
+    ut = tjd - swe_deltat_ex(ut, ephemerisFlag, error);
+    ut = tjd - swe_deltat_ex(ut, ephemerisFlag, error);
+    judged.GreatestUt = ut;
+
+    double attributes[20] = {};
+    if (!full) {
+        double place[10] = {};
+        FailOn(swe_sol_eclipse_where(ut, ephemerisFlag, place, attributes, error), error);
+        // The searches count an eclipse where the Moon's disc overlaps the
+        // Sun's at that place, its magnitude there then positive.
+        judged.Magnitude = attributes[0];
+        judged.Eclipse = attributes[0] > 0;
+    } else {
+        const int32_t type = swe_lun_eclipse_how(ut, ephemerisFlag, nullptr, attributes, error);
+        FailOn(type, error);
+        judged.Magnitude = attributes[1];
+        judged.Eclipse = type != 0;
+    }
+    return judged;
+}
+
 double HighestAltitudeAround(bool moon, double jdUt, double hours, double longitude, double latitude) {
     constexpr double Radians = 3.14159265358979323846 / 180;
     double values[6] = {};

@@ -70,4 +70,26 @@ double HighestAltitudeAround(bool moon, double jdUt, double hours, double longit
 FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
                                       double latitude, double height);
 
+// What the library's global searches (NextSolarEclipse, NextLunarEclipse)
+// conclude of one syzygy, new moon (full false) or full moon of a lunation,
+// reached by their own steps without the rest of their work (the times of
+// the contacts, a millisecond or so an eclipse):
+//
+// - whether they look at the syzygy at all: they pass over those whose mean
+//   argument of latitude lies further than 21 degrees from a node;
+// - the instant of greatest eclipse (UT) as they find it: from the same
+//   estimate by the same parabolas through the same gap between the bodies'
+//   rims (over -2999..2999 within 0.005 s of the instant they give);
+// - at that instant, the magnitude they judge the eclipse by (solar: the
+//   fraction of the Sun's diameter covered where the eclipse is greatest on
+//   the Earth; lunar: the penumbral magnitude), negative where the bodies
+//   miss, and whether they count an eclipse.
+struct LibraryEclipseJudgement {
+    bool Looked = false;
+    double GreatestUt = 0;
+    double Magnitude = 0;
+    bool Eclipse = false;
+};
+LibraryEclipseJudgement JudgeEclipseAsLibrary(int64_t lunation, bool full, int32_t ephemerisFlag);
+
 }  // namespace velmaro::precise::detail

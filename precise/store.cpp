@@ -476,6 +476,35 @@ bool LibrarySeesFromSeoulLocked(const Eclipse& eclipse, bool full) {
     return SeenAs(LibrarySearchFromSeoulLocked(greatest, full), greatest);
 }
 
+// The civil day of a syzygy's eclipse (or none) as the library's search
+// would give it, from the search's own criteria (JudgeEclipseAsLibrary):
+// not settled where they leave a doubt. Their greatest phase comes within
+// 0.005 s of the search's over -2999..2999, and in that time the magnitude
+// they judge by moves by less than 2e-6 (the Moon crosses the Sun's disc or
+// the penumbra at no more than 3e-4 of its width a second): a magnitude
+// within MagnitudeDoubt of zero, or a greatest phase within GreatestDoubt
+// of midnight, is left to the search itself.
+struct SettledDay {
+    bool Settled = false;
+    std::optional<int64_t> Day;
+};
+constexpr double MagnitudeDoubt = 1e-4;
+constexpr double GreatestDoubt = 1.0 / 86400;
+
+SettledDay EclipseDayByLibraryCriteria(int64_t lunation, bool full, const Syzygy& s) {
+    const LibraryEclipseJudgement judged = JudgeEclipseAsLibrary(lunation, full, EphemerisFlag(s.Ut));
+    if (!judged.Looked) return {true, std::nullopt};  // the search passes over this syzygy
+    // (An instant far from the syzygy would be another syzygy's; the search
+    // has the last word there, as it would on a magnitude near zero.)
+    if (std::fabs(judged.GreatestUt - s.Ut) > MaxEclipseOffsetDays / 2) return {};
+    if (std::fabs(judged.Magnitude) < MagnitudeDoubt) return {};
+    if (!judged.Eclipse) return {true, std::nullopt};
+    const int64_t day = CivilDayOf(judged.GreatestUt);
+    if (CivilDayOf(judged.GreatestUt - GreatestDoubt) != day || CivilDayOf(judged.GreatestUt + GreatestDoubt) != day)
+        return {};
+    return {true, day};
+}
+
 }  // namespace
 
 int64_t PhaseDayOf(int64_t lunation, bool full) {
@@ -520,6 +549,12 @@ std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full) {
         } else if (SurelyEclipse(s, full) && CivilDayOf(greatest - Margin) == CivilDayOf(greatest + Margin)) {
             settled = true;
             day = CivilDayOf(greatest);
+        } else {
+            // Near the limit or near midnight: the search's own criteria
+            // decide, at a tenth of its cost.
+            const SettledDay judged = EclipseDayByLibraryCriteria(lunation, full, s);
+            settled = judged.Settled;
+            day = judged.Day;
         }
     }
     if (!settled) {

@@ -194,6 +194,59 @@ TEST(Eclipses, TheDaysOfASheetAreThoseOfTheEclipses) {
     }
 }
 
+// The searches' own criteria, reached without the searches (what a month's
+// sheet decides the syzygies in doubt by): at every syzygy the mean elements
+// leave an eclipse possible at, over 1900-2100 and decades of antiquity, of
+// the Middle Ages and of the last centuries, they find the eclipse the library's search finds,
+// its greatest phase within 0.005 s, and none where the search finds none,
+// wherever the magnitude they judge by is clear of zero.
+TEST(Eclipses, TheSearchesCriteriaGiveTheSearchesEclipses) {
+    // (The lunar searches take longer first steps before 1037 and after 2132,
+    // the solar ones before 763.)
+    const std::pair<int32_t, int32_t> ranges[] = {{1900, 2100}, {-2999, -2980}, {-1200, -1190}, {900, 910},
+                                                  {2980, 2999}};
+    double worstSeconds = 0;
+    double leastMagnitude = 1;
+    int eclipses = 0;
+    int misses = 0;
+    for (const auto& [firstYear, lastYear] : ranges) {
+        const int64_t first = detail::LunationNear(testing::JulianDay(CivilDate{firstYear, 1, 1}));
+        const int64_t last = detail::LunationNear(testing::JulianDay(CivilDate{lastYear, 12, 31}));
+        for (int64_t k = first; k <= last; ++k) {
+            for (const bool full : {false, true}) {
+                if (!detail::EclipsePossible(k, full)) continue;
+                const double syzygy = (full ? detail::FullMoonOf(k) : detail::NewMoonOf(k)).Ut;
+                const auto lock = detail::AcquireLibrary();
+                const int32_t flag = detail::EphemerisFlag(syzygy);
+                const detail::FoundEclipse searched =
+                    full ? detail::NextLunarEclipse(syzygy - 1, flag) : detail::NextSolarEclipse(syzygy - 1, flag);
+                const bool found = std::fabs(searched.GreatestUt - syzygy) < detail::MaxEclipseOffsetDays;
+                const detail::LibraryEclipseJudgement judged = detail::JudgeEclipseAsLibrary(k, full, flag);
+                const std::string where = std::to_string(k) + (full ? " full" : " new");
+                if (found) {
+                    ++eclipses;
+                    ASSERT_TRUE(judged.Looked) << where;
+                    EXPECT_TRUE(judged.Eclipse) << where;
+                    EXPECT_GT(judged.Magnitude, 0) << where;
+                    const double seconds = std::fabs(judged.GreatestUt - searched.GreatestUt) * 86400;
+                    EXPECT_LT(seconds, 0.005) << where;
+                    worstSeconds = std::max(worstSeconds, seconds);
+                } else if (judged.Looked) {
+                    ++misses;
+                    EXPECT_FALSE(judged.Eclipse) << where;
+                    EXPECT_LE(judged.Magnitude, 0) << where;
+                }
+                if (judged.Looked) leastMagnitude = std::min(leastMagnitude, std::fabs(judged.Magnitude));
+            }
+        }
+    }
+    EXPECT_GT(eclipses, 1000);
+    EXPECT_GT(misses, 100);
+    std::printf("[ measure  ] %d eclipses and %d near misses: greatest phase within %.4f s of the search's, "
+                "magnitudes at least %.2g from zero\n",
+                eclipses, misses, worstSeconds, leastMagnitude);
+}
+
 TEST(Eclipses, VisibilityFromSeoul) {
     struct Case {
         CivilDate Date;
