@@ -105,13 +105,15 @@ Span WithOfficialMonths(Span computed, const std::function<double(int64_t)>& New
         static_cast<int64_t>(std::lround(static_cast<double>(months.front().Day - computed.StartDay.front()) / MeanLunation));
     for (size_t j = 0; j < months.size(); ++j) {
         span.StartDay.push_back(months[j].Day);
-        span.NewMoonUt.push_back(NewMoonUt(span.FirstLunation + static_cast<int64_t>(j)));
         span.Number.push_back(months[j].Number);
         span.Leap.push_back(months[j].Leap ? 1 : 0);
         span.Year.push_back(months[j].Year);
     }
     span.StartDay.push_back(end);
-    span.NewMoonUt.push_back(NewMoonUt(span.FirstLunation + static_cast<int64_t>(months.size())));
+    if (NewMoonUt) {
+        for (size_t j = 0; j <= months.size(); ++j)
+            span.NewMoonUt.push_back(NewMoonUt(span.FirstLunation + static_cast<int64_t>(j)));
+    }
     return span;
 }
 

@@ -35,9 +35,10 @@ uint32_t OfficialYearWord(int32_t lunarYear);
 // computed ones wherever the table holds (from OfficialFirstDay to
 // OfficialEndDay). Within the table's years a span runs from the official
 // month 11 of its year to that of the next year. NewMoonUt gives the computed
-// new moon of a lunation. A span outside the table's years comes back as it
-// is. Throws EphemerisError when the computed months do not meet the table at
-// its two ends.
+// new moon of a lunation; without it (a span of days alone) the span has no
+// instants. A span outside the table's years comes back as it is. Throws
+// EphemerisError when the computed months do not meet the table at its two
+// ends.
 Span WithOfficialMonths(Span computed, const std::function<double(int64_t)>& NewMoonUt);
 
 }  // namespace velmaro::precise::detail

@@ -307,7 +307,7 @@ Span ComputedSpanForTesting(int32_t solsticeYear) {
 }
 
 bool SpanDaysFromEstimates(int32_t solsticeYear) {
-    return solsticeYear > LastOfficialYear && solsticeYear <= LastSpanDaysFromEstimates;
+    return solsticeYear >= FirstSpanDaysFromEstimates && solsticeYear <= LastSpanDaysFromEstimates;
 }
 
 std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear) {
@@ -325,7 +325,9 @@ std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear) {
         if (NewMoonDay(days.FirstLunation) != days.StartDay.front()) return SpanLocked(solsticeYear);
         TheCaches.EstimatedSpanChecked = true;
     }
-    return std::make_shared<const Span>(std::move(days));
+    // In the table's years its months take the place of these, without the
+    // instants of their new moons.
+    return std::make_shared<const Span>(WithOfficialMonths(std::move(days), nullptr));
 }
 
 std::shared_ptr<const Span> SpanOfDay(int64_t day) {
@@ -512,7 +514,8 @@ int64_t PhaseDayOf(int64_t lunation, bool full) {
     // The lunations of the years whose spans come from estimates (a month to
     // spare either side), where the estimates are checked against the
     // computed phases.
-    static const int64_t first = LunationNear(JulianDayOfCivilMidnight(DaysFromCivil(LastOfficialYear, 11, 1)));
+    static const int64_t first =
+        LunationNear(JulianDayOfCivilMidnight(DaysFromCivil(FirstSpanDaysFromEstimates, 11, 1)));
     static const int64_t last = LunationNear(JulianDayOfCivilMidnight(DaysFromCivil(LastSpanDaysFromEstimates + 2, 2, 1)));
     const auto computed = [&] { return CivilDayOf(PhaseLocked(lunation, full).At.Ut); };
     if (lunation < first || lunation > last) return computed();

@@ -34,14 +34,17 @@ struct Span {
 std::shared_ptr<const Span> SpanOfSolsticeYear(int32_t solsticeYear);
 
 // The same span's days alone (StartDay, Number, Leap, Year; NewMoonUt may be
-// empty): what the conversions of dates need. From 1900 to
-// LastSpanDaysFromEstimates the new moons' and terms' days come from their
+// empty): what the conversions of dates need. From FirstSpanDaysFromEstimates
+// to LastSpanDaysFromEstimates the new moons' and terms' days come from their
 // estimates wherever those lie far enough from midnight to settle the day,
 // and from the computed events elsewhere, so a span of days costs a few
-// ephemeris calls instead of some fifty; the days are those of the full span.
+// ephemeris calls instead of some fifty; the days are those of the full span
+// (in the years of the official table, its months as there).
 std::shared_ptr<const Span> SpanDaysOfSolsticeYear(int32_t solsticeYear);
 // Whether SpanDaysOfSolsticeYear estimates the days of a solstice year (the
-// years after the official table, inside the ephemeris files).
+// years inside the ephemeris files, where the estimates' margins were
+// measured).
+inline constexpr int32_t FirstSpanDaysFromEstimates = 1800;
 inline constexpr int32_t LastSpanDaysFromEstimates = 2300;
 bool SpanDaysFromEstimates(int32_t solsticeYear);
 // The greatest errors the estimates of those years are taken to have. Over

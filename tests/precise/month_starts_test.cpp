@@ -181,10 +181,11 @@ TEST(MonthStarts, AgreementWith1583To1899IsMeasured) {
 
 // The conversions of dates take a span's days from the estimates of its new
 // moons and terms where those settle the day: every such span has exactly the
-// days, numbers, leap months and years of the span of computed events.
+// days, numbers, leap months and years of the span of computed events (in
+// the years of the official table, of its months).
 TEST(MonthStarts, SpanDaysFromEstimatesAreTheComputedSpans) {
     int estimated = 0;
-    for (int32_t y = 1890; y <= detail::LastSpanDaysFromEstimates + 5; ++y) {
+    for (int32_t y = detail::FirstSpanDaysFromEstimates - 5; y <= detail::LastSpanDaysFromEstimates + 5; ++y) {
         const std::shared_ptr<const detail::Span> days = detail::SpanDaysOfSolsticeYear(y);
         const detail::Span computed = *detail::SpanOfSolsticeYear(y);
         estimated += days->NewMoonUt.empty() ? 1 : 0;
@@ -196,7 +197,7 @@ TEST(MonthStarts, SpanDaysFromEstimatesAreTheComputedSpans) {
         EXPECT_EQ(days->Year, computed.Year) << y;
         ClearCacheForTesting();  // the next span's days from the estimates again
     }
-    EXPECT_EQ(estimated, detail::LastSpanDaysFromEstimates - LastOfficialLunarYear);
+    EXPECT_EQ(estimated, detail::LastSpanDaysFromEstimates - detail::FirstSpanDaysFromEstimates + 1);
 }
 
 // What those days rest on: over the years they are estimated in, each
@@ -209,13 +210,14 @@ TEST(MonthStarts, EstimatesOfPhasesAndTermsStayWithinHalfTheirMargins) {
     double newMoonError = 0;
     double fullMoonError = 0;
     double termError = 0;
-    const int64_t firstLunation = detail::LunationNear(detail::JulianDayOfCivilMidnight(detail::DayOf({1899, 11, 1})));
+    const int64_t firstLunation = detail::LunationNear(
+        detail::JulianDayOfCivilMidnight(detail::DayOf({detail::FirstSpanDaysFromEstimates, 10, 1})));
     const int64_t lastLunation = detail::LunationNear(detail::JulianDayOfCivilMidnight(detail::DayOf({2302, 2, 1})));
     for (int64_t k = firstLunation; k <= lastLunation; ++k) {
         newMoonError = std::max(newMoonError, std::fabs(ut(detail::NewMoonEstimateTt(k)) - detail::NewMoonOf(k).Ut));
         fullMoonError = std::max(fullMoonError, std::fabs(ut(detail::FullMoonEstimateTt(k)) - detail::FullMoonOf(k).Ut));
     }
-    for (int64_t n = 24 * 1899; n <= 24 * 2302; ++n) {
+    for (int64_t n = 24 * int64_t{detail::FirstSpanDaysFromEstimates}; n <= 24 * 2302; ++n) {
         termError = std::max(termError, std::fabs(ut(detail::SolarTermEstimateTt(n)) - detail::SolarTermAt(n)));
     }
     EXPECT_LT(newMoonError, detail::NewMoonEstimateErrorDays / 2);
