@@ -102,6 +102,9 @@ double ThreadSeconds() {
 }
 
 void BM_PreciseMonthSheetColdEveryMonth(benchmark::State& State) {
+    // The model made ready first, as the window and velmaro-cli make it
+    // before they draw a month (its files checked).
+    velmaro::ReadyModel(velmaro::ModelKind::Precise);
     double Total = 0;
     double Dearest = 0;
     int32_t DearestMonth = 0;  // year * 100 + month
