@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
         return 1;
     };
     if (!QTest::qWaitForWindowExposed(window)) return fail("the window was not shown");
+    // Without a window manager nothing gives the window the keyboard.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) return fail("the window did not get the keyboard");
 
     // The year is typed and left, then the month typed: the same handlers run
     // as for a person at the keyboard.
