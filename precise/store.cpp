@@ -496,6 +496,7 @@ constexpr double GreatestDoubt = 1.0 / 86400;
 SettledDay EclipseDayByLibraryCriteria(int64_t lunation, bool full, const Syzygy& s) {
     const LibraryEclipseJudgement judged = JudgeEclipseAsLibrary(lunation, full, EphemerisFlag(s.Ut));
     if (!judged.Looked) return {true, std::nullopt};  // the search passes over this syzygy
+    if (!std::isfinite(judged.GreatestUt) || !std::isfinite(judged.Magnitude)) return {};
     // (An instant far from the syzygy would be another syzygy's; the search
     // has the last word there, as it would on a magnitude near zero.)
     if (std::fabs(judged.GreatestUt - s.Ut) > MaxEclipseOffsetDays / 2) return {};

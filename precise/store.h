@@ -84,7 +84,8 @@ inline constexpr double MaxEclipseOffsetDays = 0.125;
 std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full);
 bool SeenFromSeoul(int64_t lunation, bool full);
 // The civil day of the greatest phase of that eclipse, if any: from the
-// syzygy's geometry where it leaves no doubt, else from the eclipse itself.
+// syzygy's geometry where it leaves no doubt, else from the library search's
+// own criteria where they leave none, else from the eclipse itself.
 std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full);
 // The civil day of a new (full false) or full moon: in the years whose
 // spans come from estimates, from its estimate where the estimate's margin
