@@ -197,9 +197,9 @@ TEST(Eclipses, TheDaysOfASheetAreThoseOfTheEclipses) {
 // The searches' own criteria, reached without the searches (what a month's
 // sheet decides the syzygies in doubt by): at every syzygy the mean elements
 // leave an eclipse possible at, over 1900-2100 and decades of antiquity, of
-// the Middle Ages and of the last centuries, they find the eclipse the library's search finds,
-// its greatest phase within 0.005 s, and none where the search finds none,
-// wherever the magnitude they judge by is clear of zero.
+// the Middle Ages and of the last centuries, they find the eclipse the
+// library's search finds, its greatest phase within 0.005 s, and none where
+// the search finds none, the magnitude they judge by clear of zero.
 TEST(Eclipses, TheSearchesCriteriaGiveTheSearchesEclipses) {
     // (The lunar searches take longer first steps before 1037 and after 2132,
     // the solar ones before 763.)
