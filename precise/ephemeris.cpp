@@ -321,15 +321,21 @@ void FailOn(int32_t result, const char* error) {
     if (result < 0) throw EphemerisError("Swiss Ephemeris: " + Trimmed(error));
 }
 
-Position Calculate(int body, double jdUt, int32_t extraFlags) {
-    const int32_t ephemeris = EphemerisFlag(jdUt);
-    double values[6] = {};
-    char error[AS_MAXCH] = "";
-    const int32_t got = swe_calc_ut(jdUt, body, ephemeris | extraFlags, values, error);
+// A calculation's outcome: an error, or the analytical theory where the
+// files were asked for (the library's fall-back when a file is missing),
+// is thrown.
+void CheckCalculated(int32_t got, int32_t ephemeris, const char* error) {
     FailOn(got, error);
     if (ephemeris == SEFLG_SWIEPH && (got & SEFLG_SWIEPH) == 0) {
         throw EphemerisError("ephemeris file missing in " + CurrentPath + ": " + Trimmed(error));
     }
+}
+
+Position Calculate(int body, double jdUt, int32_t extraFlags) {
+    const int32_t ephemeris = EphemerisFlag(jdUt);
+    double values[6] = {};
+    char error[AS_MAXCH] = "";
+    CheckCalculated(swe_calc_ut(jdUt, body, ephemeris | extraFlags, values, error), ephemeris, error);
     return {values[0], values[1], values[2], values[3], values[4]};
 }
 
@@ -416,11 +422,7 @@ constexpr double RadiansPerDegree = Pi / 180;
 void EquatorialVector(int body, double jdTt, int32_t ephemerisFlag, double (&vector)[3]) {
     double values[6] = {};
     char error[AS_MAXCH] = "";
-    const int32_t got = swe_calc(jdTt, body, ephemerisFlag | SEFLG_EQUATORIAL, values, error);
-    FailOn(got, error);
-    if (ephemerisFlag == SEFLG_SWIEPH && (got & SEFLG_SWIEPH) == 0) {
-        throw EphemerisError("ephemeris file missing in " + CurrentPath + ": " + Trimmed(error));
-    }
+    CheckCalculated(swe_calc(jdTt, body, ephemerisFlag | SEFLG_EQUATORIAL, values, error), ephemerisFlag, error);
     const double alpha = values[0] * RadiansPerDegree;
     const double delta = values[1] * RadiansPerDegree;
     vector[0] = values[2] * std::cos(delta) * std::cos(alpha);
