@@ -414,8 +414,7 @@ constexpr double MetresPerAu = 1.49597870700e11;
 constexpr double SunRadiusAu = 1392000000.0 / 2 / MetresPerAu;
 constexpr double MoonRadiusAu = 3476300.0 / 2 / MetresPerAu;
 constexpr double EarthRadiusAu = 6378140.0 / MetresPerAu;
-constexpr double Pi = 3.14159265358979323846;
-constexpr double RadiansPerDegree = Pi / 180;
+constexpr double RadiansPerDegree = 3.14159265358979323846 / 180;
 
 // A body's apparent geocentric place of date in equatorial rectangular
 // coordinates (astronomical units) at an instant of Terrestrial Time.
@@ -534,16 +533,15 @@ LibraryEclipseJudgement JudgeEclipseAsLibrary(int64_t lunation, bool full, int32
 }
 
 double HighestAltitudeAround(bool moon, double jdUt, double hours, double longitude, double latitude) {
-    constexpr double Radians = 3.14159265358979323846 / 180;
     double values[6] = {};
     char error[AS_MAXCH] = "";
     const int32_t got =
         swe_calc_ut(jdUt, moon ? SE_MOON : SE_SUN, EphemerisFlag(jdUt) | SEFLG_EQUATORIAL, values, error);
     FailOn(got, error);
     const double rightAscension = values[0];
-    const double declination = values[1] * Radians;
-    const double sinLatitude = std::sin(latitude * Radians);
-    const double cosLatitude = std::cos(latitude * Radians);
+    const double declination = values[1] * RadiansPerDegree;
+    const double sinLatitude = std::sin(latitude * RadiansPerDegree);
+    const double cosLatitude = std::cos(latitude * RadiansPerDegree);
     double highest = -90;
     constexpr double Step = 10.0 / 1440;  // days
     // The sidereal time runs on at its mean rate over these hours (the
@@ -553,10 +551,10 @@ double HighestAltitudeAround(bool moon, double jdUt, double hours, double longit
     const int steps = static_cast<int>(std::ceil(hours / 24 / Step));
     for (int i = -steps; i <= steps; ++i) {
         const double sidereal = siderealAtInstant + i * Step * SiderealDegreesPerDay;
-        const double hourAngle = (sidereal + longitude - rightAscension) * Radians;
+        const double hourAngle = (sidereal + longitude - rightAscension) * RadiansPerDegree;
         const double sinAltitude =
             sinLatitude * std::sin(declination) + cosLatitude * std::cos(declination) * std::cos(hourAngle);
-        highest = std::max(highest, std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / Radians);
+        highest = std::max(highest, std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / RadiansPerDegree);
     }
     return highest;
 }
