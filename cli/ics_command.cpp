@@ -23,10 +23,6 @@
 #include "utf8_text.h"
 #include "velmaro_version.h"
 
-#ifndef VELMARO_UID_DOMAIN
-#define VELMARO_UID_DOMAIN "velmaro.example.org"
-#endif
-
 namespace velmaro::cli {
 namespace {
 
@@ -36,6 +32,10 @@ constexpr int32_t FirstIcsYear = 1;
 constexpr int32_t LastIcsYear = 3999;
 constexpr int32_t MostYears = 1000;
 constexpr int64_t MostEvents = MostIcsEvents;
+// The domain of every event's UID, fixed: an event keeps its UID whatever
+// home page a build names, so that a file made by another build updates the
+// events imported before instead of adding them again.
+constexpr const char* UidDomain = "velmaro.example.org";
 
 struct Pair {
     LunarMonthDay Date;
@@ -188,7 +188,7 @@ std::string EventUid(std::string_view Key) {
     }
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(hex) + "@" VELMARO_UID_DOMAIN;
+    return std::string(hex) + "@" + UidDomain;
 }
 
 std::string RunStamp() {

@@ -216,6 +216,16 @@ TEST_F(FixedStamp, UidsAreStableAndUnique) {
         for (const Event& event : Events(RunIcs(other))) EXPECT_EQ(uids.count(event.at("UID")), 0u);
 }
 
+// An event's UID is the same in every build, whatever home page the build
+// names: a file made again by a newer or differently packaged Velmaro
+// updates the events imported before.
+TEST_F(FixedStamp, UidsAreThoseOfEarlierFiles) {
+    const std::vector<Event> events = Events(RunIcs(Lunar({"1-1"}, {"설"}, 2024, 2025)));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].at("UID"), "b7b00e69b1207bce@velmaro.example.org");
+    EXPECT_EQ(events[1].at("UID"), "b7b00f69b1207d81@velmaro.example.org");
+}
+
 // The classic model numbers no ordinary month 10 in a few lunar years: its
 // leap month 10 stands in where the year has one, else the month before the
 // place (the months go from 9 to 11), as the ordinary month does for a leap
