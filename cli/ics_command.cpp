@@ -32,6 +32,7 @@ constexpr int32_t FirstIcsYear = 1;
 constexpr int32_t LastIcsYear = 3999;
 constexpr int32_t MostYears = 1000;
 constexpr int64_t MostEvents = MostIcsEvents;
+
 // The domain of every event's UID, fixed: an event keeps its UID whatever
 // home page a build names, so that a file made by another build updates the
 // events imported before instead of adding them again.

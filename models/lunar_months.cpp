@@ -83,7 +83,8 @@ void CollectLunations(detail::SolarToLunarFunction Convert, const Date& From, co
 // never depends on the order of the queries.
 class FoundMonths {
 public:
-    // The slot of a query, and whether it holds that query's months.
+    // The key of the query whose months a slot holds (None while it holds
+    // none), and those months.
     struct Slot {
         int64_t Key = None;
         std::vector<LunarMonthSpan> Months;
@@ -120,7 +121,6 @@ namespace detail {
 // the year of the new moon's date, or the year before for a month 11 or 12
 // that begins in the following January to March. Each occurrence of the term
 // that could fall near those dates is searched around.
-
 std::vector<LunarMonthSpan> FindLunarMonthsWith(SolarToLunarFunction Convert, int32_t Year, int16_t Month, bool Leap) {
     CheckQuery(Year, Month);
     const int term = 2 * Month - 1;

@@ -29,8 +29,8 @@ std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Le
 
 namespace detail {
 
-// The same search on a given forward conversion, nothing remembered
-// (FindLunarMonths on the engine's own SolarToLunar is what it must equal).
+// The same search on a given forward conversion, nothing remembered: on the
+// engine's own SolarToLunar, what FindLunarMonths must equal.
 using SolarToLunarFunction = void (*)(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result);
 std::vector<LunarMonthSpan> FindLunarMonthsWith(SolarToLunarFunction Convert, int32_t Year, int16_t Month, bool Leap);
 

@@ -28,9 +28,15 @@ PrivateHome::PrivateHome() {
     const struct {
         const char* Variable;
         const char* Directory;
-    } places[] = {{"HOME", "home"},          {"TMPDIR", "tmp"},        {"XDG_CACHE_HOME", "cache"},
-                  {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "state"},
-                  {"XDG_RUNTIME_DIR", "runtime"}};
+    } places[] = {
+        {"HOME", "home"},
+        {"TMPDIR", "tmp"},
+        {"XDG_CACHE_HOME", "cache"},
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},
+        {"XDG_STATE_HOME", "state"},
+        {"XDG_RUNTIME_DIR", "runtime"},
+    };
     for (const auto& place : places) {
         const std::filesystem::path directory = root_ / place.Directory;
         std::filesystem::create_directory(directory);
