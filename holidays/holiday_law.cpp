@@ -17,10 +17,9 @@ constexpr Reckoning Lunar = Reckoning::Lunar;
 // The regulation's days, year by year (대통령령 제124호 of 4 June 1949,
 // 「관공서의 공휴일에 관한 건」, rewritten in 1970 as 「관공서의 공휴일에 관한
 // 규정」, and its amendments; the national days themselves are those of
-// 「국경일에 관한 법률」 of 1 October 1949). An amendment that came into force
-// during a year changed that year's list from the day it took effect; every
-// change below first applied to the year given, since none of them fell on a
-// day between its taking effect and the end of its year:
+// 「국경일에 관한 법률」 of 1 October 1949). Each amendment took effect before
+// the first of its new days in its year, and the days it dropped went at the
+// end of a year, so every rule holds for whole years:
 //   1949  1월 1-3일, 3ㆍ1절, 식목일 (4-5), 제헌절, 광복절, 추석 (lunar 8-15, one
 //         day), 개천절, 한글날, 기독탄신일. The regulation took effect on 4 June;
 //         its days of January to April 1949 were days off under the rules
@@ -60,9 +59,9 @@ constexpr Reckoning Lunar = Reckoning::Lunar;
 // are of the family of 1월 1일: the three days were one holiday of three.
 //
 // Rank: 0 국경일, 1 1월 1일, 2 설날, 3 식목일, 4 부처님 오신 날, 5 노동절,
-// 6 어린이날, 7 현충일, 8 추석, 9 기독탄신일; the days dropped before 2014 take
-// the rank of their place in their own years' lists, which no substitute
-// rule of today reads.
+// 6 어린이날, 7 현충일, 8 추석, 9 기독탄신일. The days of earlier years only
+// (사방의 날, 대통령 탄신일, 국군의 날, 국제연합일, 민속의 날) rank near their
+// place in the lists of their years; no substitute rule of those years reads it.
 constexpr HolidayRule Rules[] = {
     // name            family      on     M   D   from   until  substitutes saturday rank
     {"1월 1일", "1월 1일", Solar, 1, 1, First, Last, Never, false, 1},

@@ -62,9 +62,10 @@ std::vector<SubstituteDay> NextDaysOf(const std::vector<RuleDay>& Days) {
     for (auto Day = Days.begin(); Day != Days.end(); ++Day) {
         if (WeekdayOfDate(Day->Day) != Sunday) continue;
         if (Day != Days.begin() && std::prev(Day)->Day == Day->Day) continue;  // one for a day
-        const auto Covering = std::find_if(std::begin(NextDayRules), std::end(NextDayRules), [&Day](const NextDayRule& Rule) {
-            return !Precedes(Day->Day, Rule.First) && !Precedes(Rule.Last, Day->Day);
-        });
+        const auto Covering =
+            std::find_if(std::begin(NextDayRules), std::end(NextDayRules), [&Day](const NextDayRule& Rule) {
+                return !Precedes(Day->Day, Rule.First) && !Precedes(Rule.Last, Day->Day);
+            });
         if (Covering == std::end(NextDayRules) || (Covering->SparesRuns && IsPartOfARun(*Day, Days))) continue;
         const Date Next = AddDays(Day->Day, 1);
         const bool Taken =
