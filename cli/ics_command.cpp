@@ -210,7 +210,9 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
         ->expected(1)
         ->take_all();
     command->add_flag("--leap", Options.Leap, "Every --lunar date is in the leap month (as if written 3-15L)");
-    command->add_flag("--holidays", Options.Holidays, "The public holidays of Korea (years 2000-2100)");
+    command->add_flag("--holidays", Options.Holidays,
+                      "The public holidays of Korea (years " + std::to_string(FirstHolidayYear) + "-" +
+                          std::to_string(LastHolidayYear) + ")");
     command->add_option("--from", Options.From, "First year")->required();
     command->add_option("--to", Options.To, "Last year (at most 1000 years after --from)")->required();
     AddModelOption(*command, Options.Model);

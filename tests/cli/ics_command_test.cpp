@@ -109,7 +109,7 @@ TEST(IcsArguments, Summaries) {
 TEST_F(FixedStamp, MistakesAreRefusedBeforeAnythingIsWritten) {
     IcsOptions holidays;
     holidays.Holidays = true;
-    holidays.From = "1999";
+    holidays.From = "1948";
     holidays.To = "2001";
     IcsOptions nothing;
     nothing.From = nothing.To = "2024";
@@ -131,7 +131,7 @@ TEST_F(FixedStamp, MistakesAreRefusedBeforeAnythingIsWritten) {
         {Lunar({"3-1"}, {""}, 2024, 2025), "summary is empty"},
         {Lunar({"3-1"}, {"a\nb"}, 2024, 2025), "control character"},
         {Lunar({"3-1", "3-1"}, {"a", "a"}, 2024, 2025), "given twice"},
-        {holidays, "--holidays covers the years 2000 to 2100"},
+        {holidays, "--holidays covers the years 1949 to 2100"},
     };
     for (const auto& c : cases) {
         try {
