@@ -105,18 +105,17 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
         "One output line for each date, in order, written as the input arrives (in blocks, and whenever\n"
         "the command waits for more input, so a terminal sees each answer at once):\n"
         "  --to-lunar  INPUT<TAB>2024-01-01<TAB>normal (or leap): the lunisolar date, month and day padded\n"
-        "  --to-solar  INPUT<TAB>2023-03-22: the Gregorian dates, several joined by \",\", none for a\n"
-        "              lunisolar date that does not exist (day 30 of a 29-day month, a leap month the\n"
-        "              year lacks)\n"
+        "  --to-solar  INPUT<TAB>2023-03-22: the Gregorian dates, several joined by \",\"\n"
         "  --json      {\"model\": ..., \"input\": ..., \"date\": [Y, M, D], \"lunar\": {...as day --json...}}\n"
         "              or {\"model\": ..., \"input\": ..., \"lunar\": {...}, \"dates\": [[Y, M, D], ...]}\n"
         "\n"
         "A line that cannot be converted gives INPUT<TAB>error: MESSAGE (with --json\n"
         "{\"model\": ..., \"input\": ..., \"error\": ...}) and the run goes on: a malformed date, a\n"
-        "Gregorian day that does not exist (2024-02-30), a year outside the model's, a line longer than\n"
-        "1000 bytes or one that is not UTF-8. The input is echoed as given, except that bytes which are\n"
-        "not UTF-8 (and in the plain output control characters such as TAB) become U+FFFD and a line\n"
-        "over 1000 bytes is cut there, with U+2026 (an ellipsis) after it.\n"
+        "Gregorian day that does not exist (2024-02-30), a lunisolar date that does not exist (day 30\n"
+        "of a 29-day month, a leap month the year lacks; in the words of solar), a year outside the\n"
+        "model's, a line longer than 1000 bytes or one that is not UTF-8. The input is echoed as given,\n"
+        "except that bytes which are not UTF-8 (and in the plain output control characters such as TAB)\n"
+        "become U+FFFD and a line over 1000 bytes is cut there, with U+2026 (an ellipsis) after it.\n"
         "\n"
         "Exit status: 0 when every line was converted (also for no input at all), 1 when any line\n"
         "failed or the input could not be read, 2 for a mistake in the options (nothing is converted).");
@@ -459,9 +458,10 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     if (julian_) {
         for (dates::CivilDate& date : search.Dates) date = JulianOf(date);
     }
-    // A lunisolar date that does not exist has no Gregorian date: an answer,
-    // not an error. Dates beyond the model's years are an error.
-    if (search.Result == LunarSearch::Outcome::OutsideYears) throw UsageError(NotFoundMessage(model, query, search));
+    // A lunisolar date that does not exist (day 30 of a 29-day month, a leap
+    // month the year lacks) or lies beyond the model's years is refused in
+    // the words of the solar command.
+    if (search.Result != LunarSearch::Outcome::Found) throw UsageError(NotFoundMessage(model, query, search));
 
     Begin(Line, Out);
     if (json_) {

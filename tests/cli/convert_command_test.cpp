@@ -18,6 +18,7 @@
 #include "json_output.h"
 #include "lunar_search.h"
 #include "solar_command.h"
+#include "usage_error.h"
 #include "utf8_text.h"
 
 namespace velmaro::cli {
@@ -157,14 +158,13 @@ struct SolarCase {
     std::string Dates;  // the second column
 };
 
-TEST(ConvertToSolar, EveryMatchingDateOrNone) {
+TEST(ConvertToSolar, EveryMatchingDate) {
     const SolarCase cases[] = {
         {"2023-2-1 leap", "2023-03-22"},
         {"2023-2-1", "2023-02-20"},
         {" 2023-2-1   leap ", "2023-03-22"},
         {"2024-1-1", "2024-02-10"},
-        {"2024-1-30", ""},       // month 1 of 2024 has 29 days
-        {"2024-2-1 leap", ""},   // 2024 has no leap month 2
+        {"2024-1-29", "2024-03-09"},
         {"-44-2-18", "-44-03-15"},
     };
     std::string input;
@@ -178,7 +178,7 @@ TEST(ConvertToSolar, EveryMatchingDateOrNone) {
 
 // The JSON line is the solar command's object with the input: in either model.
 TEST(ConvertToSolar, JsonLinesAreTheSolarCommandsObjects) {
-    const char* const lines[] = {"2023-2-1 leap", "2023-2-1", "2024-1-30", "2020-4-1 leap", "1-1-1"};
+    const char* const lines[] = {"2023-2-1 leap", "2023-2-1", "2024-1-29", "2020-4-1 leap", "1-1-1"};
     for (const bool precise : {false, true}) {
         std::string input;
         for (const char* line : lines) input += std::string(line) + "\n";
@@ -201,8 +201,43 @@ TEST(ConvertToSolar, JsonLinesAreTheSolarCommandsObjects) {
 TEST(ConvertToSolar, LeapOptionMakesEveryDateLeap) {
     ConvertOptions options = Options(false, true);
     options.Leap = true;
-    EXPECT_EQ(Convert(options, "2023-2-1\n2023-2-1 leap\n2023-3-1\n").Out,
-              "2023-2-1\t2023-03-22\tclassic\n2023-2-1 leap\t2023-03-22\tclassic\n2023-3-1\t\tclassic\n");
+    const Conversion run = Convert(options, "2023-2-1\n2023-2-1 leap\n2023-3-1\n");
+    EXPECT_EQ(run.Out, "2023-2-1\t2023-03-22\tclassic\n2023-2-1 leap\t2023-03-22\tclassic\n"
+                       "2023-3-1\terror: lunar year 2023 has no leap month 3\n");
+    EXPECT_EQ(run.Status, 1);
+}
+
+// A lunisolar date that does not exist is an error line in the words of the
+// solar command, plain and JSON, in both models, and the run ends with
+// status 1 after the lines that follow it.
+TEST(ConvertToSolar, ADateThatDoesNotExistIsRefusedAsSolarRefusesIt) {
+    const char* const missing[] = {"2024-1-30", "2024-2-1 leap", "2023-2-30 leap", "1900-13-1", "-44-1-30"};
+    for (const bool precise : {false, true}) {
+        for (const char* line : missing) {
+            const std::string text = line;
+            const bool leap = text.ends_with(" leap");
+            SolarOptions solar;
+            solar.LunarDate = text.substr(0, text.find(' '));
+            solar.Leap = leap;
+            solar.Model.Kind = precise ? ModelKind::Precise : ModelKind::Classic;
+            std::string refusal;
+            try {
+                RunSolar(solar, ModelChoice(*solar.Model.Kind));
+            } catch (const UsageError& error) {
+                refusal = error.what();
+            }
+            SCOPED_TRACE(text + (precise ? " precise" : " classic"));
+            ASSERT_NE(refusal, "");
+            const std::string name = precise ? "precise" : "classic";
+            const Conversion plain = Convert(Options(precise, true), text + "\n2024-1-1\n");
+            EXPECT_EQ(plain.Status, 1);
+            EXPECT_EQ(Lines(plain.Out).at(0), text + "\terror: " + refusal);
+            EXPECT_EQ(Lines(plain.Out).at(1), "2024-1-1\t2024-02-10\t" + name);
+            const Conversion json = Convert(Options(precise, true, true), text + "\n");
+            EXPECT_EQ(json.Status, 1);
+            EXPECT_EQ(Json::parse(json.Out), Json({{"model", name}, {"input", text}, {"error", refusal}}));
+        }
+    }
 }
 
 struct ErrorCase {
