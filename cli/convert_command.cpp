@@ -1,7 +1,6 @@
 #include "convert_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -10,8 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "batch_server.h"
 #include "command.h"
 #include "date_argument.h"
+#include "json_lines.h"
 #include "lunar_search.h"
 #include "usage_error.h"
 #include "utf8_text.h"
@@ -19,8 +20,7 @@
 namespace velmaro::cli {
 namespace {
 
-// Output is handed on in blocks of about this size.
-constexpr size_t OutputBlock = 64 * 1024;
+constexpr size_t OutputBlock = BatchServer::OutputBlock;
 
 // A month or day of 1 to 99, with a leading zero below 10.
 [[gnu::always_inline]] inline char* WriteTwoDigits(char* Out, int Value) {
@@ -49,25 +49,8 @@ void AppendIsoDate(std::string& Out, int32_t Year, int Month, int Day) {
     AppendTwoDigits(Out, Day);
 }
 
-void AppendDateArray(std::string& Out, const dates::CivilDate& Day) {
-    Out += '[';
-    AppendNumber(Out, Day.Year);
-    Out += ',';
-    AppendNumber(Out, Day.Month);
-    Out += ',';
-    AppendNumber(Out, Day.Day);
-    Out += ']';
-}
-
 // Days before a month of a common year, by month (1-12; 13: the year's).
 constexpr int DaysBeforeMonth[14] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-
-// Printable ASCII alone needs no repair and no escape.
-bool IsPlainAscii(std::string_view Text) {
-    for (const char c : Text)
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
-    return true;
-}
 
 // "2023-2-1 leap": the date and whether it names a leap month.
 std::string_view WithoutLeapWord(std::string_view Text, bool& Leap) {
@@ -137,7 +120,6 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
         quickFirst_ = std::max(precise.FirstYear(), 1000);
         quickLast_ = std::min(precise.LastYear(), 9999);
     }
-    scratch_.reserve(4 * LongestConvertLine + 16);
 }
 
 void DateConverter::UseModelOfYear(int64_t Year) {
@@ -156,54 +138,10 @@ void DateConverter::UseModelOfYear(int64_t Year) {
 }
 
 // The plain output's last column names the model.
-void DateConverter::End(std::string& Out) {
+void DateConverter::End(std::string& Out) const {
     Out += '\t';
     Out += model_->Name();
     Out += '\n';
-}
-
-// The input as given, safe to print: invalid bytes (and in plain output the
-// control characters) become U+FFFD; a line cut at the limit ends in "…".
-void DateConverter::Begin(const InputLine& Line, std::string& Out) {
-    const bool plainAscii = !Line.TooLong() && IsPlainAscii(Line.Text);
-    if (json_) {
-        Out += "{\"model\":\"";
-        Out += model_->Name();
-        Out += "\",\"input\":";
-        if (plainAscii) {
-            Out += '"';
-            Out += Line.Text;
-            Out += '"';
-        } else {
-            scratch_.clear();
-            AppendRepairedUtf8(scratch_, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, false);
-            if (Line.TooLong()) scratch_ += "\xE2\x80\xA6";
-            AppendJsonString(Out, scratch_);
-        }
-        return;
-    }
-    if (plainAscii) {
-        Out += Line.Text;
-    } else {
-        AppendRepairedUtf8(Out, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, true);
-        if (Line.TooLong()) Out += "\xE2\x80\xA6";
-    }
-    Out += '\t';
-}
-
-void DateConverter::Error(const InputLine& Line, std::string_view Message, std::string& Out) {
-    Begin(Line, Out);
-    if (json_) {
-        Out += ",\"error\":";
-        scratch_.clear();
-        AppendRepairedUtf8(scratch_, Message, false);
-        AppendJsonString(Out, scratch_);
-        Out += "}\n";
-    } else {
-        Out += "error: ";
-        AppendRepairedUtf8(Out, Message, true);
-        Out += '\n';
-    }
 }
 
 // Most lines to convert are a date alone, written YYYY-MM-DD, of the
@@ -380,39 +318,24 @@ void DateConverter::AppendCommonLine(std::string_view Input, const CalendarModel
     Out.append(line, static_cast<size_t>(end - line));
 }
 
-bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
-    if (QuickToLunar(Line, Out)) return true;
-    if (Line.TooLong()) {
-        Error(Line,
-              "line of " + std::to_string(Line.Length) + " bytes is longer than the " +
-                  std::to_string(LongestConvertLine) + " bytes a date may take",
-              Out);
-        return false;
-    }
-    const std::string_view text = WithoutBlanks(Line.Text);
-    if (text.empty()) return true;
+bool DateConverter::Answer(const BatchLine& Line, std::string& Out) {
+    if (QuickToLunar(Line.Input(), Out)) return true;
     model_ = present_;
-    // Printable ASCII is UTF-8: the common line needs no further look.
-    plainLine_ = IsPlainAscii(Line.Text);
-    if (!plainLine_ && !IsValidUtf8(Line.Text)) {
-        Error(Line, "line is not UTF-8 text", Out);
-        return false;
-    }
     try {
-        return way_ == Direction::ToLunar ? ToLunar(text, Line, Out) : ToSolar(text, Line, Out);
+        return way_ == Direction::ToLunar ? ToLunar(Line, Out) : ToSolar(Line, Out);
     } catch (const UsageError& error) {
-        Error(Line, error.what(), Out);
+        return Line.Fail(Out, model_->Name(), error.what());
     } catch (const ModelDataError&) {
         throw;  // no ephemeris: the run ends, as for the other commands
     } catch (const ModelRangeError& error) {
-        Error(Line, error.what(), Out);
+        return Line.Fail(Out, model_->Name(), error.what());
     } catch (const std::exception& error) {
-        Error(Line, std::string("calendar error: ") + error.what(), Out);
+        return Line.Fail(Out, model_->Name(), std::string("calendar error: ") + error.what());
     }
-    return false;
 }
 
-bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::string& Out) {
+bool DateConverter::ToLunar(const BatchLine& Line, std::string& Out) {
+    const std::string_view Text = Line.Text();
     // The quick reading, and for a date it refuses the full one for its message.
     const std::optional<dates::CivilDate> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
     const dates::CivilDate date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
@@ -422,22 +345,19 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
         CheckYearOf(model, date.Year, "date " + std::string(Text));
     const LunisolarDate lunar = model.SolarToLunar({date.Year, date.Month, date.Day});
 
-    if (!json_ && plainLine_) {
-        AppendCommonLine(Line.Text, model, lunar, Out);
+    // Printable ASCII is UTF-8: the common line needs no further look.
+    if (!json_ && Line.Plain()) {
+        AppendCommonLine(Line.Input().Text, model, lunar, Out);
         return true;
     }
 
-    Begin(Line, Out);
+    Line.Begin(Out, model.Name());
     if (json_) {
         Out += ",\"date\":";
-        AppendDateArray(Out, julian_ ? JulianOf(date) : date);
-        Out += ",\"lunar\":{\"year\":";
-        AppendNumber(Out, lunar.LunarYear);
-        Out += ",\"month\":";
-        AppendNumber(Out, lunar.LunarMonth);
-        Out += ",\"day\":";
-        AppendNumber(Out, lunar.LunarDay);
-        Out += lunar.Leap ? ",\"leap\":true" : ",\"leap\":false";
+        const dates::CivilDate written = julian_ ? JulianOf(date) : date;
+        AppendDateArray(Out, written.Year, written.Month, written.Day);
+        Out += ",\"lunar\":";
+        AppendLunarFields(Out, lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay, lunar.Leap);
         Out += lunar.BigMonth ? ",\"big\":true}}\n" : ",\"big\":false}}\n";
     } else {
         AppendIsoDate(Out, lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay);
@@ -447,9 +367,9 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     return true;
 }
 
-bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::string& Out) {
+bool DateConverter::ToSolar(const BatchLine& Line, std::string& Out) {
     bool leap = allLeap_;
-    const std::string_view dateText = WithoutLeapWord(Text, leap);
+    const std::string_view dateText = WithoutLeapWord(Line.Text(), leap);
     const LunarQuery query = ParseLunarDate(dateText, leap);
     UseModelOfYear(query.Year);
     const CalendarModel& model = *model_;
@@ -463,18 +383,14 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     // the words of the solar command.
     if (search.Result != LunarSearch::Outcome::Found) throw UsageError(NotFoundMessage(model, query, search));
 
-    Begin(Line, Out);
+    Line.Begin(Out, model.Name());
     if (json_) {
-        Out += ",\"lunar\":{\"year\":";
-        AppendNumber(Out, query.Year);
-        Out += ",\"month\":";
-        AppendNumber(Out, query.Month);
-        Out += ",\"day\":";
-        AppendNumber(Out, query.Day);
-        Out += query.Leap ? ",\"leap\":true},\"dates\":[" : ",\"leap\":false},\"dates\":[";
+        Out += ",\"lunar\":";
+        AppendLunarFields(Out, query.Year, query.Month, query.Day, query.Leap);
+        Out += "},\"dates\":[";
         for (size_t i = 0; i < search.Dates.size(); ++i) {
             if (i > 0) Out += ',';
-            AppendDateArray(Out, search.Dates[i]);
+            AppendDateArray(Out, search.Dates[i].Year, search.Dates[i].Month, search.Dates[i].Day);
         }
         Out += "]}\n";
     } else {
@@ -491,56 +407,11 @@ int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSou
     DateConverter converter(Models.Request(), Options.ToSolar ? DateConverter::Direction::ToSolar
                                                    : DateConverter::Direction::ToLunar,
                             Options.Leap, Options.Json, Options.Julian);
-    std::string block;
-    block.reserve(OutputBlock + 8 * LongestConvertLine);
-    // The reason the system gave when the output first failed.
-    int writeError = 0;
-    const auto noteFailure = [&] {
-        if (!Out && writeError == 0) writeError = errno != 0 ? errno : EIO;
-    };
-    const auto handOn = [&] {
-        errno = 0;
-        if (!block.empty()) Out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        Out.flush();
-        noteFailure();
-        block.clear();
-    };
-    bool failed = false;
-    // A full block is written without a flush: the stream's own buffer
-    // keeps what it will.
-    const auto handOnBlock = [&] {
-        errno = 0;
-        Out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        noteFailure();
-        block.clear();
-    };
-    const auto convert = [&](const InputLine& line) {
-        failed = !converter.Convert(line, block) || failed;
-        if (block.size() >= OutputBlock) handOnBlock();
-    };
-
-    if (!Options.Dates.empty()) {
-        // Each argument is a line (one with a line break in it is no date).
-        for (const std::string& date : Options.Dates)
-            convert(InputLine{std::string_view(date).substr(0, LongestConvertLine), date.size()});
-    } else {
-        LineReader reader(Input, LongestConvertLine, handOn);
-        InputLine line;
-        for (;;) {
-            // The plain dates among the lines read, taken together; then
-            // the next line of another kind.
-            reader.Consume(converter.QuickLines(reader.Buffered(), block));
-            if (block.size() >= OutputBlock) {
-                handOnBlock();
-                continue;
-            }
-            if (!reader.Next(line)) break;
-            convert(line);
-        }
-    }
-    handOn();
-    if (!Out) throw StreamError(std::string("cannot write the output: ") + std::strerror(writeError != 0 ? writeError : EIO));
-    return failed ? 1 : 0;
+    BatchServer server(
+        {LongestConvertLine, "a date", Options.Json, converter.PresentModel().Name()},
+        [&](const BatchLine& Line, std::string& Block) { return converter.Answer(Line, Block); },
+        [&](std::string_view Bytes, std::string& Block) { return converter.QuickLines(Bytes, Block); });
+    return Options.Dates.empty() ? server.Serve(Input, Out) : server.Serve(Options.Dates, Out);
 }
 
 std::unique_ptr<Command> MakeConvertCommand() {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch_server.h"
 #include "calendar_model.h"
 #include "line_reader.h"
 #include "model_option.h"
@@ -33,8 +34,8 @@ struct ConvertOptions {
 CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options);
 
 // Converts the dates of Options, or with none every line of Input, and writes
-// a line for each to Out as it goes: in blocks, and whenever the input is
-// about to be waited for. The status: 0, or 1 when a line failed (its output
+// a line for each to Out as it goes (through the batch server: in blocks, and
+// whenever the input is about to be waited for). The status: 0, or 1 when a line failed (its output
 // line says why). A model that cannot be used throws before anything is
 // written, as for the other commands.
 int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSource& Input, std::ostream& Out);
@@ -51,9 +52,12 @@ public:
     // Julian: the Gregorian dates read and written are Julian ones.
     DateConverter(ModelRequest Request, Direction Way, bool AllLeap, bool Json, bool Julian = false);
 
-    // Appends the output line of one input line (none for a blank line) and
-    // tells whether it succeeded.
-    bool Convert(const InputLine& Line, std::string& Out);
+    // Appends the output line of one input line and tells whether it
+    // succeeded (the batch server's answer).
+    bool Answer(const BatchLine& Line, std::string& Out);
+
+    // The model of the lines that name no year (a malformed one).
+    const CalendarModel& PresentModel() const { return *present_; }
 
     // Converts the whole lines at the start of Bytes that are a date alone,
     // YYYY-MM-DD, of the years whose dates this converter remembers (each
@@ -91,11 +95,9 @@ private:
     static char* WriteCommonLine(char* Out, std::string_view Input, const LunisolarDate& Lunar,
                                  std::string_view Name);
 
-    bool ToLunar(std::string_view Text, const InputLine& Line, std::string& Out);
-    bool ToSolar(std::string_view Text, const InputLine& Line, std::string& Out);
-    void Error(const InputLine& Line, std::string_view Message, std::string& Out);
-    void Begin(const InputLine& Line, std::string& Out);
-    void End(std::string& Out);
+    bool ToLunar(const BatchLine& Line, std::string& Out);
+    bool ToSolar(const BatchLine& Line, std::string& Out);
+    void End(std::string& Out) const;
     void UseModelOfYear(int64_t Year);
     bool QuickToLunar(const InputLine& Line, std::string& Out);
     void AppendCommonLine(std::string_view Input, const CalendarModel& Model, const LunisolarDate& Lunar,
@@ -106,7 +108,6 @@ private:
     std::vector<const CalendarModel*> ready_;   // the models made ready so far
     const CalendarModel* official_ = nullptr;  // the precise model, once its ephemeris was checked
     const CalendarModel* present_ = nullptr;   // the model of the present years
-    bool plainLine_ = false;  // the current line is printable ASCII alone
     const CalendarModel* namedModel_ = nullptr;  // the model whose name modelName_ holds
     std::string_view modelName_;
     // The years whose YYYY-MM-DD lines QuickToLunar converts: the precise
@@ -118,7 +119,6 @@ private:
     bool allLeap_;
     bool json_;
     bool julian_;
-    std::string scratch_;
 };
 
 }  // namespace velmaro::cli
