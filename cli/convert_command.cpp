@@ -52,6 +52,18 @@ void AppendIsoDate(std::string& Out, int32_t Year, int Month, int Day) {
 // Days before a month of a common year, by month (1-12; 13: the year's).
 constexpr int DaysBeforeMonth[14] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
+// A YYYY-MM-DD text: its numbers, read at their fixed places (none checked
+// against a calendar); false for any other text.
+[[gnu::always_inline]] inline bool ReadFixedDate(std::string_view Text, int32_t& Year, int& Month, int& Day) {
+    if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return false;
+    const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
+    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return false;
+    Year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
+    Month = static_cast<int>(digit(5) * 10 + digit(6));
+    Day = static_cast<int>(digit(8) * 10 + digit(9));
+    return true;
+}
+
 // "2023-2-1 leap": the date and whether it names a leap month.
 std::string_view WithoutLeapWord(std::string_view Text, bool& Leap) {
     constexpr std::string_view Word = "leap";
@@ -112,7 +124,7 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
     UseModelOfYear(2000);
     present_ = model_;
     const CalendarModel& precise = ModelOfKind(ModelKind::Precise);
-    if (way_ == Direction::ToLunar && !json_ && !julian_ &&
+    if (!json_ && !julian_ &&
         ModelKindForYear(request_, precise.FirstYear()) == ModelKind::Precise &&
         ModelKindForYear(request_, precise.LastYear()) == ModelKind::Precise && present_->Kind() == ModelKind::Precise) {
         // (The model of the present years, made ready above.)
@@ -151,12 +163,9 @@ void DateConverter::End(std::string& Out) const {
 // (Inline: the quick lines' loop calls it for every line. What a first
 // look at a year or a day needs is apart.)
 [[gnu::always_inline]] inline const DateConverter::QuickDay* DateConverter::QuickDayOf(std::string_view Text) {
-    if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return nullptr;
-    const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
-    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return nullptr;
-    const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
-    const auto month = static_cast<int>(digit(5) * 10 + digit(6));
-    const auto day = static_cast<int>(digit(8) * 10 + digit(9));
+    int32_t year = 0;
+    int month = 0, day = 0;
+    if (!ReadFixedDate(Text, year, month, day)) return nullptr;
     if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1) return nullptr;
     const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     const int dayOfYear = DaysBeforeMonth[month] + (leapYear && month > 2 ? 1 : 0) + day - 1;
@@ -194,7 +203,7 @@ bool DateConverter::Remember(QuickDay& Known, int32_t Year, int Month, int Day) 
 }
 
 bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
-    if (Line.Length != 10) return false;
+    if (way_ != Direction::ToLunar || Line.Length != 10) return false;
     const QuickDay* known = QuickDayOf(Line.Text);
     if (known == nullptr) return false;
     model_ = official_;
@@ -204,6 +213,10 @@ bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
 
 size_t DateConverter::QuickLines(std::string_view Bytes, std::string& Out) {
     if (quickFirst_ > quickLast_ || Out.size() >= OutputBlock) return 0;
+    return way_ == Direction::ToLunar ? QuickLunarLines(Bytes, Out) : QuickSolarLines(Bytes, Out);
+}
+
+size_t DateConverter::QuickLunarLines(std::string_view Bytes, std::string& Out) {
     // A whole line at the start of Rest that is a quick date, with the bytes
     // it takes with its LF or CRLF.
     size_t lineBytes = 0;
@@ -259,6 +272,124 @@ size_t DateConverter::QuickLines(std::string_view Bytes, std::string& Out) {
     } while (out < full && (known = quickLine(Bytes.substr(used))) != nullptr);
     Out.resize(static_cast<size_t>(out - Out.data()));
     model_ = official_;
+    return used;
+}
+
+// Most lines to convert --to-solar are a lunisolar date alone, written
+// YYYY-MM-DD or YYYY-MM-DD leap, of the precise model's years: read at the
+// fixed places and answered from the months remembered, as ToSolar answers
+// them. A date that does not exist, and one whose month the year has twice,
+// is left to the general path, with any other line.
+bool DateConverter::QuickSolarDateOf(std::string_view Text, dates::CivilDate& Date) {
+    bool leap = allLeap_;
+    if (Text.size() == 15) {
+        if (Text.substr(10) != " leap") return false;
+        leap = true;
+        Text = Text.substr(0, 10);
+    }
+    int32_t year = 0;
+    int month = 0, day = 0;
+    if (!ReadFixedDate(Text, year, month, day)) return false;
+    if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1 || day > 30) return false;
+    QuickLunarYear* slot =
+        quickLunarYears_.empty() ? nullptr : quickLunarYears_[static_cast<uint32_t>(year) % QuickSlots].get();
+    if (slot == nullptr || slot->Year != year) [[unlikely]]
+        slot = &QuickLunarYearOf(year);
+    QuickMonth& known = slot->Months[leap ? 1 : 0][month - 1];
+    if (known.Length == 0) [[unlikely]]
+        RememberMonth(known, year, month, leap);
+    if (day > known.Length) return false;
+
+    // The day's Gregorian date: on from the lunar month's first day (into
+    // the next month, or past a February into the one after).
+    int32_t y = known.First.Year;
+    int m = known.First.Month;
+    int d = known.First.Day + day - 1;
+    for (;;) {
+        const bool leapYear = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+        const int monthLength = DaysBeforeMonth[m + 1] - DaysBeforeMonth[m] + (leapYear && m == 2 ? 1 : 0);
+        if (d <= monthLength) break;
+        d -= monthLength;
+        if (++m > 12) {
+            m = 1;
+            ++y;
+        }
+    }
+    if (y > official_->LastYear()) return false;
+    Date = {y, static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    return true;
+}
+
+DateConverter::QuickLunarYear& DateConverter::QuickLunarYearOf(int32_t Year) {
+    if (quickLunarYears_.empty()) quickLunarYears_.resize(QuickSlots);
+    std::unique_ptr<QuickLunarYear>& slot = quickLunarYears_[static_cast<uint32_t>(Year) % QuickSlots];
+    if (!slot) slot = std::make_unique<QuickLunarYear>();
+    *slot = QuickLunarYear{};
+    slot->Year = Year;
+    return *slot;
+}
+
+void DateConverter::RememberMonth(QuickMonth& Known, int32_t Year, int Month, bool Leap) {
+    const std::vector<LunarMonthSpan> months = official_->LunarMonths(Year, static_cast<int16_t>(Month), Leap);
+    // (No such month, or two of that number: the general path says which.)
+    if (months.size() != 1 || months.front().Length < 1 || months.front().Length > 30) {
+        Known.Length = -1;
+        return;
+    }
+    Known.First = months.front().FirstDay;
+    Known.Length = static_cast<int8_t>(months.front().Length);
+}
+
+bool DateConverter::QuickToSolar(const InputLine& Line, std::string& Out) {
+    dates::CivilDate date;
+    if (way_ != Direction::ToSolar || (Line.Length != 10 && Line.Length != 15) || quickFirst_ > quickLast_ ||
+        !QuickSolarDateOf(Line.Text, date))
+        return false;
+    model_ = official_;
+    AppendSolarLine(Line.Text, date, Out);
+    return true;
+}
+
+// INPUT<TAB>YYYY-MM-DD<TAB>MODEL, as ToSolar writes the line of one date of
+// the quick years.
+void DateConverter::AppendSolarLine(std::string_view Input, const dates::CivilDate& Date, std::string& Out) {
+    const std::string_view name = NameOf(*official_);
+    char line[15 + 1 + 10 + 1 + 16 + 1];
+    if (Input.size() + name.size() > 15 + 16) throw std::logic_error("convert line too long");
+    char* out = line;
+    std::memcpy(out, Input.data(), Input.size());
+    out += Input.size();
+    *out++ = '\t';
+    out = WriteTwoDigits(out, Date.Year / 100);
+    out = WriteTwoDigits(out, Date.Year % 100);
+    *out++ = '-';
+    out = WriteTwoDigits(out, Date.Month);
+    *out++ = '-';
+    out = WriteTwoDigits(out, Date.Day);
+    *out++ = '\t';
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
+    *out++ = '\n';
+    Out.append(line, static_cast<size_t>(out - line));
+}
+
+size_t DateConverter::QuickSolarLines(std::string_view Bytes, std::string& Out) {
+    size_t used = 0;
+    dates::CivilDate date;
+    while (Out.size() < OutputBlock) {
+        // A whole line at the start of the rest, ended by LF or CRLF (a lone
+        // CR, or one at the end of the bytes, is left to the general path).
+        const std::string_view rest = Bytes.substr(used);
+        const size_t end = rest.size() > 10 && rest[10] == ' ' ? 15 : 10;
+        if (rest.size() <= end) break;
+        const size_t lineBytes = rest[end] == '\n' ? end + 1
+                                 : rest[end] == '\r' && rest.size() > end + 1 && rest[end + 1] == '\n' ? end + 2
+                                                                                                     : 0;
+        if (lineBytes == 0 || !QuickSolarDateOf(rest.substr(0, end), date)) break;
+        AppendSolarLine(rest.substr(0, end), date, Out);
+        used += lineBytes;
+    }
+    if (used > 0) model_ = official_;
     return used;
 }
 
@@ -319,7 +450,7 @@ void DateConverter::AppendCommonLine(std::string_view Input, const CalendarModel
 }
 
 bool DateConverter::Answer(const BatchLine& Line, std::string& Out) {
-    if (QuickToLunar(Line.Input(), Out)) return true;
+    if (QuickToLunar(Line.Input(), Out) || QuickToSolar(Line.Input(), Out)) return true;
     model_ = present_;
     try {
         return way_ == Direction::ToLunar ? ToLunar(Line, Out) : ToSolar(Line, Out);

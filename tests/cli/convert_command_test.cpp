@@ -518,3 +518,89 @@ TEST(ConvertQuickLines, RunsOfPlainDatesAnswerAsTheGeneralPathDoes) {
 
 }  // namespace
 }  // namespace velmaro::cli
+
+namespace velmaro::cli {
+namespace {
+
+// Lunisolar dates written YYYY-MM-DD or YYYY-MM-DD leap are answered at
+// their fixed places: every day 1-30 of every month, normal and leap, of
+// years at the quick years' ends and where months cross February, and
+// random ones, mixed with other lines (dates that do not exist, other forms,
+// bad lines, CRLF and lone CR line ends), give line for line what the
+// general path gives, in pieces of any size, with and without --leap.
+TEST(ConvertQuickLines, LunarDatesAnswerAsTheGeneralPathDoes) {
+    std::vector<std::string> lines;
+    const auto add = [&](int Year, int Month, int Day, bool Leap) {
+        char text[24];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d%s", Year, Month, Day, Leap ? " leap" : "");
+        lines.push_back(text);
+    };
+    for (const int year : {1000, 1391, 1899, 1938, 1957, 2020, 2023, 2033, 2998, 2999}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 30; ++day) {
+                add(year, month, day, false);
+                add(year, month, day, true);
+            }
+        }
+    }
+    const char* const others[] = {"2024-1-1",  "hello",          "2024-13-01", "2024-00-10",      "2024-01-31",
+                                  "2024-01-01  leap", "2024-01-01 leapx", "2023-02-01 LEAP", "0999-12-30",
+                                  "3000-01-01"};
+    uint32_t state = 19380130;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        if (i % 89 == 0) {
+            lines.push_back(others[(state >> 8) % std::size(others)]);
+            continue;
+        }
+        // (Years of sixteen, a new lunar year costing the model a search.)
+        add(1007 + 125 * static_cast<int>((state >> 8) % 16), 1 + static_cast<int>((state >> 20) % 12),
+            1 + static_cast<int>((state >> 4) % 30), (state >> 28) % 8 == 0);
+    }
+    const auto join = [&](const std::string& Before) {
+        std::string input;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            input += Before + lines[i];
+            input += i % 5 == 1 ? "\r\n" : i % 11 == 3 ? "\r" : "\n";
+        }
+        return input;
+    };
+    const std::string quickInput = join(""), generalInput = join(" ");
+    for (const ModelRequest request : {ModelRequest(ModelKind::Precise), ModelRequest()}) {
+        for (const bool allLeap : {false, true}) {
+            ConvertOptions options;
+            options.ToSolar = true;
+            options.Leap = allLeap;
+            const auto run = [&](const std::string& Input, size_t Chunk) {
+                StringSource source(Input, Chunk);
+                std::ostringstream out;
+                const int status = RunConvert(options, ModelChoice(request), source, out);
+                return std::make_pair(status, out.str());
+            };
+            // With a blank before every line each takes the general path;
+            // the echo keeps the blank, taken off here.
+            const auto [generalStatus, generalOut] = run(generalInput, 65536);
+            std::vector<std::string> general = Lines(generalOut);
+            for (std::string& line : general) line.erase(0, 1);
+            ASSERT_EQ(general.size(), lines.size());
+            EXPECT_EQ(generalStatus, 1);  // (some dates do not exist)
+            // The first line that differs, if any.
+            const auto firstDifference = [&](const std::vector<std::string>& Quick) {
+                for (size_t i = 0; i < Quick.size() && i < general.size(); ++i)
+                    if (Quick[i] != general[i]) return Quick[i] + " against " + general[i];
+                return Quick.size() == general.size() ? std::string() : "another number of lines";
+            };
+            for (const size_t chunk : {size_t{999}, size_t{65536}}) {
+                const auto [status, out] = run(quickInput, chunk);
+                EXPECT_EQ(status, generalStatus);
+                EXPECT_EQ(firstDifference(Lines(out)), "") << "pieces of " << chunk << (allLeap ? ", --leap" : "");
+            }
+            // One line at a time, as arguments.
+            options.Dates = lines;
+            EXPECT_EQ(firstDifference(Lines(run("", 65536).second)), "") << "arguments" << (allLeap ? ", --leap" : "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmaro::cli
