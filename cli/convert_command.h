@@ -35,9 +35,9 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options);
 
 // Converts the dates of Options, or with none every line of Input, and writes
 // a line for each to Out as it goes (through the batch server: in blocks, and
-// whenever the input is about to be waited for). The status: 0, or 1 when a line failed (its output
-// line says why). A model that cannot be used throws before anything is
-// written, as for the other commands.
+// whenever the input is about to be waited for). The status: 0, or 1 when a
+// line failed (its output line says why). A model that cannot be used throws
+// before anything is written, as for the other commands.
 int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSource& Input, std::ostream& Out);
 
 // The longest line read as a date; a longer one is an error line.
