@@ -12,6 +12,7 @@
 #include "official_holidays.h"
 #include "solar_command.h"
 #include "usage_error.h"
+#include "workdays_command.h"
 
 namespace velmaro::cli {
 
@@ -19,6 +20,9 @@ CLI::App* AddHolidaysCommand(CLI::App& App, HolidaysOptions& Options) {
     CLI::App* command = App.add_subcommand("holidays", "List the public holidays of Korea in a year");
     command->add_option("YEAR", Options.Year, "Year 2000-2100")->required();
     command->add_flag("--json", Options.Json, "Print the holidays as one JSON object");
+    command->add_flag("--summary", Options.Summary,
+                      "Count the holidays, those on weekdays and the days off, and list the runs of three or more "
+                      "days off (연휴)");
     AddModelOption(*command, Options.Model);
     command->footer("The holidays of the Republic of Korea (공휴일) by the rules in force each year: the fixed "
                     "days, Seollal, Buddha's Birthday and Chuseok on the official lunisolar calendar (always the "
@@ -36,6 +40,7 @@ std::string RunHolidays(const HolidaysOptions& Options) {
         throw UsageError("year " + Options.Year + " is outside the holiday years " + std::to_string(FirstHolidayYear) +
                          " to " + std::to_string(LastHolidayYear));
     const CalendarModel& official = OfficialModel();
+    if (Options.Summary) return HolidaySummaryText(year, Options.Json);
     const std::vector<PublicHoliday> holidays = HolidaysOfYear(year);
     if (Options.Json) return HolidaysJson(year, holidays).dump() + "\n";
     std::string text;
