@@ -28,7 +28,7 @@ constexpr const char* ProgramName = "velmaro-cli";
 constexpr CommandMaker Commands[] = {
     &MakeMonthCommand,   &MakeDayCommand, &MakeSolarCommand, &MakeHolidaysCommand,
     &MakeConvertCommand, &MakeIcsCommand, &MakeSajuCommand,
-    &MakeWorkdaysCommand,
+    &MakeWorkdaysCommand, &MakeTableCommand,
 };
 
 // One line on the error stream, whatever the message holds.
