@@ -5,9 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # What only the tests need: a real iCalendar parser and calendar program for
-# velmaro-cli ics, the AppStream validator, lintian for the Debian package, and
-# a PostgreSQL server for the day table.
-"$root/scripts/setup.sh" python3-icalendar khal appstream lintian postgresql
+# velmaro-cli ics, the AppStream validator, lintian for the Debian package, a
+# PostgreSQL server for the day table, and pytest, pandas and pip for the
+# Python package.
+"$root/scripts/setup.sh" python3-icalendar khal appstream lintian postgresql python3-pytest python3-pandas python3-pip
 
 export QT_QPA_PLATFORM=offscreen
 
