@@ -388,7 +388,8 @@ PYBIND11_MODULE(_velmaro, m) {
     m.attr("LAST_HOLIDAY_YEAR") = LastHolidayYear;
 
     static py::exception<std::exception> Error(m, "Error", PyExc_RuntimeError);
-    static py::exception<cli::UsageError> DateError(m, "DateError", PyExc_ValueError);
+    static py::exception<cli::UsageError> DateError(
+        m, "DateError", py::make_tuple(Error, py::reinterpret_borrow<py::object>(PyExc_ValueError)));
     static py::exception<ModelDataError> EphemerisError(m, "EphemerisError", Error.ptr());
     py::register_exception_translator([](std::exception_ptr Thrown) {
         try {

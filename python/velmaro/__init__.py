@@ -39,6 +39,11 @@ from typing import NamedTuple as _NamedTuple
 from . import _velmaro
 from ._velmaro import DateError, EphemerisError, Error
 
+Error.__doc__ = "A failure of the calendar; the base of the package's own errors."
+DateError.__doc__ = ("A date that does not exist or lies outside the years asked of (a ValueError), with "
+                     "velmaro-cli's message; in an array the message names the element's index.")
+EphemerisError.__doc__ = ("The Swiss Ephemeris files of the precise model are missing or damaged: the message "
+                          "names them, VELMARO_EPHEMERIS_PATH and the Debian package swe-basic-data.")
 for _error in (Error, DateError, EphemerisError):
     _error.__module__ = __name__
 
@@ -116,6 +121,11 @@ def _days(values):
     return numpy.array(array, dtype="datetime64[D]").view("int64")
 
 
+def _is_whole_number(value) -> bool:
+    """An int, or numpy's integer scalars; not bool, not an array."""
+    return not isinstance(value, bool) and hasattr(value, "__index__") and getattr(value, "ndim", 0) == 0
+
+
 def _is_series(value) -> bool:
     return type(value).__name__ == "Series" and hasattr(value, "index") and hasattr(value, "to_numpy")
 
@@ -160,8 +170,8 @@ def to_solar(year, month, day, leap=False, model: str = "auto"):
     message (for arrays, naming the index). Where the classic model numbers
     two months alike, the earlier.
     """
-    if all(isinstance(v, int) for v in (year, month, day)):
-        return _datetime.date(*_velmaro.to_solar(year, month, day, bool(leap), model))
+    if all(_is_whole_number(v) for v in (year, month, day)):
+        return _datetime.date(*_velmaro.to_solar(int(year), int(month), int(day), bool(leap), model))
     import numpy
 
     series = _is_series(year)

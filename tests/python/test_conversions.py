@@ -46,6 +46,7 @@ def test_every_lunar_date_of_1900_to_2050_to_solar(cli_lunar):
     assert got.dtype == np.dtype("datetime64[D]")
     assert np.array_equal(got, expected)
     assert velmaro.to_solar(int(y[100]), int(m[100]), int(d[100]), bool(leap[100])) == expected[100].item()
+    assert velmaro.to_solar(y[100], m[100], d[100], leap[100]) == expected[100].item()  # numpy's scalars
 
 
 def test_the_classic_model_as_the_cli_gives_it():
@@ -97,7 +98,7 @@ def test_dates_outside_the_model_years_raise_with_the_cli_message():
     with pytest.raises(velmaro.DateError) as raised:
         velmaro.to_lunar(np.array(["2024-01-01", "2999-12-31", "3000-01-01"], dtype="datetime64[D]"), model="precise")
     assert str(raised.value) == "element 2: " + message
-    assert issubclass(velmaro.DateError, ValueError)
+    assert issubclass(velmaro.DateError, ValueError) and issubclass(velmaro.DateError, velmaro.Error)
 
 
 @pytest.mark.parametrize("lunar, args", [
