@@ -9,21 +9,30 @@
 # started by the test in a directory of its own below the current directory
 # (ctest's build directory), listening only on a Unix socket there, and is
 # stopped and removed at the end, whatever happens. initdb refuses to run as
-# root: as root the server runs as the system user nobody.
+# root: as root the server runs as the system user nobody (setpriv).
 set -euo pipefail
-cli=$(realpath "$1") readme=$2
+cli=$(realpath "$1") readme=$(realpath "$2")
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$bindir/initdb" ] || { echo "FAIL: no PostgreSQL server (the Debian package postgresql)" >&2; exit 1; }
 
 work=$(mktemp -d "$PWD/postgres.XXXXXX")
 as_server() { "$@"; }
 if [ "$(id -u)" -eq 0 ]; then
-  chown nobody:nogroup "$work"
   as_server() { setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"; }
+  chown nobody:nogroup "$work"
+  # Where nobody cannot reach the build directory (a clone in /root), the
+  # server's directory goes to the temporary directory instead, and is
+  # removed all the same.
+  if ! as_server test -w "$work"; then
+    rm -rf "$work"
+    work=$(mktemp -d "${TMPDIR:-/tmp}/velmaro-postgres.XXXXXX")
+    chown nobody:nogroup "$work"
+  fi
 fi
+cd "$work"  # a directory the server's user can enter
 stop() {
   [ -f "$work/data/postmaster.pid" ] && as_server "$bindir/pg_ctl" -D "$work/data" -m immediate -w stop >/dev/null 2>&1
-  rm -rf "$work"
+  cd / && rm -rf "$work"
 }
 trap stop EXIT
 
