@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "holidays.h"
 #include "process_runner.h"
 
 namespace velmaro::cli {
@@ -42,9 +43,11 @@ TEST(WorkdaysProcess, CountsStepsAndLists) {
 }
 
 TEST(WorkdaysProcess, MistakesAreOneLineWithStatusTwo) {
+    // The years just outside the holiday years.
+    const std::string Before = std::to_string(FirstHolidayYear - 1), After = std::to_string(LastHolidayYear + 1);
     const Case Cases[] = {
-        {{"workdays", "1999-12-31", "2025-01-01"}, "velmaro-cli: date 1999-12-31 is outside the holiday years"},
-        {{"workdays", "2025-01-01", "2101-01-01"}, "velmaro-cli: date 2101-01-01 is outside the holiday years"},
+        {{"workdays", Before + "-12-31", "2025-01-01"}, "velmaro-cli: date " + Before + "-12-31 is outside the holiday years"},
+        {{"workdays", "2025-01-01", After + "-01-01"}, "velmaro-cli: date " + After + "-01-01 is outside the holiday years"},
         {{"workdays", "--add", "100000", "2025-01-01"}, "velmaro-cli: 100000 business days from 2025-01-01 lead outside"},
         {{"workdays", "2025-01-01"}, "velmaro-cli: expected two dates, FROM and TO (or --add N FROM)"},
         {{"workdays", "--add", "1", "2025-01-01", "2025-02-01"}, "velmaro-cli: --add takes one date, FROM"},
@@ -52,7 +55,7 @@ TEST(WorkdaysProcess, MistakesAreOneLineWithStatusTwo) {
         {{"workdays", "2025-01-01", "2025-02-30"}, "velmaro-cli: "},
         {{"workdays", "2025-01-01", "2025-02-01", "--calendar", "bank"}, "velmaro-cli: --calendar bank: expected gov, private or krx"},
         {{"workdays", "--add", "1", "2025-01-01", "--list"}, "velmaro-cli: "},
-        {{"holidays", "1999", "--summary"}, "velmaro-cli: year 1999 is outside the holiday years"},
+        {{"holidays", Before, "--summary"}, "velmaro-cli: year " + Before + " is outside the holiday years"},
     };
     for (const Case& C : Cases) {
         const ProcessResult Result = RunCli(C.Args);

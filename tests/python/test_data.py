@@ -77,10 +77,10 @@ def test_saju_is_what_saju_json_gives(date, time, options):
 
 
 @pytest.mark.parametrize("call, args", [
-    (lambda: velmaro.workdays(datetime.date(1999, 12, 31), datetime.date(2025, 1, 1)),
-     ["workdays", "1999-12-31", "2025-01-01"]),
+    (lambda: velmaro.workdays(datetime.date(velmaro.FIRST_HOLIDAY_YEAR - 1, 12, 31), datetime.date(2025, 1, 1)),
+     ["workdays", f"{velmaro.FIRST_HOLIDAY_YEAR - 1}-12-31", "2025-01-01"]),
     (lambda: velmaro.add_workdays(datetime.date(2025, 1, 1), 100000), ["workdays", "--add", "100000", "2025-01-01"]),
-    (lambda: velmaro.holidays(2101), ["holidays", "2101"]),
+    (lambda: velmaro.holidays(velmaro.LAST_HOLIDAY_YEAR + 1), ["holidays", str(velmaro.LAST_HOLIDAY_YEAR + 1)]),
     (lambda: velmaro.day(datetime.date(3000, 1, 1), model="precise"), ["--precise", "day", "3000-01-01"]),
     (lambda: velmaro.saju(datetime.date(1990, 5, 15), "25:00", sex="f"), ["saju", "1990-05-15", "25:00", "--sex", "f"]),
     (lambda: velmaro.saju(datetime.date(1990, 5, 15), "12:00", sex="f", place="화성"), ["saju", "1990-05-15", "12:00", "--sex", "f", "--place", "화성"]),
