@@ -87,5 +87,7 @@ std::unique_ptr<Command> MakeHolidaysCommand();
 std::unique_ptr<Command> MakeConvertCommand();
 std::unique_ptr<Command> MakeIcsCommand();
 std::unique_ptr<Command> MakeSajuCommand();
+std::unique_ptr<Command> MakeWorkdaysCommand();
+std::unique_ptr<Command> MakeTableCommand();
 
 }  // namespace velmaro::cli

@@ -30,6 +30,7 @@ constexpr const char* ProgramName = "velmaro-cli";
 constexpr CommandMaker Commands[] = {
     &MakeMonthCommand,   &MakeDayCommand, &MakeSolarCommand, &MakeHolidaysCommand,
     &MakeConvertCommand, &MakeIcsCommand, &MakeSajuCommand,
+    &MakeWorkdaysCommand, &MakeTableCommand,
 };
 
 // One line on the error stream, whatever the message holds.

@@ -12,6 +12,7 @@
 #include "official_holidays.h"
 #include "solar_command.h"
 #include "usage_error.h"
+#include "workdays_command.h"
 
 namespace velmaro::cli {
 
@@ -21,6 +22,9 @@ CLI::App* AddHolidaysCommand(CLI::App& App, HolidaysOptions& Options) {
                         "Year " + std::to_string(FirstHolidayYear) + "-" + std::to_string(LastHolidayYear))
         ->required();
     command->add_flag("--json", Options.Json, "Print the holidays as one JSON object");
+    command->add_flag("--summary", Options.Summary,
+                      "Count the holidays, those on weekdays and the days off, and list the runs of three or more "
+                      "days off (연휴)");
     AddModelOption(*command, Options.Model);
     command->footer("The holidays of the Republic of Korea (공휴일) by the rules in force each year since the first "
                     "regulation of 1949: the fixed days, Seollal, Buddha's Birthday and Chuseok on the official "
@@ -38,6 +42,7 @@ std::string RunHolidays(const HolidaysOptions& Options) {
         throw UsageError("year " + Options.Year + " is outside the holiday years " + std::to_string(FirstHolidayYear) +
                          " to " + std::to_string(LastHolidayYear));
     const CalendarModel& official = OfficialModel();
+    if (Options.Summary) return HolidaySummaryText(year, Options.Json);
     const std::vector<PublicHoliday> holidays = HolidaysOfYear(year);
     if (Options.Json) return HolidaysJson(year, holidays).dump() + "\n";
     std::string text;

@@ -15,6 +15,7 @@ namespace velmaro::cli {
 struct HolidaysOptions {
     std::string Year;
     bool Json = false;
+    bool Summary = false;  // the year in figures (workdays_command.h)
     ModelOption Model;  // accepted like everywhere; holidays are always the precise model's
 };
 

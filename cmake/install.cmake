@@ -174,3 +174,23 @@ set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
 
 include(CPack)
+
+# ---------------------------------------------------------------------------
+# The Python package velmaro as the Debian package python3-velmaro (the
+# install component Python, not part of a plain install or of the package
+# velmaro): cpack --config CPackConfig-python3-velmaro.cmake.
+if(TARGET velmaro_python)
+  set(VELMARO_PYTHON_DIR lib/python3/dist-packages/velmaro)
+  install(TARGETS velmaro_python LIBRARY DESTINATION ${VELMARO_PYTHON_DIR} COMPONENT Python EXCLUDE_FROM_ALL)
+  # The four pillars' time-zone module, found beside the Python module.
+  install(TARGETS velmaro-zones LIBRARY DESTINATION ${VELMARO_PYTHON_DIR} COMPONENT Python EXCLUDE_FROM_ALL
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  install(FILES ${PROJECT_SOURCE_DIR}/python/velmaro/__init__.py ${PROJECT_SOURCE_DIR}/python/velmaro/__init__.pyi
+                ${PROJECT_SOURCE_DIR}/python/velmaro/py.typed
+          DESTINATION ${VELMARO_PYTHON_DIR} COMPONENT Python EXCLUDE_FROM_ALL)
+  install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/python3-velmaro COMPONENT Python EXCLUDE_FROM_ALL)
+  math(EXPR VELMARO_PYTHON_NEXT_MINOR "${Python3_VERSION_MINOR} + 1")
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/python3-velmaro.cpack.in ${PROJECT_BINARY_DIR}/CPackConfig-python3-velmaro.cmake
+                 @ONLY)
+endif()

@@ -20,10 +20,19 @@ std::string ProgramDirectory() {
     return program.substr(0, program.rfind('/') + 1);
 }
 
+// The directory of the library this code is linked into, where a package
+// that carries it (the Python module) puts the time-zone module beside it.
+std::string LibraryDirectory() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&ProgramDirectory), &info) == 0 || info.dli_fname == nullptr) return {};
+    const std::string library(info.dli_fname);
+    return library.substr(0, library.rfind('/') + 1);
+}
+
 ZoneModule Load() {
     std::string tried;
     for (const std::string& path : {ProgramDirectory() + VELMARO_ZONE_MODULE_FROM_BINDIR,
-                                    std::string(VELMARO_ZONE_MODULE_BUILT)}) {
+                                    std::string(VELMARO_ZONE_MODULE_BUILT), LibraryDirectory() + "libvelmaro-zones.so"}) {
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
             const char* why = ::dlerror();

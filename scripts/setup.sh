@@ -12,6 +12,7 @@ packages=(
   libswe-dev swe-basic-data
   libhowardhinnant-date-dev tzdata
   xvfb xauth x11-utils imagemagick
+  pybind11-dev python3-dev python3-numpy python3-setuptools
   "$@"
 )
 

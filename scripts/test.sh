@@ -6,9 +6,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # What only the tests need: a real iCalendar parser and calendar program for
 # velmaro-cli ics, the AppStream validator, lintian for the Debian package,
-# and the locales' sources, from which the build makes a locale with a
-# decimal comma.
-"$root/scripts/setup.sh" python3-icalendar khal appstream lintian locales
+# the locales' sources, from which the build makes a locale with a decimal
+# comma, a PostgreSQL server for the day table, and pytest, pandas and pip for
+# the Python package.
+"$root/scripts/setup.sh" python3-icalendar khal appstream lintian locales postgresql python3-pytest python3-pandas \
+  python3-pip
 
 export QT_QPA_PLATFORM=offscreen
 
