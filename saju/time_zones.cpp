@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "four_pillars.h"
@@ -11,7 +12,7 @@
 namespace velmaro::saju {
 namespace {
 
-// The installed program's directory.
+// The running program's directory, with its links resolved.
 std::string ProgramDirectory() {
     char path[PATH_MAX];
     const ssize_t size = ::readlink("/proc/self/exe", path, sizeof path - 1);
@@ -20,29 +21,39 @@ std::string ProgramDirectory() {
     return program.substr(0, program.rfind('/') + 1);
 }
 
-ZoneModule Load() {
-    std::string tried;
-    for (const std::string& path : {ProgramDirectory() + VELMARO_ZONE_MODULE_FROM_BINDIR,
-                                    std::string(VELMARO_ZONE_MODULE_BUILT)}) {
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            const char* why = ::dlerror();
-            tried += "; " + (why != nullptr ? std::string(why) : path);
-            continue;
-        }
-        const auto take = [&](const char* Name) {
-            void* found = ::dlsym(module, Name);
-            if (found == nullptr) throw TimeZoneDataError("the time-zone module " + path + " lacks " + Name);
-            return found;
-        };
-        ZoneModule zones;
-        zones.Locate = reinterpret_cast<decltype(zones.Locate)>(take("velmaro_zone_locate"));
-        zones.Name = reinterpret_cast<decltype(zones.Name)>(take("velmaro_zone_name"));
-        zones.AtUtc = reinterpret_cast<decltype(zones.AtUtc)>(take("velmaro_zone_at_utc"));
-        zones.AtWall = reinterpret_cast<decltype(zones.AtWall)>(take("velmaro_zone_at_wall"));
-        return zones;
+// Where the module is looked for: beside an installed program, in its own
+// tree's private library directory, and only there (another tree's module,
+// or a stale one where a build once was, is never taken); a program of the
+// build tree takes the build tree's.
+std::string ModulePath() {
+    const std::string directory = ProgramDirectory();
+    char built[PATH_MAX];
+    if (::realpath(VELMARO_BUILD_TREE, built) != nullptr) {
+        const std::string tree = std::string(built) + "/";
+        if (directory.compare(0, tree.size(), tree) == 0) return VELMARO_ZONE_MODULE_BUILT;
     }
-    throw TimeZoneDataError("the time-zone module libvelmaro-zones.so cannot be loaded" + tried);
+    return directory + VELMARO_ZONE_MODULE_FROM_BINDIR;
+}
+
+ZoneModule Load() {
+    const std::string path = ModulePath();
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* why = ::dlerror();
+        throw TimeZoneDataError("the time-zone module libvelmaro-zones.so cannot be loaded: " +
+                                (why != nullptr ? std::string(why) : path));
+    }
+    const auto take = [&](const char* Name) {
+        void* found = ::dlsym(module, Name);
+        if (found == nullptr) throw TimeZoneDataError("the time-zone module " + path + " lacks " + Name);
+        return found;
+    };
+    ZoneModule zones;
+    zones.Locate = reinterpret_cast<decltype(zones.Locate)>(take("velmaro_zone_locate"));
+    zones.Name = reinterpret_cast<decltype(zones.Name)>(take("velmaro_zone_name"));
+    zones.AtUtc = reinterpret_cast<decltype(zones.AtUtc)>(take("velmaro_zone_at_utc"));
+    zones.AtWall = reinterpret_cast<decltype(zones.AtWall)>(take("velmaro_zone_at_wall"));
+    return zones;
 }
 
 }  // namespace

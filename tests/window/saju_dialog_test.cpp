@@ -1,5 +1,11 @@
 // The four-pillars dialog: a right click on a day cell offers it, it opens
 // for that date, recomputes on every input and remembers the inputs.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -55,6 +61,27 @@ TEST_F(SajuDialogTest, TheInputsAreRememberedForTheNextDialog) {
     EXPECT_EQ(SajuForm->TimeEdit->Text(), "06:15");
     EXPECT_EQ(SajuForm->SexBox->ItemIndex(), 1);
     EXPECT_EQ(SajuForm->ClockBox->ItemIndex(), 2);
+}
+
+TEST_F(SajuDialogTest, ADamagedTimeZoneDatabaseIsSaidInTheDialogAndTheWindowStays) {
+    // A private database whose Asia/Seoul is zero-filled, through TZDIR.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string dir = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/velmaro-zones-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    std::filesystem::create_directories(dir + "/Asia");
+    std::ofstream(dir + "/Asia/Seoul", std::ios::binary) << std::string(2000, '\0');
+    std::ofstream(dir + "/tzdata.zi") << "Z Asia/Seoul 9 - KST\n";
+    ::setenv("TZDIR", dir.c_str(), 1);
+    OpenFromCell(5 + 14);
+    SajuForm->TimeEdit->SetText("10:00");
+    ::unsetenv("TZDIR");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(SajuForm->WarningsLabel->Caption().rfind("시간대 자료(tzdata)를 읽을 수 없어", 0), 0u)
+        << SajuForm->WarningsLabel->Caption();
+    EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "");
+    EXPECT_TRUE(Form1->Visible());
+    SajuForm->TimeEdit->SetText("10:01");  // the real database again
+    EXPECT_NE(SajuForm->StemPanels[3]->Caption(), "");
 }
 
 TEST_F(SajuDialogTest, TheInformationCellOffersNoChart) {
