@@ -65,9 +65,22 @@ void BM_LunarYearColdMoshier(benchmark::State& state) {
 }
 BENCHMARK(BM_LunarYearColdMoshier)->Unit(benchmark::kMicrosecond);
 
-// What the engine's first use of the ephemeris directory adds in each process:
-// the digests of both files, compared with the published ones (1.8 MB; the
-// files come from the page cache, as they do after the first start).
+// What the engine's first use of the ephemeris directory adds in each process
+// (and its watch once a second while the files are in use): the content
+// hashes of both files, compared with the published ones (1.8 MB; the files
+// come from the page cache, as they do after the first start). Beside it the
+// MD5 digests the check used to take.
+void BM_EphemerisFilesHash(benchmark::State& state) {
+    using namespace velmaro::precise::detail;
+    for (auto _ : state) {
+        for (const PublishedFile& file : PublishedFiles) {
+            benchmark::DoNotOptimize(Xxh64OfFile(std::string(DefaultEphemerisPath) + "/" + file.Name));
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (484055 + 1304771)));
+}
+BENCHMARK(BM_EphemerisFilesHash)->Unit(benchmark::kMillisecond);
+
 void BM_EphemerisFilesDigest(benchmark::State& state) {
     using namespace velmaro::precise::detail;
     for (auto _ : state) {
