@@ -70,27 +70,18 @@ BENCHMARK(BM_LunarYearColdMoshier)->Unit(benchmark::kMicrosecond);
 // hashes of both files, compared with the published ones (1.8 MB; the files
 // come from the page cache, as they do after the first start). Beside it the
 // MD5 digests the check used to take.
-void BM_EphemerisFilesHash(benchmark::State& state) {
+template <class Digest>
+void BM_EphemerisFiles(benchmark::State& state, Digest digest) {
     using namespace velmaro::precise::detail;
     for (auto _ : state) {
         for (const PublishedFile& file : PublishedFiles) {
-            benchmark::DoNotOptimize(Xxh64OfFile(std::string(DefaultEphemerisPath) + "/" + file.Name));
+            benchmark::DoNotOptimize(digest(std::string(DefaultEphemerisPath) + "/" + file.Name));
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (484055 + 1304771)));
 }
-BENCHMARK(BM_EphemerisFilesHash)->Unit(benchmark::kMillisecond);
-
-void BM_EphemerisFilesDigest(benchmark::State& state) {
-    using namespace velmaro::precise::detail;
-    for (auto _ : state) {
-        for (const PublishedFile& file : PublishedFiles) {
-            benchmark::DoNotOptimize(Md5OfFile(std::string(DefaultEphemerisPath) + "/" + file.Name));
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (484055 + 1304771)));
-}
-BENCHMARK(BM_EphemerisFilesDigest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EphemerisFiles, Xxh64, &velmaro::precise::detail::Xxh64OfFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EphemerisFiles, Md5, &velmaro::precise::detail::Md5OfFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

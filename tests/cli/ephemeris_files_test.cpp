@@ -12,10 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "private_directory.h"
 #include "process_runner.h"
 
 namespace velmaro::cli::testing {
 namespace {
+
+using velmaro::testing::PrivateDirectory;
 
 namespace fs = std::filesystem;
 
@@ -24,16 +27,11 @@ constexpr const char* Ephemeris = "/usr/share/libswe/ephe";
 class EphemerisFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/velmaro-ephemeris-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         fs::create_directories(dir_ + "/ephe");
         fs::create_directories(dir_ + "/cache/velmaro");
         for (const char* file : {"sepl_18.se1", "semo_18.se1"})
             fs::copy_file(fs::path(Ephemeris) / file, fs::path(dir_) / "ephe" / file);
     }
-    void TearDown() override { fs::remove_all(dir_); }
     ProcessResult Day(const std::string& Date) {
         return RunCli({"day", Date, "--precise"},
                       RunOptions{{"VELMARO_EPHEMERIS_PATH=" + dir_ + "/ephe", "XDG_CACHE_HOME=" + dir_ + "/cache",
@@ -41,7 +39,8 @@ protected:
                                  ""});
     }
     std::string Note() const { return dir_ + "/cache/velmaro/ephemeris-checked"; }
-    std::string dir_;
+    PrivateDirectory private_;
+    const std::string dir_ = private_.Path();
 };
 
 // Damage that keeps the file's size and times (here a write with the times

@@ -12,24 +12,22 @@
 
 #include <gtest/gtest.h>
 
+#include "private_directory.h"
 #include "process_runner.h"
 
 namespace velmaro::cli::testing {
 namespace {
+
+using velmaro::testing::PrivateDirectory;
 
 namespace fs = std::filesystem;
 
 class ZoneDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/velmaro-zones-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         fs::create_directories(dir_ + "/Asia");
         std::ofstream(dir_ + "/tzdata.zi") << "# version test\nZ Asia/Seoul 8:27:52 - LMT 1908 Ap\n";
     }
-    void TearDown() override { fs::remove_all(dir_); }
     ProcessResult Saju(const std::string& Directory) {
         return RunCli({"saju", "1990-05-15", "14:30", "--sex", "m"}, RunOptions{{"TZDIR=" + Directory}, ""});
     }
@@ -41,7 +39,8 @@ protected:
             << R.Err;
         EXPECT_EQ(R.Err.find("unknown time zone"), std::string::npos) << R.Err;
     }
-    std::string dir_;
+    PrivateDirectory private_;
+    const std::string dir_ = private_.Path();
 };
 
 TEST_F(ZoneDatabase, AnAbsentDatabaseIsSaidToBeUnreadable) { ExpectUnreadable(Saju(dir_ + "/none"), dir_ + "/none"); }

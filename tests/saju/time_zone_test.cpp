@@ -16,6 +16,7 @@
 
 #include "four_pillars.h"
 #include "model_calendar.h"
+#include "private_directory.h"
 
 namespace velmaro::saju {
 namespace {
@@ -86,10 +87,6 @@ TEST_F(ZoneRule, SummerTimeGoesOnAfter2037AsZoneinfoReadsIt) {
 class PrivateDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/velmaro-zones-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         const char* old = std::getenv("TZDIR");
         if (old != nullptr) saved_ = old, hadSaved_ = true;
         ::setenv("TZDIR", dir_.c_str(), 1);
@@ -103,7 +100,6 @@ protected:
     void TearDown() override {
         if (hadSaved_) ::setenv("TZDIR", saved_.c_str(), 1);
         else ::unsetenv("TZDIR");
-        fs::remove_all(dir_);
     }
     // A zone file of the private database, listed in its text source.
     void Write(const std::string& Name, const std::string& Bytes) {
@@ -123,7 +119,9 @@ protected:
         };
         return 44 + count(32) * 5 + count(36) * 6 + count(40) + count(28) * 8 + count(24) + count(20);
     }
-    std::string dir_, saved_, good_;
+    velmaro::testing::PrivateDirectory private_;
+    const std::string dir_ = private_.Path();
+    std::string saved_, good_;
     bool hadSaved_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include "private_directory.h"
 #include "saju_dialog.h"
 #include "window_fixture.h"
 
@@ -65,9 +66,8 @@ TEST_F(SajuDialogTest, TheInputsAreRememberedForTheNextDialog) {
 
 TEST_F(SajuDialogTest, ADamagedTimeZoneDatabaseIsSaidInTheDialogAndTheWindowStays) {
     // A private database whose Asia/Seoul is zero-filled, through TZDIR.
-    const char* tmp = std::getenv("TMPDIR");
-    std::string dir = std::string(tmp != nullptr && *tmp ? tmp : "/tmp") + "/velmaro-zones-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const PrivateDirectory database;
+    const std::string& dir = database.Path();
     std::filesystem::create_directories(dir + "/Asia");
     std::ofstream(dir + "/Asia/Seoul", std::ios::binary) << std::string(2000, '\0');
     std::ofstream(dir + "/tzdata.zi") << "Z Asia/Seoul 9 - KST\n";
@@ -75,7 +75,6 @@ TEST_F(SajuDialogTest, ADamagedTimeZoneDatabaseIsSaidInTheDialogAndTheWindowStay
     OpenFromCell(5 + 14);
     SajuForm->TimeEdit->SetText("10:00");
     ::unsetenv("TZDIR");
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(SajuForm->WarningsLabel->Caption().rfind("시간대 자료(tzdata)를 읽을 수 없어", 0), 0u)
         << SajuForm->WarningsLabel->Caption();
     EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "");
