@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -98,12 +99,22 @@ void CheckFileReadable(const std::string& directory, const char* name) {
 // good again.
 using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t, int64_t>;  // device, inode, size, mtime, ctime
 
-FileIdentity IdentityOf(const std::string& path) {
+// A file's identity; none when it is not there.
+std::optional<FileIdentity> IdentityIfThere(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) throw EphemerisError("ephemeris file unreadable: " + path);
-    return {uintmax_t(info.st_dev), uintmax_t(info.st_ino), uintmax_t(info.st_size),
-            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-            int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw EphemerisError("ephemeris file unreadable: " + path);
+    }
+    return FileIdentity{uintmax_t(info.st_dev), uintmax_t(info.st_ino), uintmax_t(info.st_size),
+                        int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                        int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+}
+
+FileIdentity IdentityOf(const std::string& path) {
+    const std::optional<FileIdentity> identity = IdentityIfThere(path);
+    if (!identity) throw EphemerisError("ephemeris file missing: " + path);
+    return *identity;
 }
 
 const PublishedFile& PublishedNamed(const std::string& directory, const char* name) {
@@ -168,11 +179,10 @@ struct Watch {
 };
 Watch Watched;
 
-// Calculates the Sun and the Moon at an instant from the files, makes sure
-// the library read them from the directory, and compares them with the
-// Moshier theory, which agrees with the files to some arcseconds: a damaged
-// file gives an error or nonsense.
-void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) {
+// Calculates the Sun and the Moon at an instant from the files and makes sure
+// the library read them from the directory (the files' bytes are the
+// published ones, checked before).
+void ProbeFiles(const std::string& directory, double jdUt) {
     double fromFiles[2][6] = {};
     for (const int body : {SE_SUN, SE_MOON}) {
         char error[AS_MAXCH] = "";
@@ -186,8 +196,7 @@ void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) 
     }
     // The library opens the files it needs itself, searching a path list and
     // preferring the environment variable SE_EPHE_PATH: make sure the files
-    // it used are ours and cover the whole span. (It forgets them when it
-    // changes to the Moshier theory, so this comes first.)
+    // it used are ours and cover the whole span.
     const char* names[2] = {PlanetFile, MoonFile};
     for (int file = 0; file < 2; ++file) {
         double start = 0;
@@ -202,20 +211,6 @@ void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) 
         }
         if (!(start <= FilesFirstUt && end >= FilesEndUt + 1)) {
             throw EphemerisError("ephemeris file " + expected + " does not cover 1800-2399");
-        }
-    }
-    if (!againstMoshier) return;
-    for (const int body : {SE_SUN, SE_MOON}) {
-        double analytical[6] = {};
-        char error[AS_MAXCH] = "";
-        if (swe_calc_ut(jdUt, body, SEFLG_MOSEPH | SEFLG_SPEED, analytical, error) < 0) {
-            throw EphemerisError("Swiss Ephemeris: " + Trimmed(error));
-        }
-        double difference = std::fabs(fromFiles[body][0] - analytical[0]);
-        if (difference > 180) difference = 360 - difference;
-        if (!(difference < 0.01) || !(std::fabs(fromFiles[body][1] - analytical[1]) < 0.01)) {
-            throw EphemerisError("ephemeris file in " + directory +
-                                 " gives implausible positions (damaged?)");
         }
     }
 }
@@ -248,7 +243,7 @@ void InstallPathLocked(const std::string& requested) {
     swe_set_ephe_path(directory.c_str());
     // The files are the published bytes: one probe shows that the library
     // reads them from this directory.
-    ProbeFiles(directory, 2451545.0, false);
+    ProbeFiles(directory, 2451545.0);
     Watched = watch;
 
     // The same directory checked again holds the published files as before:
@@ -304,9 +299,9 @@ void WatchFilesLocked() {
             // (A file gone is the library's to report, when a calculation
             // needs it.)
             const std::string path = CurrentPath + "/" + names[file];
-            struct stat info {};
-            if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) continue;
-            if (hashAgain || IdentityOf(path) != Watched.Identities[file])
+            const std::optional<FileIdentity> identity = IdentityIfThere(path);
+            if (!identity) continue;
+            if (hashAgain || *identity != Watched.Identities[file])
                 Watched.Identities[file] = CheckPublished(CurrentPath, names[file]);
         }
     } catch (const EphemerisError&) {
