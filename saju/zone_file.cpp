@@ -316,9 +316,12 @@ void ReadZone(std::string_view File, Zone& Z) {
         Z.Offsets[i] = offset;
     }
     if (in.Take(c.Char).back() != '\0') throw Damage{"its abbreviations are not terminated"};
+    // (A zone of the database's right/ tree counts leap seconds in its
+    // times: not a clock on UTC.)
+    Z.CountsLeapSeconds = c.Leap != 0;
+    in.Skip(uint64_t{c.Leap} * (wide ? 12 : 8));
     for (uint32_t i = 0; i < c.IsStd + c.IsUt; ++i)
         if (in.U8() > 1) throw Damage{"an indicator of its local time types is neither 0 nor 1"};
-    // (the leap seconds, and the indicators, lie between; counted above)
     if (!wide) return;
     // The footer: the rule for the years after the last change, between
     // newlines.

@@ -45,6 +45,7 @@ struct Zone {
     std::vector<uint8_t> TypeAfter; // the local time type from each change on
     std::vector<int32_t> Offsets;   // of each local time type
     Rule After;                     // from the last change on
+    bool CountsLeapSeconds = false; // its times are not UTC's (the right/ zones)
 
     // The period holding a UTC instant.
     VelmaroZonePeriod At(int64_t T) const;

@@ -169,6 +169,7 @@ extern "C" {
         } catch (const Damage& d) {
             throw Damage{path + " is damaged: " + d.What};
         }
+        if (zone->CountsLeapSeconds) return VelmaroZoneUnknown;
         *Found = zone.get();
         zones.emplace(path, std::move(zone));
         return VelmaroZoneFound;

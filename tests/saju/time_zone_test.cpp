@@ -238,8 +238,13 @@ TEST_F(PrivateDatabase, NamesThatAreNoZoneAreUnknown) {
     Write("Test/Good", good_);
     std::ofstream(dir_ + "/zone.tab") << "KR\t+3733+12658\tAsia/Seoul\n";
     fs::create_directories(dir_ + "/Region");
+    // A zone that counts leap seconds (the right/ tree) is no clock on UTC.
+    std::ifstream right("/usr/share/zoneinfo/right/Asia/Seoul", std::ios::binary);
+    std::ostringstream leaps;
+    leaps << right.rdbuf();
+    if (!leaps.str().empty()) Write("right/Asia/Seoul", leaps.str());
     for (const char* name : {"Mars/Olympus_Mons", "zone.tab", "Region", "", "/etc/passwd", "../etc/passwd",
-                             "Test/../Test/Good", "Test//Good", "Test/Good/"})
+                             "Test/../Test/Good", "Test//Good", "Test/Good/", "right/Asia/Seoul"})
         EXPECT_THROW(Zone::Named(name), BirthError) << name;
     EXPECT_NO_THROW(Zone::Named("Test/Good"));
 }
