@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes tests/data/saju/zone_offsets.tsv: wall-clock readings of 2038-2100
 in zones with summer time, read by Python's zoneinfo on the system's tzdata
-(an implementation of the zone files' rule after their last transition of
-its own). Run at development time; the table is committed.
+(with its own reading of the zone files' rule after their last transition).
+Run at development time; the table is committed.
 
     python3 tools/zones/zone_offsets.py > tests/data/saju/zone_offsets.tsv
 """
