@@ -82,6 +82,12 @@ def main():
     out.write("# kind: unique, skipped (no such reading: first = the offset before the change, second = after)\n")
     out.write("# or repeated (first = the earlier reading's offset, second = the later's); offsets in seconds\n")
     out.write("# east of UTC; change: the UTC second of the change the reading meets (skipped, repeated).\n")
+    # Each zone's rule after its last transition, as the table read it: a
+    # later tzdata that changes a rule makes that zone's rows another
+    # database's answers.
+    for name in ZONES:
+        with open("/usr/share/zoneinfo/" + name, "rb") as f:
+            out.write("# rule %s %s\n" % (name, f.read().rstrip(b"\n").rsplit(b"\n", 1)[-1].decode()))
     out.write("zone\twall\tkind\tfirst\tsecond\tchange\n")
     for name in ZONES:
         zone = zoneinfo.ZoneInfo(name)
