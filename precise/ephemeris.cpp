@@ -83,7 +83,7 @@ void CheckFileReadable(const std::string& directory, const char* name) {
 // A damaged file of the right size can hold numbers plausible enough to pass
 // any probe and still move a new moon across midnight: only the published
 // files are accepted. Every run reads each file whole and compares its
-// content hash (XXH64, some 0.3 ms for both files where MD5 took 8 ms) with
+// content hash (XXH64, some 0.25 ms for both files where MD5 takes 4 ms) with
 // the published file's, so that no damage passes, whether it came through a
 // write or beneath the file system (a failing medium, an image edited
 // offline), which leaves the file's times and size as they were.
