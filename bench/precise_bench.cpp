@@ -65,19 +65,23 @@ void BM_LunarYearColdMoshier(benchmark::State& state) {
 }
 BENCHMARK(BM_LunarYearColdMoshier)->Unit(benchmark::kMicrosecond);
 
-// What the engine's first use of the ephemeris directory adds in each process:
-// the digests of both files, compared with the published ones (1.8 MB; the
-// files come from the page cache, as they do after the first start).
-void BM_EphemerisFilesDigest(benchmark::State& state) {
+// What the engine's first use of the ephemeris directory adds in each process
+// (and its watch once a second while the files are in use): the content
+// hashes of both files, compared with the published ones (1.8 MB; the files
+// come from the page cache, as they do after the first start). Beside it the
+// MD5 digests the check used to take.
+template <class Digest>
+void BM_EphemerisFiles(benchmark::State& state, Digest digest) {
     using namespace velmaro::precise::detail;
     for (auto _ : state) {
         for (const PublishedFile& file : PublishedFiles) {
-            benchmark::DoNotOptimize(Md5OfFile(std::string(DefaultEphemerisPath) + "/" + file.Name));
+            benchmark::DoNotOptimize(digest(std::string(DefaultEphemerisPath) + "/" + file.Name));
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (484055 + 1304771)));
 }
-BENCHMARK(BM_EphemerisFilesDigest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EphemerisFiles, Xxh64, &velmaro::precise::detail::Xxh64OfFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EphemerisFiles, Md5, &velmaro::precise::detail::Md5OfFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -152,8 +152,9 @@ if(VELMARO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 # The precise model reads the Swiss Ephemeris files of swe-basic-data; the
-# library itself (libswe2.0) comes from dpkg-shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "swe-basic-data")
+# library itself (libswe2.0) comes from dpkg-shlibdeps. The four pillars read
+# the compiled zones of tzdata themselves.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "swe-basic-data, tzdata")
 if(NOT VELMARO_DPKG_SHLIBDEPS)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libswe2.0")
 endif()

@@ -1,12 +1,13 @@
 // Fuzz target: the precise engine (precise_calendar.h) and the holidays on
 // its calendar. A date outside the precise years ends with RangeError, a
 // value that is no date with std::invalid_argument; every date of the years
-// gives a lunar month that holds it, 29 or 30 days long, a lunar date that
-// counts from its first day and is among the months of its lunar year, a
-// lunation whose new moons frame the date with its full moon between them,
-// a solar month whose terms frame the minute, and eclipses on the dates
-// asked for; the public holidays of a real date of the holiday years are a look-up
-// that never fails.
+// gives a lunar month that holds it, 29 or 30 days long, that begins on its
+// new moon's day (an official month of 1391-1899 on the table's, within a
+// day of it), a lunar date that counts from its first day and is among the
+// months of its lunar year, a lunation whose new moons frame the date with
+// its full moon between them, a solar month whose terms frame the minute,
+// and eclipses on the dates asked for; the public holidays of a real date of
+// the holiday years are a look-up that never fails.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -85,7 +86,15 @@ void CheckLunarDate(const p::CivilDate& Day, const std::string& What) {
               Lunar.Year == Month.Year && Lunar.BigMonth == (Month.Length == 30),
           What + ": the lunar date disagrees with its month");
     Check(Lunar.Month >= 1 && Lunar.Month <= 12, What + ": lunar month " + std::to_string(Lunar.Month));
-    Check(Month.FirstDay == DateOf(Month.NewMoon.Shown), What + ": the month does not begin on its new moon's day");
+    // A computed month begins on its new moon's day; an official month
+    // (1391-1899) on the table's day, which may be a day before or after
+    // the computed new moon.
+    const int64_t FromNewMoon = DaysFrom(Month.FirstDay, DateOf(Month.NewMoon.Shown));
+    if (p::MonthIsOfficial(Day))
+        Check(FromNewMoon >= -1 && FromNewMoon <= 1,
+              What + ": the official month begins " + std::to_string(FromNewMoon) + " days from its new moon's day");
+    else
+        Check(FromNewMoon == 0, What + ": the month does not begin on its new moon's day");
 
     bool Listed = false;
     for (const p::LunarMonth& Other : p::LunarMonthsOfYear(Lunar.Year)) Listed = Listed || Other == Month;

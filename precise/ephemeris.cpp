@@ -2,20 +2,21 @@
 
 #include <swephexp.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <sstream>
-#include <vector>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "md5.h"
 #include "precise_calendar.h"
@@ -79,148 +80,109 @@ void CheckFileReadable(const std::string& directory, const char* name) {
     }
 }
 
-// A file once found to be the published one, known by what would change if
-// it were replaced or written to; guarded by LibraryMutex. The status-change
-// time is set by the system on every write and cannot be set back.
-using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t, int64_t>;  // device, inode, size, mtime, ctime
-std::set<FileIdentity> VerifiedFiles;
-
-FileIdentity IdentityOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) throw EphemerisError("ephemeris file unreadable: " + path);
-    return {uintmax_t(info.st_dev), uintmax_t(info.st_ino), uintmax_t(info.st_size),
-            int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-            int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
-}
-
-// The files earlier runs found to be the published ones. A digest takes some
-// 8 ms, more than all the rest of a short command, so each run that checks a
-// file notes it in the user's cache ($XDG_CACHE_HOME, by default ~/.cache,
-// file velmaro/ephemeris-checked): one line a file, its name, the published
-// digest it was found to have and its identity. A later run accepts a file of
-// that name, digest in the table and identity without reading it. At most
-// RememberedFiles lines are kept, the latest first; a record that cannot be
-// read or written is passed over (each run then checks the files itself).
-constexpr size_t RememberedFiles = 16;
-
-struct RememberedFile {
-    std::string Name;
-    std::string Md5;
-    FileIdentity Identity;
-};
-
-std::string CheckRecordPath() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache != nullptr && cache[0] == '/') return std::string(cache) + "/velmaro/ephemeris-checked";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/velmaro/ephemeris-checked";
-    return {};
-}
-
-// Read once a run; guarded by LibraryMutex.
-std::vector<RememberedFile>& Remembered() {
-    static std::vector<RememberedFile> files = [] {
-        std::vector<RememberedFile> read;
-        const std::string path = CheckRecordPath();
-        if (path.empty()) return read;
-        std::ifstream in(path);
-        std::string line;
-        while (read.size() < RememberedFiles && std::getline(in, line)) {
-            std::istringstream fields(line);
-            RememberedFile file;
-            auto& [device, inode, size, mtime, ctime] = file.Identity;
-            if (fields >> file.Name >> file.Md5 >> device >> inode >> size >> mtime >> ctime) read.push_back(file);
-        }
-        return read;
-    }();
-    return files;
-}
-
-bool CheckedInAnEarlierRun(const PublishedFile& published, const FileIdentity& identity) {
-    for (const RememberedFile& file : Remembered()) {
-        if (file.Identity == identity && file.Name == published.Name && file.Md5 == published.Md5) return true;
-    }
-    return false;
-}
-
-void RememberChecked(const PublishedFile& published, const FileIdentity& identity) {
-    std::vector<RememberedFile>& files = Remembered();
-    files.insert(files.begin(), RememberedFile{published.Name, published.Md5, identity});
-    if (files.size() > RememberedFiles) files.resize(RememberedFiles);
-    const std::string path = CheckRecordPath();
-    if (path.empty()) return;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    // Written whole beside the record and renamed over it, so that a run
-    // reading it meanwhile sees the old record or the new one.
-    const std::string written = path + "." + std::to_string(::getpid());
-    {
-        std::ofstream out(written, std::ios::trunc);
-        for (const RememberedFile& file : files) {
-            const auto& [device, inode, size, mtime, ctime] = file.Identity;
-            out << file.Name << ' ' << file.Md5 << ' ' << device << ' ' << inode << ' ' << size << ' ' << mtime
-                << ' ' << ctime << '\n';
-        }
-        if (!out.flush()) {
-            fs::remove(written, ec);
-            return;
-        }
-    }
-    fs::rename(written, path, ec);
-    if (ec) fs::remove(written, ec);
-}
-
 // A damaged file of the right size can hold numbers plausible enough to pass
 // any probe and still move a new moon across midnight: only the published
-// files are accepted, each compared with its published size and digest once
-// (again when it was replaced or written to since).
-// How CheckPublished found a file good.
-enum class Found { ThisRun, EarlierRun, Digest };
+// files are accepted. Every run reads each file whole and compares its
+// content hash (XXH64, some 0.25 ms for both files where MD5 takes 4 ms) with
+// the published file's, so that no damage passes, whether it came through a
+// write or beneath the file system (a failing medium, an image edited
+// offline), which leaves the file's times and size as they were.
+//
+// During a run the library reads the files on demand, so they are watched
+// for as long as they are in use: at most every WatchLookMs a computation
+// that needs the library first looks at the files' identities (device,
+// inode, size, modification and status-change times: a write or a
+// replacement shows there at once) and for a Delta T table beside them, and
+// at most every WatchHashMs reads them whole again (for damage that no
+// identity shows). A change that is not the published bytes empties the
+// caches and fails that computation and every later one until the files are
+// good again.
+using FileIdentity = std::tuple<uintmax_t, uintmax_t, uintmax_t, int64_t, int64_t>;  // device, inode, size, mtime, ctime
 
-struct Checked {
-    Found How = Found::Digest;
-    const PublishedFile* Published = nullptr;
-    FileIdentity Identity;
-};
-
-Checked CheckPublished(const std::string& directory, const char* name) {
-    const std::string path = directory + "/" + name;
-    const FileIdentity identity = IdentityOf(path);
-    if (VerifiedFiles.count(identity) != 0) return {Found::ThisRun, nullptr, identity};
-    const PublishedFile* published = nullptr;
-    for (const PublishedFile& file : PublishedFiles) {
-        if (std::string(file.Name) == name) published = &file;
+// A file's identity; none when it is not there.
+std::optional<FileIdentity> IdentityIfThere(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw EphemerisError("ephemeris file unreadable: " + path);
     }
-    if (published == nullptr) throw EphemerisError("ephemeris file not a published file: " + path);
-    if (CheckedInAnEarlierRun(*published, identity)) {
-        VerifiedFiles.insert(identity);
-        return {Found::EarlierRun, published, identity};
-    }
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) throw EphemerisError("ephemeris file unreadable: " + path);
-    std::string digest;
-    if (size == published->Size) {
-        try {
-            digest = Md5OfFile(path);
-        } catch (const std::runtime_error&) {
-            throw EphemerisError("ephemeris file unreadable: " + path);
-        }
-    }
-    if (size != published->Size || digest != published->Md5) {
-        throw EphemerisError("ephemeris file damaged (not the file " + std::string(published->Source) +
-                             " publishes): " + path);
-    }
-    VerifiedFiles.insert(identity);
-    return {Found::Digest, published, identity};
+    return FileIdentity{uintmax_t(info.st_dev), uintmax_t(info.st_ino), uintmax_t(info.st_size),
+                        int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                        int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
 }
 
-// Calculates the Sun and the Moon at an instant from the files, makes sure
-// the library read them from the directory, and compares them with the
-// Moshier theory, which agrees with the files to some arcseconds: a damaged
-// file gives an error or nonsense.
-void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) {
+FileIdentity IdentityOf(const std::string& path) {
+    const std::optional<FileIdentity> identity = IdentityIfThere(path);
+    if (!identity) throw EphemerisError("ephemeris file missing: " + path);
+    return *identity;
+}
+
+const PublishedFile& PublishedNamed(const std::string& directory, const char* name) {
+    for (const PublishedFile& file : PublishedFiles) {
+        if (std::string(file.Name) == name) return file;
+    }
+    throw EphemerisError("ephemeris file not a published file: " + directory + "/" + name);
+}
+
+[[noreturn]] void Damaged(const PublishedFile& published, const std::string& path) {
+    throw EphemerisError("ephemeris file damaged (not the file " + std::string(published.Source) +
+                         " publishes): " + path);
+}
+
+// The published file's size and content hash, and the identity it was read
+// with.
+FileIdentity CheckPublished(const std::string& directory, const char* name) {
+    const std::string path = directory + "/" + name;
+    const PublishedFile& published = PublishedNamed(directory, name);
+    const FileIdentity identity = IdentityOf(path);
+    if (std::get<2>(identity) != published.Size) Damaged(published, path);
+    uint64_t hash = 0;
+    try {
+        hash = Xxh64OfFile(path);
+    } catch (const std::runtime_error&) {
+        throw EphemerisError("ephemeris file unreadable: " + path);
+    }
+    if (hash != published.Xxh64) Damaged(published, path);
+    return identity;
+}
+
+// The library reads a Delta T table from the ephemeris directory in place of
+// its own (Debian ships one renamed to sedeltat.txt.inactive): with one
+// there the precise model would be another, so such a directory is refused.
+void CheckNoDeltaTTable(const std::string& directory) {
+    for (const char* name : {"swe_deltat.txt", "sedeltat.txt"}) {
+        const std::string path = directory + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0) {
+            throw EphemerisError("ephemeris file damaged (not a file " + std::string(PublishedFiles[0].Source) +
+                                 " publishes, a Delta T table the library would read in place of its own): " +
+                                 path);
+        }
+    }
+}
+
+constexpr int64_t WatchLookMs = 1;
+constexpr int64_t WatchHashMs = 1000;
+
+int64_t MonotonicMs() {
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The files in use and what they were last found to be; guarded by
+// LibraryMutex.
+struct Watch {
+    FileIdentity Identities[2];
+    int64_t LookedMs = 0;
+    int64_t HashedMs = 0;
+};
+Watch Watched;
+
+// Calculates the Sun and the Moon at an instant from the files and makes sure
+// the library read them from the directory (the files' bytes are the
+// published ones, checked before).
+void ProbeFiles(const std::string& directory, double jdUt) {
     double fromFiles[2][6] = {};
     for (const int body : {SE_SUN, SE_MOON}) {
         char error[AS_MAXCH] = "";
@@ -234,8 +196,7 @@ void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) 
     }
     // The library opens the files it needs itself, searching a path list and
     // preferring the environment variable SE_EPHE_PATH: make sure the files
-    // it used are ours and cover the whole span. (It forgets them when it
-    // changes to the Moshier theory, so this comes first.)
+    // it used are ours and cover the whole span.
     const char* names[2] = {PlanetFile, MoonFile};
     for (int file = 0; file < 2; ++file) {
         double start = 0;
@@ -250,20 +211,6 @@ void ProbeFiles(const std::string& directory, double jdUt, bool againstMoshier) 
         }
         if (!(start <= FilesFirstUt && end >= FilesEndUt + 1)) {
             throw EphemerisError("ephemeris file " + expected + " does not cover 1800-2399");
-        }
-    }
-    if (!againstMoshier) return;
-    for (const int body : {SE_SUN, SE_MOON}) {
-        double analytical[6] = {};
-        char error[AS_MAXCH] = "";
-        if (swe_calc_ut(jdUt, body, SEFLG_MOSEPH | SEFLG_SPEED, analytical, error) < 0) {
-            throw EphemerisError("Swiss Ephemeris: " + Trimmed(error));
-        }
-        double difference = std::fabs(fromFiles[body][0] - analytical[0]);
-        if (difference > 180) difference = 360 - difference;
-        if (!(difference < 0.01) || !(std::fabs(fromFiles[body][1] - analytical[1]) < 0.01)) {
-            throw EphemerisError("ephemeris file in " + directory +
-                                 " gives implausible positions (damaged?)");
         }
     }
 }
@@ -284,27 +231,20 @@ void InstallPathLocked(const std::string& requested) {
     }
     CheckFileReadable(directory, PlanetFile);
     CheckFileReadable(directory, MoonFile);
-    const Checked planets = CheckPublished(directory, PlanetFile);
-    const Checked moon = CheckPublished(directory, MoonFile);
+    CheckNoDeltaTTable(directory);
+    Watch watch;
+    watch.Identities[0] = CheckPublished(directory, PlanetFile);
+    watch.Identities[1] = CheckPublished(directory, MoonFile);
+    watch.LookedMs = watch.HashedMs = MonotonicMs();
 
     // Whatever happens below, this thread's state is no longer the current
     // directory's until the probe has passed.
     ThisThread.Generation = 0;
     swe_set_ephe_path(directory.c_str());
-    // Files an earlier run checked and probed (noted only once both passed)
-    // are the same bytes: one probe shows the library reads them from this
-    // directory. Other files are probed at both ends and against the
-    // Moshier theory.
-    if (planets.How == Found::EarlierRun && moon.How == Found::EarlierRun) {
-        ProbeFiles(directory, 2451545.0, false);
-    } else {
-        ProbeFiles(directory, 2451545.0, true);
-        ProbeFiles(directory, FilesFirstUt + 1, true);
-        ProbeFiles(directory, FilesEndUt - 1, true);
-    }
-    for (const Checked& file : {planets, moon}) {
-        if (file.How == Found::Digest) RememberChecked(*file.Published, file.Identity);
-    }
+    // The files are the published bytes: one probe shows that the library
+    // reads them from this directory.
+    ProbeFiles(directory, 2451545.0);
+    Watched = watch;
 
     // The same directory checked again holds the published files as before:
     // the values computed from it stand, and the other threads' library
@@ -341,9 +281,45 @@ Position Calculate(int body, double jdUt, int32_t extraFlags) {
 
 }  // namespace
 
+namespace {
+
+// Whether the files in use are still the ones checked (see Watch); throws
+// EphemerisError, with the caches emptied and the directory to be checked
+// afresh by the next computation, when they are not.
+void WatchFilesLocked() {
+    const int64_t now = MonotonicMs();
+    if (now - Watched.LookedMs < WatchLookMs) return;
+    Watched.LookedMs = now;
+    try {
+        CheckNoDeltaTTable(CurrentPath);
+        const bool hashAgain = now - Watched.HashedMs >= WatchHashMs;
+        if (hashAgain) Watched.HashedMs = now;
+        const char* names[2] = {PlanetFile, MoonFile};
+        for (int file = 0; file < 2; ++file) {
+            // (A file gone is the library's to report, when a calculation
+            // needs it.)
+            const std::string path = CurrentPath + "/" + names[file];
+            const std::optional<FileIdentity> identity = IdentityIfThere(path);
+            if (!identity) continue;
+            if (hashAgain || *identity != Watched.Identities[file])
+                Watched.Identities[file] = CheckPublished(CurrentPath, names[file]);
+        }
+    } catch (const EphemerisError&) {
+        // What was computed since the last check may come from the damaged
+        // bytes; every thread reopens the files once they are good again.
+        ClearCachesLocked();
+        PathInstalled = false;
+        Generation.store(Generation.load() + 1);
+        throw;
+    }
+}
+
+}  // namespace
+
 std::unique_lock<std::mutex> AcquireLibrary() {
     std::unique_lock<std::mutex> lock(LibraryMutex);
-    if (!PathInstalled) InstallPathLocked(DefaultEphemerisPath);
+    if (!PathInstalled) InstallPathLocked(CurrentPath.empty() ? DefaultEphemerisPath : CurrentPath);
+    WatchFilesLocked();
     const uint64_t current = Generation.load();
     if (ThisThread.Generation != current) {
         swe_set_ephe_path(CurrentPath.c_str());

@@ -1,7 +1,14 @@
 #include "md5.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -110,6 +117,99 @@ std::string Md5OfFile(const std::string& path) {
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) md5.Update(chunk, got);
     if (std::ferror(file.get())) throw std::runtime_error("cannot read " + path);
     return md5.HexDigest();
+}
+
+// ---------------------------------------------------------------------------
+// XXH64, as its reference describes it: four lanes over 32-byte stripes of
+// little-endian 64-bit words, merged, the tail folded in, then mixed.
+
+namespace {
+
+constexpr uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full, P3 = 0x165667B19E3779F9ull,
+                   P4 = 0x85EBCA77C2B2AE63ull, P5 = 0x27D4EB2F165667C5ull;
+
+uint64_t Rotl(uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+
+uint64_t Read64(const unsigned char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    return v;
+}
+
+uint32_t Read32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+uint64_t Round(uint64_t acc, uint64_t input) { return Rotl(acc + input * P2, 31) * P1; }
+
+uint64_t Merge(uint64_t acc, uint64_t lane) { return (acc ^ Round(0, lane)) * P1 + P4; }
+
+}  // namespace
+
+void Xxh64::Update(const unsigned char* data, size_t size) {
+    length_ += size;
+    if (buffered_ > 0) {
+        const size_t n = std::min(size, sizeof buffer_ - buffered_);
+        std::memcpy(buffer_ + buffered_, data, n);
+        buffered_ += n, data += n, size -= n;
+        if (buffered_ < sizeof buffer_) return;
+        for (int i = 0; i < 4; ++i) lanes_[i] = Round(lanes_[i], Read64(buffer_ + 8 * i));
+        buffered_ = 0;
+    }
+    // (The lanes in locals: the bytes may alias them as far as the compiler
+    // knows, which would hold every step up.)
+    uint64_t v1 = lanes_[0], v2 = lanes_[1], v3 = lanes_[2], v4 = lanes_[3];
+    for (; size >= 32; data += 32, size -= 32) {
+        v1 = Round(v1, Read64(data));
+        v2 = Round(v2, Read64(data + 8));
+        v3 = Round(v3, Read64(data + 16));
+        v4 = Round(v4, Read64(data + 24));
+    }
+    lanes_[0] = v1, lanes_[1] = v2, lanes_[2] = v3, lanes_[3] = v4;
+    std::memcpy(buffer_, data, size);
+    buffered_ = size;
+}
+
+uint64_t Xxh64::Digest() const {
+    uint64_t h = length_ >= 32 ? Rotl(lanes_[0], 1) + Rotl(lanes_[1], 7) + Rotl(lanes_[2], 12) + Rotl(lanes_[3], 18)
+                               : P5;  // (seed 0)
+    if (length_ >= 32)
+        for (const uint64_t lane : lanes_) h = Merge(h, lane);
+    h += length_;
+    const unsigned char* p = buffer_;
+    size_t left = buffered_;
+    for (; left >= 8; p += 8, left -= 8) h = Rotl(h ^ Round(0, Read64(p)), 27) * P1 + P4;
+    if (left >= 4) {
+        h = Rotl(h ^ (uint64_t(Read32(p)) * P1), 23) * P2 + P3;
+        p += 4, left -= 4;
+    }
+    for (; left > 0; ++p, --left) h = Rotl(h ^ (*p * P5), 11) * P1;
+    h ^= h >> 33;
+    h *= P2;
+    h ^= h >> 29;
+    h *= P3;
+    h ^= h >> 32;
+    return h;
+}
+
+uint64_t Xxh64OfFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw std::runtime_error("cannot open " + path);
+    struct Closer {
+        int Fd;
+        ~Closer() { ::close(Fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throw std::runtime_error("not a regular file: " + path);
+    Xxh64 hash;
+    unsigned char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw std::runtime_error("cannot read " + path);
+        if (got == 0) break;
+        hash.Update(chunk, static_cast<size_t>(got));
+    }
+    return hash.Digest();
 }
 
 }  // namespace velmaro::precise::detail

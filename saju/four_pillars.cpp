@@ -89,8 +89,10 @@ DayHour DayHourAt(LocalSeconds Clock, ZiRule Zi, int64_t EpochDay, int EpochInde
 
 Zone Zone::Named(std::string_view Name) {
     Zone zone;
-    zone.handle_ = Zones().Locate(Name.data(), Name.size());
-    if (zone.handle_ == nullptr)
+    char why[512];
+    const int found = Zones().Locate(Name.data(), Name.size(), &zone.handle_, why, sizeof why);
+    if (found == VelmaroZoneUnreadable) throw TimeZoneDataError(why);
+    if (found != VelmaroZoneFound)
         throw BirthError("unknown time zone \"" + std::string(Name) + "\" (an IANA name such as Asia/Seoul)");
     return zone;
 }

@@ -235,7 +235,8 @@ public:
 class Zone {
 public:
     // Throws BirthError for a name the database does not know,
-    // TimeZoneDataError when the time-zone module cannot be loaded.
+    // TimeZoneDataError when the time-zone module cannot be loaded or the
+    // database cannot be read (absent, closed, or the zone's file damaged).
     static Zone Named(std::string_view Name);
     std::string_view Name() const;
     const void* Handle() const { return handle_; }

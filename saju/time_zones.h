@@ -12,9 +12,10 @@ struct ZoneModule {
     decltype(&velmaro_zone_at_wall) AtWall;
 };
 
-// The module's functions: loaded from beside the installed program
-// (the private library directory), or from the build tree. Throws
-// TimeZoneDataError, naming the places tried, when it cannot be loaded.
+// The module's functions: loaded from the installed program's own tree (its
+// private library directory), or for a program of the build tree from the
+// build tree. Throws TimeZoneDataError, naming the file, when it cannot be
+// loaded.
 const ZoneModule& Zones();
 
 }  // namespace velmaro::saju

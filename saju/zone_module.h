@@ -1,5 +1,5 @@
 // The IANA time-zone database, reached through a module of its own
-// (libvelmaro-zones.so, on the date library and the system's tzdata) that is
+// (libvelmaro-zones.so, reading the system's tzdata) that is
 // loaded when a zone is first asked for: a program that never asks (most
 // velmaro-cli commands) starts without loading the database's library and
 // the C++ runtime it brings. The module's functions take and give plain C
@@ -28,15 +28,20 @@ struct VelmaroWallInfo {
     VelmaroZonePeriod Second;
 };
 
-// The zone of an IANA name (Asia/Seoul), or null when the database does not
-// know it (or cannot be read).
-const void* velmaro_zone_locate(const char* Name, size_t Size);
+enum VelmaroZoneLookup { VelmaroZoneFound = 0, VelmaroZoneUnknown = 1, VelmaroZoneUnreadable = 2 };
+
+// The zone of an IANA name (Asia/Seoul) into *Zone: VelmaroZoneFound; or
+// VelmaroZoneUnknown when the database has no zone of that name; or
+// VelmaroZoneUnreadable when the database cannot be read or the zone's file
+// is damaged, with the reason in one line into Why (WhySize bytes with its
+// terminating NUL). A zone lives as long as the program.
+int velmaro_zone_locate(const char* Name, size_t Size, const void** Zone, char* Why, size_t WhySize);
 // The zone's name; its bytes live as long as the zone.
 const char* velmaro_zone_name(const void* Zone, size_t* Size);
-// The period holding a UTC instant; 0, or -1 when the database fails.
+// The period holding a UTC instant; 0.
 int velmaro_zone_at_utc(const void* Zone, int64_t Utc, VelmaroZonePeriod* Period);
 // What a wall-clock reading (seconds from 1970-01-01 00:00 on the zone's
-// clock) is; 0, or -1 when the database fails.
+// clock) is; 0, or -1 for a reading beyond any calendar.
 int velmaro_zone_at_wall(const void* Zone, int64_t Wall, VelmaroWallInfo* Info);
 
 }  // extern "C"

@@ -206,6 +206,8 @@ void TSajuForm::Redraw() {
         UseEphemeris(EphemerisDirectory());
         static saju::FourPillars pillars(saju::PreciseCalendar());
         chart = pillars.Compute(birth);
+    } catch (const saju::TimeZoneDataError& error) {
+        problem = std::string("시간대 자료(tzdata)를 읽을 수 없어 사주를 낼 수 없습니다: ") + error.what();
     } catch (const std::exception& error) {
         problem = error.what();
     }

@@ -91,17 +91,18 @@ inline constexpr const char* DefaultEphemerisPath = "/usr/share/libswe/ephe";
 // Uses the Swiss Ephemeris files sepl_18.se1 and semo_18.se1 (1800-2399) of
 // Directory from now on and empties the caches when it is another directory
 // than the one in use (the same one's files, checked again, give the same
-// values). Checks that both files are
-// there and readable, that each is the file Debian's swe-basic-data
-// 4.0-20221111-2 publishes (its size and MD5 digest, checked once per file
-// and process: other files, damaged or of another release, are refused as
-// damaged) and that a probe calculation on each succeeds from them with
-// plausible positions; throws EphemerisError otherwise and keeps the
-// previous directory. Files that passed are noted in the user's cache
-// (velmaro/ephemeris-checked under $XDG_CACHE_HOME or ~/.cache) by device,
-// inode, size and times: a later process takes them as checked, without the
-// digest, and probes them once, until they are replaced or written to. Without a call, the first computation sets
-// DefaultEphemerisPath the same way. The environment variable SE_EPHE_PATH,
+// values). Checks that both files are there and readable, that each is the
+// file Debian's swe-basic-data 4.0-20221111-2 publishes (its size and content
+// hash, read whole on every call: other files, damaged or of another release,
+// are refused as damaged), that no Delta T table lies beside them (the
+// library would read it in place of its own) and that a probe calculation
+// succeeds from them; throws EphemerisError otherwise and keeps the previous
+// directory. While they are in use the files are watched (a look at their
+// identities at most every millisecond, a new reading at most every second,
+// before a computation that needs the library): a change that is not the
+// published bytes empties the caches and makes that computation and every
+// later one throw until the files are good again. Without a call, the first
+// computation sets DefaultEphemerisPath the same way. The environment variable SE_EPHE_PATH,
 // which the library would prefer, makes the check fail.
 void SetEphemerisPath(const std::string& Directory);
 

@@ -154,6 +154,19 @@ if [ -x "$cli" ]; then
   loaded=$(grep -o 'file=[^ ]*libvelmaro-zones\.so' "$work/saju.log" | head -n 1 || true)
   [ "$(realpath -m "${loaded#file=}")" = "$(realpath -m "$prefix/$zones")" ] ||
     fail "velmaro-cli saju loaded the time-zone module from '${loaded#file=}', not the installed one"
+  # A copy of the tree without its module says so in one line, status 1, and
+  # takes no other module (the build tree's is still where it was built).
+  cp -a "$prefix" "$work/copy"
+  rm "$work/copy/$zones"
+  status=0
+  LD_DEBUG=files "$work/copy/bin/velmaro-cli" saju 1990-05-15 10:30 --sex m >"$work/copy.out" 2>"$work/copy.log" ||
+    status=$?
+  [ "$status" = 1 ] || fail "velmaro-cli saju without its module ended with status $status"
+  grep -v '^ *[0-9]*:' "$work/copy.log" >"$work/copy.err" || true
+  [ "$(wc -l <"$work/copy.err")" = 1 ] && grep -q 'time-zone module libvelmaro-zones.so cannot be loaded' "$work/copy.err" ||
+    fail "velmaro-cli saju without its module said: $(cat "$work/copy.err")"
+  other=$(grep -o 'file=[^ ]*libvelmaro-zones\.so' "$work/copy.log" | grep -v "^file=$work/copy/" | head -n 1 || true)
+  [ -z "$other" ] || fail "velmaro-cli saju without its module looked for ${other#file=}"
   # Without a zone asked for, the time-zone library is not loaded, nor the
   # C++ runtime it needs where the program has its own linked in: the
   # commands start sooner.

@@ -32,7 +32,7 @@ echo "Depends: $depends"
 # The package names of Depends, without versions.
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 expect_dependency() { grep -qxF "$1" <<<"$names" || fail "Depends lacks $1"; }
-for package in swe-basic-data libswe2.0 libc6 libstdc++6; do expect_dependency "$package"; done
+for package in swe-basic-data tzdata libswe2.0 libc6 libstdc++6; do expect_dependency "$package"; done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"
 grep -qw bash-completion <<<"$recommends" || fail "Recommends lacks bash-completion (velmaro-cli's completion)"

@@ -2,6 +2,7 @@
 // file, gives EphemerisError with a clear message, and the directory in use
 // stays as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -169,31 +170,73 @@ TEST_F(EphemerisDirectory, AFileChangedAfterItsCheckIsCheckedAgain) {
     ExpectError(dir, "damaged");
 }
 
-// A run notes the files it found to be the published ones in the user's
-// cache, for later runs to accept without reading them again; a file written
-// to since is checked again even with its modification time set back (the
-// status-change time, which the system sets, tells).
-TEST_F(EphemerisDirectory, FilesCheckedAreNotedForLaterRunsAndAWriteIsStillSeen) {
-    const fs::path cache = root_ / "cache";
-    ::setenv("XDG_CACHE_HOME", cache.string().c_str(), 1);  // read at a run's first check
-    const fs::path dir = Copy("noted", [](const fs::path&) {});
-    SetEphemerisPath(dir.string());
+// The library reads the files as it goes: a file damaged, replaced or joined
+// by a Delta T table while in use is seen before the next computation from
+// it (the caches emptied, every later one failing until the files are good
+// again).
+TEST_F(EphemerisDirectory, AChangeWhileInUseIsSeenBeforeTheNextAnswer) {
     SetEphemerisPath(DefaultEphemerisPath);
-    std::ifstream record(cache / "velmaro" / "ephemeris-checked");
-    std::string text((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
-    for (const auto& file : detail::PublishedFiles) {
-        EXPECT_NE(text.find(std::string(file.Name) + " " + file.Md5 + " "), std::string::npos) << text;
+    const Lunation expected = LunationOfDate({2301, 6, 1});
+    const auto wait = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    const fs::path dir = Copy("in-use", [](const fs::path&) {});
+    const struct {
+        const char* Name;
+        const char* Words;
+        std::function<void()> Damage;
+        std::function<void()> Mend;
+    } cases[] = {
+        {"written in place", "semo_18.se1",
+         [&] {
+             std::fstream f(dir / "semo_18.se1", std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(900000);
+             f.write(std::string(65536, '\0').data(), 65536);
+         },
+         [&] {
+             fs::copy_file(fs::path(DefaultEphemerisPath) / "semo_18.se1", dir / "semo_18.se1",
+                           fs::copy_options::overwrite_existing);
+         }},
+        {"replaced", "sepl_18.se1",
+         [&] {
+             fs::copy_file(dir / "semo_18.se1", dir / "other");
+             fs::rename(dir / "other", dir / "sepl_18.se1");
+         },
+         [&] {
+             fs::copy_file(fs::path(DefaultEphemerisPath) / "sepl_18.se1", dir / "sepl_18.se1",
+                           fs::copy_options::overwrite_existing);
+         }},
+        {"a Delta T table beside", "Delta T",
+         [&] { std::ofstream(dir / "sedeltat.txt") << "2000 63.8\n"; }, [&] { fs::remove(dir / "sedeltat.txt"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetEphemerisPath(dir.string());
+        EXPECT_EQ(SolarToLunar({2016, 2, 8}).Day, 1);
+        c.Damage();
+        wait();
+        for (int again = 0; again < 2; ++again) {
+            try {
+                LunationOfDate({2301, 6, 1});
+                ADD_FAILURE() << "answered from the changed files";
+            } catch (const EphemerisError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.Words), std::string::npos) << e.what();
+            }
+        }
+        c.Mend();
+        wait();
+        EXPECT_EQ(LunationOfDate({2301, 6, 1}), expected);
     }
-    const fs::file_time_type written = fs::last_write_time(dir / "semo_18.se1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a later status-change time
-    {
-        std::fstream f(dir / "semo_18.se1", std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(1000000);
-        f.write("\0\0\0\0", 4);
+}
+
+// The library would take Delta T from a table of either name in the
+// ephemeris directory in place of its own: such a directory is refused.
+TEST_F(EphemerisDirectory, ADeltaTTableBesideTheFilesIsRefused) {
+    for (const char* name : {"swe_deltat.txt", "sedeltat.txt"}) {
+        const fs::path dir = Copy(std::string("delta-t-") + name, [&](const fs::path& d) {
+            fs::copy_file(fs::path(DefaultEphemerisPath) / "sedeltat.txt.inactive", d / name);
+        });
+        ExpectError(dir, "damaged");
+        ExpectError(dir, (dir / name).string());
     }
-    fs::last_write_time(dir / "semo_18.se1", written);
-    ExpectError(dir, "damaged");
-    ::unsetenv("XDG_CACHE_HOME");
 }
 
 // The digest against the test vectors of RFC 1321, whole and in pieces that
@@ -226,7 +269,40 @@ TEST(PublishedFiles, Md5OfTheRfcVectorsAndOfTheInstalledFiles) {
         const fs::path path = fs::path(DefaultEphemerisPath) / file.Name;
         EXPECT_EQ(fs::file_size(path), file.Size) << path;
         EXPECT_EQ(detail::Md5OfFile(path.string()), file.Md5) << path;
+        EXPECT_EQ(detail::Xxh64OfFile(path.string()), file.Xxh64) << path;
     }
+}
+
+// XXH64 against xxhsum 0.8.1 (-H1), whole and in pieces that cross its
+// 32-byte stripes.
+TEST(PublishedFiles, Xxh64OfKnownTexts) {
+    const struct {
+        std::string Text;
+        uint64_t Hash;
+    } vectors[] = {
+        {"", 0xef46db3751d8e999},
+        {"a", 0xd24ec4f1a98c6e5b},
+        {"abc", 0x44bc2cf5ad770999},
+        {"message digest", 0x066ed728fceeb3be},
+        {"abcdefghijklmnopqrstuvwxyz", 0xcfe1f278fa89835c},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 0xaaa46907d3047814},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", 0xe04a477f19ee145d},
+    };
+    for (const auto& v : vectors) {
+        for (const size_t piece : {size_t(1), size_t(7), size_t(32), size_t(33), size_t(100)}) {
+            detail::Xxh64 hash;
+            for (size_t at = 0; at < v.Text.size(); at += piece) {
+                const size_t n = std::min(piece, v.Text.size() - at);
+                hash.Update(reinterpret_cast<const unsigned char*>(v.Text.data()) + at, n);
+            }
+            EXPECT_EQ(hash.Digest(), v.Hash) << v.Text << " in pieces of " << piece;
+        }
+    }
+    // A named pipe is not waited for.
+    const fs::path pipe = fs::temp_directory_path() / ("velmaro-xxh64-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(detail::Xxh64OfFile(pipe.string()), std::runtime_error);
+    fs::remove(pipe);
 }
 
 // Within 1800-2399 the files are required at every calculation: when they

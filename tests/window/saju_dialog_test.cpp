@@ -1,11 +1,18 @@
 // The four-pillars dialog: a right click on a day cell offers it, it opens
 // for that date, recomputes on every input and remembers the inputs.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include "private_directory.h"
 #include "saju_dialog.h"
 #include "window_fixture.h"
 
@@ -55,6 +62,25 @@ TEST_F(SajuDialogTest, TheInputsAreRememberedForTheNextDialog) {
     EXPECT_EQ(SajuForm->TimeEdit->Text(), "06:15");
     EXPECT_EQ(SajuForm->SexBox->ItemIndex(), 1);
     EXPECT_EQ(SajuForm->ClockBox->ItemIndex(), 2);
+}
+
+TEST_F(SajuDialogTest, ADamagedTimeZoneDatabaseIsSaidInTheDialogAndTheWindowStays) {
+    // A private database whose Asia/Seoul is zero-filled, through TZDIR.
+    const PrivateDirectory database;
+    const std::string& dir = database.Path();
+    std::filesystem::create_directories(dir + "/Asia");
+    std::ofstream(dir + "/Asia/Seoul", std::ios::binary) << std::string(2000, '\0');
+    std::ofstream(dir + "/tzdata.zi") << "Z Asia/Seoul 9 - KST\n";
+    ::setenv("TZDIR", dir.c_str(), 1);
+    OpenFromCell(5 + 14);
+    SajuForm->TimeEdit->SetText("10:00");
+    ::unsetenv("TZDIR");
+    EXPECT_EQ(SajuForm->WarningsLabel->Caption().rfind("시간대 자료(tzdata)를 읽을 수 없어", 0), 0u)
+        << SajuForm->WarningsLabel->Caption();
+    EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "");
+    EXPECT_TRUE(Form1->Visible());
+    SajuForm->TimeEdit->SetText("10:01");  // the real database again
+    EXPECT_NE(SajuForm->StemPanels[3]->Caption(), "");
 }
 
 TEST_F(SajuDialogTest, TheInformationCellOffersNoChart) {
