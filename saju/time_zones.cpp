@@ -1,6 +1,7 @@
 #include "time_zones.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -41,12 +42,19 @@ std::string LibraryDirectory() {
 std::string ModulePath() {
     if (const std::string library = LibraryDirectory(); !library.empty()) return library + "libvelmaro-zones.so";
     const std::string directory = ProgramDirectory();
+    // A program beside an installed tree's private library directory is an
+    // installed one, wherever that tree lies (a prefix inside a build
+    // directory too): it takes that tree's module or none.
+    const std::string installed = directory + VELMARO_ZONE_MODULE_FROM_BINDIR;
+    struct stat libdir {};
+    if (::stat(installed.substr(0, installed.rfind('/')).c_str(), &libdir) == 0 && S_ISDIR(libdir.st_mode))
+        return installed;
     char built[PATH_MAX];
     if (::realpath(VELMARO_BUILD_TREE, built) != nullptr) {
         const std::string tree = std::string(built) + "/";
         if (directory.compare(0, tree.size(), tree) == 0) return VELMARO_ZONE_MODULE_BUILT;
     }
-    return directory + VELMARO_ZONE_MODULE_FROM_BINDIR;
+    return installed;
 }
 
 ZoneModule Load() {
