@@ -580,7 +580,7 @@ void TForm1::Panel1Click(TObject* Sender) {
     if (Panel->Hint() == InfoCellKey) {
         Text = InformationText(*model_);
     } else {
-        const Date Day = ReadDayKey(Panel->Hint());
+        const dates::CivilDate Day = ReadDayKey(Panel->Hint());
         Text = DayDetailsText(*model_, Day.Year, Day.Month, Day.Day);
     }
     toolkit::MessageDlg(Text, toolkit::mtInformation, toolkit::mbOK, 0);

@@ -178,8 +178,8 @@ private:
             }
             return {};
         }
-        const Date Back = ReadDayKey(Cell.Key);
-        if (Back != Date{year_, month_, static_cast<int16_t>(Day)}) return "key " + Cell.Key + " reads another day";
+        const dates::CivilDate Back = ReadDayKey(Cell.Key);
+        if (Back != dates::CivilDate{year_, month_, static_cast<int16_t>(Day)}) return "key " + Cell.Key + " reads another day";
         ++tally_.Days;
 
         const int Column = (Index - 1) % 7 + 1;

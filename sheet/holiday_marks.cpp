@@ -1,0 +1,33 @@
+// The public holidays of Korea as day marks: each name of a holiday
+// (official_holidays.h) is a mark of a day off, on the official calendar
+// whatever model a sheet shows.
+#include <algorithm>
+
+#include "day_marks.h"
+#include "official_holidays.h"
+
+namespace velmaro {
+namespace {
+
+bool CoversHolidayYears(const dates::CivilDate& First, const dates::CivilDate& Last) {
+    return Last.Year >= FirstHolidayYear && First.Year <= LastHolidayYear;
+}
+
+void HolidaysBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
+                     std::vector<DatedMark>& Marks) {
+    const dates::CivilDate From = std::max(First, dates::CivilDate{FirstHolidayYear, 1, 1});
+    const dates::CivilDate To = std::min(Last, dates::CivilDate{LastHolidayYear, 12, 31});
+    for (dates::CivilDate Day = From; Day <= To; Day = dates::AddDays(Day, 1)) {
+        for (std::string& Name : HolidayNames(Day))
+            Marks.push_back({Day, {"holiday", HolidayLayer, std::move(Name), std::nullopt, true}});
+    }
+}
+
+}  // namespace
+
+const MarkKind& HolidayMarkKind() {
+    static const MarkKind Kind{"holiday", HolidayLayer, "공휴일", true, &CoversHolidayYears, &HolidaysBetween};
+    return Kind;
+}
+
+}  // namespace velmaro
