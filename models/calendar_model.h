@@ -49,6 +49,9 @@ const std::vector<ModelKind>& ModelKinds();
 const char* ModelName(ModelKind Kind);
 // The kind a name spells exactly as ModelName does; nothing for other text.
 std::optional<ModelKind> ModelKindNamed(std::string_view Name);
+// The model's name in the Korean a reader sees: "기본 계산" (classic),
+// "정밀 계산" (precise).
+const char* ModelWord(ModelKind Kind);
 // What the model computes on, in a few English words for the programs' help:
 // "the official Korean calendar's rules on the Swiss Ephemeris".
 const char* ModelSummary(ModelKind Kind);
