@@ -17,6 +17,7 @@
 #include "date_argument.h"
 #include "icalendar.h"
 #include "line_reader.h"
+#include "day_marks.h"
 #include "official_holidays.h"
 #include "text.h"
 #include "usage_error.h"
@@ -120,18 +121,28 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
     }
 }
 
-void AddHolidayEvents(int32_t Year, std::vector<AllDayEvent>& Events) {
+// An event for each kind of mark on each day of Year that has marks of
+// Layers: the names as its summary, the kind's caption, the lunar date and
+// the model in its description. Marks on the official calendar take their
+// lunar dates from it, the others from Model.
+void AddMarkEvents(const CalendarModel& Model, const MarkLayers& Layers, int32_t Year,
+                   std::vector<AllDayEvent>& Events) {
+    if (Layers.empty()) return;
     const CalendarModel& official = ReadyModel(ModelKind::Precise);
-    for (const PublicHoliday& holiday : HolidaysOfYear(Year)) {
-        std::string names;
-        for (const std::string& name : holiday.Names) names += (names.empty() ? "" : ", ") + name;
-        const LunisolarDate lunar = official.SolarToLunar(holiday.Day);
-        const std::string description = "공휴일: " + names + "\n" +
-                                         KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +
-                                         "계산 모델: " + official.Name();
-        const std::string key = "holiday|" + std::to_string(holiday.Day.Year) + "-" +
-                                std::to_string(holiday.Day.Month) + "-" + std::to_string(holiday.Day.Day) + "|" + names;
-        Events.push_back(AllDayEvent{EventUid(key), holiday.Day, names, description});
+    for (const MarkedDay& marked : MarkedDays(MarksBetween(Model, {Year, 1, 1}, {Year, 12, 31}, Layers))) {
+        for (const MarkKind& kind : MarkKinds()) {
+            const std::string names = JoinedNames(NamesOfKind(marked.Marks, kind.Id));
+            if (names.empty()) continue;
+            const CalendarModel& lunarModel = kind.OnOfficialCalendar ? official : Model;
+            const LunisolarDate lunar = lunarModel.SolarToLunar(marked.Day);
+            const std::string description = std::string(kind.Caption) + ": " + names + "\n" +
+                                            KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +
+                                            "계산 모델: " + lunarModel.Name();
+            const std::string key = std::string(kind.Id) + "|" + std::to_string(marked.Day.Year) + "-" +
+                                    std::to_string(marked.Day.Month) + "-" + std::to_string(marked.Day.Day) + "|" +
+                                    names;
+            Events.push_back(AllDayEvent{EventUid(key), marked.Day, names, description});
+        }
     }
 }
 
@@ -281,6 +292,8 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     CheckYearOf(model, from, "year " + Options.From);
     CheckYearOf(model, to, "year " + Options.To);
     const std::string stamp = RunStamp();
+    // The layers of day marks asked for.
+    const MarkLayers layers = Options.Holidays ? MarkLayers{HolidayLayer} : MarkLayers{};
 
     // The first and the last year are where a date may fall outside the
     // model's or iCalendar's years, and the holidays need the official
@@ -288,7 +301,7 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     // output empty.
     {
         std::vector<AllDayEvent> tried;
-        if (Options.Holidays) AddHolidayEvents(from, tried);
+        AddMarkEvents(model, layers, from, tried);
         for (const Pair& pair : pairs) {
             AddLunarEvents(model, pair, from, tried);
             AddLunarEvents(model, pair, to, tried);
@@ -316,11 +329,11 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
         if (!Out) throw StreamError(WriteFailureText());
     };
     for (int32_t year = from; year <= to; ++year) {
-        if (Options.Holidays) AddHolidayEvents(year, waiting);
+        AddMarkEvents(model, layers, year, waiting);
         for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, waiting);
         if (year == to) break;
         std::optional<dates::CivilDate> bound;
-        if (Options.Holidays) bound = dates::CivilDate{year + 1, 1, 1};
+        if (!layers.empty()) bound = dates::CivilDate{year + 1, 1, 1};
         if (!pairs.empty()) {
             const std::vector<LunarMonthSpan> first = model.LunarMonths(year + 1, 1, false);
             if (first.empty()) continue;  // nothing known to be final yet

@@ -144,9 +144,10 @@ Json SolarDatesJson(const LunarQuery& Query, const std::vector<dates::CivilDate>
     return SolarDatesJson(ClassicModel(), Query, Dates);
 }
 
-Json HolidaysJson(int32_t Year, const std::vector<PublicHoliday>& Holidays) {
+Json HolidaysJson(int32_t Year, const std::vector<MarkedDay>& Holidays) {
     Json list = Json::array();
-    for (const PublicHoliday& holiday : Holidays) list.push_back(Json{{"date", DateArray(holiday.Day)}, {"names", holiday.Names}});
+    for (const MarkedDay& holiday : Holidays)
+        list.push_back(Json{{"date", DateArray(holiday.Day)}, {"names", HolidayNamesJson(holiday.Marks)}});
     return Json{{"model", ModelName(ModelKind::Precise)}, {"year", Year}, {"holidays", std::move(list)}};
 }
 

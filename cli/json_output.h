@@ -13,7 +13,7 @@
 #include "date_argument.h"
 #include "day_facts.h"
 #include "month_sheet.h"
-#include "official_holidays.h"
+#include "day_marks.h"
 
 namespace velmaro::cli {
 
@@ -38,7 +38,7 @@ nlohmann::ordered_json SolarDatesJson(const CalendarModel& Model, const LunarQue
 nlohmann::ordered_json SolarDatesJson(const LunarQuery& Query, const std::vector<dates::CivilDate>& Dates);
 
 // A year's public holidays in date order (always the precise model's).
-nlohmann::ordered_json HolidaysJson(int32_t Year, const std::vector<PublicHoliday>& Holidays);
+nlohmann::ordered_json HolidaysJson(int32_t Year, const std::vector<MarkedDay>& Holidays);
 
 // [Y, M, D] and [Y, M, D, h, m], the forms of every date and instant.
 nlohmann::ordered_json DateArray(const dates::CivilDate& Day);

@@ -18,8 +18,10 @@
 
 namespace velmaro {
 
-// The layer of the public holidays.
+// The layer of the public holidays, and the kind of mark of each name of a
+// holiday.
 inline constexpr std::string_view HolidayLayer = "holidays";
+inline constexpr std::string_view HolidayMarkKindId = "holiday";
 
 struct DayMark {
     std::string_view Kind;   // the id of its kind, "holiday"
@@ -93,6 +95,13 @@ MarkLayers LayersShownIn(const CalendarModel& Model);
 // (a day's marks in the order of the kinds).
 std::vector<DatedMark> MarksBetween(const CalendarModel& Model, const dates::CivilDate& First,
                                     const dates::CivilDate& Last, const MarkLayers& Layers);
+
+// The days among marks in date order, each with its marks.
+struct MarkedDay {
+    dates::CivilDate Day;
+    std::vector<DayMark> Marks;
+};
+std::vector<MarkedDay> MarkedDays(std::vector<DatedMark> Marks);
 
 // The names of the marks of a kind, in their order.
 std::vector<std::string> NamesOfKind(const std::vector<DayMark>& Marks, std::string_view Kind);

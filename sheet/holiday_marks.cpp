@@ -19,14 +19,14 @@ void HolidaysBetween(const CalendarModel& /*Model*/, const dates::CivilDate& Fir
     const dates::CivilDate To = std::min(Last, dates::CivilDate{LastHolidayYear, 12, 31});
     for (dates::CivilDate Day = From; Day <= To; Day = dates::AddDays(Day, 1)) {
         for (std::string& Name : HolidayNames(Day))
-            Marks.push_back({Day, {"holiday", HolidayLayer, std::move(Name), std::nullopt, true}});
+            Marks.push_back({Day, {HolidayMarkKindId, HolidayLayer, std::move(Name), std::nullopt, true}});
     }
 }
 
 }  // namespace
 
 const MarkKind& HolidayMarkKind() {
-    static const MarkKind Kind{"holiday", HolidayLayer, "공휴일", true, &CoversHolidayYears, &HolidaysBetween};
+    static const MarkKind Kind{HolidayMarkKindId, HolidayLayer, "공휴일", true, &CoversHolidayYears, &HolidaysBetween};
     return Kind;
 }
 

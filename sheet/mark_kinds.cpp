@@ -61,6 +61,15 @@ std::vector<DatedMark> MarksBetween(const CalendarModel& Model, const dates::Civ
     return Marks;
 }
 
+std::vector<MarkedDay> MarkedDays(std::vector<DatedMark> Marks) {
+    std::vector<MarkedDay> Days;
+    for (DatedMark& Dated : Marks) {
+        if (Days.empty() || !(Days.back().Day == Dated.Day)) Days.push_back({Dated.Day, {}});
+        Days.back().Marks.push_back(std::move(Dated.Mark));
+    }
+    return Days;
+}
+
 std::vector<std::string> NamesOfKind(const std::vector<DayMark>& Marks, std::string_view Kind) {
     std::vector<std::string> Names;
     for (const DayMark& Mark : Marks) {

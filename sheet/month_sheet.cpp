@@ -346,6 +346,11 @@ MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t M
 }
 
 std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown) {
+    CheckMonth(Facts.Month);
+    if (Facts.Days.size() != static_cast<size_t>(DaysInMonth(Facts.Year, Facts.Month))) {
+        throw std::invalid_argument("the days given are not those of " + std::to_string(Facts.Year) + "-" +
+                                    std::to_string(Facts.Month));
+    }
     return CollectCells([&](const SheetCellSink& Sink) {
         RenderSheet(Facts.Year, Facts.Month, true, Shown,
                     [&](int Day, MonthDay& Into) { Into = Facts.Days[static_cast<size_t>(Day - 1)]; }, Sink);
