@@ -266,11 +266,6 @@ public:
     // month; for the classic model far from the present possibly two.
     virtual std::vector<LunarMonthSpan> LunarMonths(int32_t LunarYear, int16_t Month, bool Leap) const = 0;
 
-    // Whether the sheet and the day details show the public holidays
-    // (official_holidays.h): the precise model computes the official calendar
-    // they are fixed on; the classic model shows none.
-    virtual bool ShowsHolidays() const = 0;
-
     // The version of the ephemeris the model computes on, or nothing for a
     // model of its own theory.
     virtual std::optional<std::string> EphemerisVersion() const = 0;

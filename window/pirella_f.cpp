@@ -7,7 +7,6 @@
 #include <string>
 #include <typeinfo>
 
-#include "calendar_unit.h"
 #include "checked.h"
 #include "dialogs.h"
 #include "ini_files.h"
@@ -439,26 +438,31 @@ void TForm1::PlaceDayPanel(TPanel* Panel, int64_t Row, int64_t Column) {
     Panel->SetTop(Pixels(Plus(Times(3, Per(ClientHeight(), 16)), Times(Row - 1, Panel->Height()))));
 }
 
-// The four lines of a day cell, made anew. Their places come from the
-// panel's width alone, the vertical ones too: the day in the right half at
-// the top, the lunisolar date and the day's name below it on the left, the
-// solar term beside the day's name.
+// The lines of a day cell, made anew. Their places come from the panel's
+// width alone, the vertical ones too: the day in the right half at the top,
+// the lunisolar date and the day's name below it on the left, the solar term
+// beside the day's name, and any further line under the day's name, a sixth
+// of the width lower each.
 void TForm1::PutDayLabels(const SheetCell& Content, TPanel* Panel) {
-    for (int Line = 1; Line <= 4; ++Line) {
-        TLabel*& Slot = DayLabels[Content.Index - 1][Line - 1];
+    std::vector<TLabel*>& Slots = DayLabels[Content.Index - 1];
+    for (TLabel*& Slot : Slots) {
         delete Slot;
         Slot = nullptr;
+    }
+    Slots.clear();
+    for (int Line = 1; Line <= static_cast<int>(Content.Lines.size()); ++Line) {
         auto* Label = new TLabel(this);
-        Slot = Label;
+        Slots.push_back(Label);
         Label->SetParent(Panel);
         const int64_t W = Panel->Width();
         const int64_t Sixth = Per(W, 6);
         const int64_t Left = Line == 1 ? Per(W, 2) : Line == 4 ? Plus(Per(W, 2), 1) : 1;
-        const int64_t Top = Line == 1 ? 1 : Plus(Times(Line == 2 ? 2 : 3, Sixth), 1);
+        const int64_t Row = Line == 2 ? 2 : Line <= 4 ? 3 : Line - 1;
+        const int64_t Top = Line == 1 ? 1 : Plus(Times(Row, Sixth), 1);
         Label->SetLeft(Pixels(Left));
         Label->SetTop(Pixels(Top));
         Label->Font().SetSize(Line == 1 ? DayFontPoints : LineFontPoints);
-        const CellLine& Text = Content.Lines[Line - 1];
+        const CellLine& Text = Content.Lines[static_cast<size_t>(Line - 1)];
         Label->SetCaption(Text.Text);
         if (Text.Color != CellColor::Default) Label->Font().SetColor(LineColour(Text.Color));
     }

@@ -185,7 +185,7 @@ private:
         const int Column = (Index - 1) % 7 + 1;
         const CellLine& DayLine = Cell.Lines[0];
         // Sundays are red, and in the precise model the public holidays.
-        const bool Red = Column == 1 || (model_.ShowsHolidays() &&
+        const bool Red = Column == 1 || (model_.Kind() == ModelKind::Precise &&
                                          !HolidayNames({year_, month_, static_cast<int16_t>(Day)}).empty());
         if (DayLine.Text != Padded(Day) || DayLine.Color != (Red ? CellColor::Red : CellColor::Default)) {
             return "day line \"" + DayLine.Text + "\"";
