@@ -221,18 +221,25 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
         ->take_all();
     command->add_flag("--leap", Options.Leap, "Every --lunar date is in the leap month (as if written 3-15L)");
     command->add_flag("--holidays", Options.Holidays, "The public holidays of Korea (years 2000-2100)");
+    std::vector<std::string> layerNames;
+    for (const std::string_view layer : AllLayers()) layerNames.emplace_back(layer);
+    command->add_option("--layer", Options.Layers, "The day marks of a layer, one event a day and kind of mark: " +
+                                                       JoinedNames(layerNames))
+        ->expected(1)
+        ->take_all()
+        ->check(CLI::IsMember(layerNames));
     command->add_option("--from", Options.From, "First year")->required();
     command->add_option("--to", Options.To, "Last year (at most 1000 years after --from)")->required();
     AddModelOption(*command, Options.Model);
     command->footer(
         "Writes an iCalendar file (RFC 5545) to standard output: an all-day event for each year from --from\n"
         "to --to on the Gregorian date of each --lunar date (the years are lunar years), and with\n"
-        "--holidays one for each public holiday of those years. The i-th --summary titles the events of\n"
-        "the i-th --lunar; there must be as many of each. A year that lacks the date gets the usual\n"
-        "substitute, and its DESCRIPTION says so: for day 30 of a 29-day month the last day of the month\n"
-        "(day 29), for a leap month the year does not have the ordinary month of that number; for an\n"
-        "ordinary month it does not have (month 10 in a few years of the classic model) the leap month of\n"
-        "that number, or where there is none the month before its place.\n"
+        "--holidays one for each public holiday of those years (--layer holidays is the same). The i-th\n"
+        "--summary titles the events of the i-th --lunar; there must be as many of each. A year that\n"
+        "lacks the date gets the usual substitute, and its DESCRIPTION says so: for day 30 of a 29-day\n"
+        "month the last day of the month (day 29), for a leap month the year does not have the ordinary\n"
+        "month of that number; for an ordinary month it does not have (month 10 in a few years of the\n"
+        "classic model) the leap month of that number, or where there is none the month before its place.\n"
         "\n"
         "Each event's UID is the same on every run for the same model, date, summary and year, so that a\n"
         "calendar imported again is updated rather than doubled; DTSTAMP is now in UTC, or\n"
@@ -254,7 +261,13 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     if (Options.Lunar.size() != Options.Summary.size())
         throw UsageError("--lunar is given " + Times(Options.Lunar.size()) + " but --summary " +
                          Times(Options.Summary.size()) + ": each --lunar needs a --summary of its own");
-    if (Options.Lunar.empty() && !Options.Holidays)
+    // The layers of day marks asked for.
+    MarkLayers layers;
+    if (Options.Holidays) layers.push_back(HolidayLayer);
+    for (const std::string& name : Options.Layers)
+        for (const std::string_view layer : AllLayers())
+            if (layer == name && !Shows(layers, layer)) layers.push_back(layer);
+    if (Options.Lunar.empty() && layers.empty())
         throw UsageError("nothing to write: give --lunar MONTH-DAY with --summary TEXT, or --holidays");
     std::vector<Pair> pairs;
     std::set<std::tuple<int16_t, int16_t, bool, std::string>> given;
@@ -277,7 +290,7 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     if (from < FirstIcsYear || to > LastIcsYear)
         throw UsageError("years " + Options.From + " to " + Options.To + " are outside the years " +
                          std::to_string(FirstIcsYear) + " to " + std::to_string(LastIcsYear) + " of iCalendar dates");
-    if (Options.Holidays && (from < FirstHolidayYear || to > LastHolidayYear))
+    if (Shows(layers, HolidayLayer) && (from < FirstHolidayYear || to > LastHolidayYear))
         throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
                          std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
     const int64_t events = static_cast<int64_t>(pairs.size()) * (static_cast<int64_t>(to) - from + 1);
@@ -292,8 +305,6 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     CheckYearOf(model, from, "year " + Options.From);
     CheckYearOf(model, to, "year " + Options.To);
     const std::string stamp = RunStamp();
-    // The layers of day marks asked for.
-    const MarkLayers layers = Options.Holidays ? MarkLayers{HolidayLayer} : MarkLayers{};
 
     // The first and the last year are where a date may fall outside the
     // model's or iCalendar's years, and the holidays need the official
