@@ -13,11 +13,20 @@ bool CoversHolidayYears(const dates::CivilDate& First, const dates::CivilDate& L
     return Last.Year >= FirstHolidayYear && First.Year <= LastHolidayYear;
 }
 
+// The day after Day, counted on by its month and year.
+void NextDay(dates::CivilDate& Day) {
+    if (++Day.Day <= dates::DaysInMonth(Day.Year, Day.Month)) return;
+    Day.Day = 1;
+    if (++Day.Month <= 12) return;
+    Day.Month = 1;
+    ++Day.Year;
+}
+
 void HolidaysBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
                      std::vector<DatedMark>& Marks) {
     const dates::CivilDate From = std::max(First, dates::CivilDate{FirstHolidayYear, 1, 1});
     const dates::CivilDate To = std::min(Last, dates::CivilDate{LastHolidayYear, 12, 31});
-    for (dates::CivilDate Day = From; Day <= To; Day = dates::AddDays(Day, 1)) {
+    for (dates::CivilDate Day = From; Day <= To; NextDay(Day)) {
         for (std::string& Name : HolidayNames(Day))
             Marks.push_back({Day, {HolidayMarkKindId, HolidayLayer, std::move(Name), std::nullopt, true}});
     }

@@ -29,13 +29,16 @@ void CheckMonth(int16_t Month) {
 }
 
 // Day and lunar day numbers are right-aligned to two places with a blank.
-std::string PaddedNumber(int Value) {
-    return Value < 10 ? " " + std::to_string(Value) : std::to_string(Value);
+void WritePaddedNumber(std::string& Text, int Value) {
+    Text.clear();
+    if (Value < 10) Text += ' ';
+    Text += std::to_string(Value);
 }
 
 // Line 1: the day of the month, red on Sundays.
-CellLine DayNumberLine(int Day, int Column) {
-    return {PaddedNumber(Day), Column == SundayColumn ? CellColor::Red : CellColor::Default};
+void WriteDayNumber(CellLine& Line, int Day, int Column) {
+    WritePaddedNumber(Line.Text, Day);
+    Line.Color = Column == SundayColumn ? CellColor::Red : CellColor::Default;
 }
 
 // The mark of the first eclipse of the body on the day, or nothing.
@@ -48,16 +51,16 @@ std::optional<EclipseDay> EclipseOn(const std::vector<EclipseDay>& Eclipses, con
 }
 
 // The days of the eclipses the model shows in the month.
-std::vector<EclipseDay> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
-    return Model.EclipseDaysBetween({Year, Month, 1}, {Year, Month, DaysInMonth(Year, Month)});
+std::vector<EclipseDay> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t LastDay) {
+    return Model.EclipseDaysBetween({Year, Month, 1}, {Year, Month, LastDay});
 }
 
 // The marks of Layers on the month's days, handed out day by day in order.
 class MonthMarks {
 public:
     MonthMarks() = default;
-    MonthMarks(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers)
-        : marks_(MarksBetween(Model, {Year, Month, 1}, {Year, Month, DaysInMonth(Year, Month)}, Layers)) {}
+    MonthMarks(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t LastDay, const MarkLayers& Layers)
+        : marks_(MarksBetween(Model, {Year, Month, 1}, {Year, Month, LastDay}, Layers)) {}
 
     void MoveInto(const dates::CivilDate& Day, std::vector<DayMark>& Marks) {
         Marks.clear();
@@ -71,12 +74,11 @@ private:
 
 // Line 1: the day of the month, red on Sundays and on a day off the reader
 // sees marked.
-CellLine DayNumberLine(const MonthDay& Day, const MarkLayers& Shown) {
-    CellLine Line = DayNumberLine(Day.Date.Day, Day.Weekday + 1);
+void WriteDayNumber(CellLine& Line, const MonthDay& Day, const MarkLayers& Shown) {
+    WriteDayNumber(Line, Day.Date.Day, Day.Weekday + 1);
     for (const DayMark& Mark : Day.Marks) {
         if (Mark.DayOff && Shows(Shown, Mark.Layer)) Line.Color = CellColor::Red;
     }
-    return Line;
 }
 
 // Line 2: the lunar day, or "month.day" in blue on the 1st of the Gregorian
@@ -84,14 +86,17 @@ CellLine DayNumberLine(const MonthDay& Day, const MarkLayers& Shown) {
 // full moon gets " 망" in blue; the eclipses the model shows on the day are
 // marked before and after it (a hint on the day of its new or full moon, a
 // real eclipse on the day of its greatest phase).
-CellLine LunarDateLine(const MonthDay& Day) {
-    CellLine Line;
+void WriteLunarDate(CellLine& Line, const MonthDay& Day) {
     if (Day.Date.Day == 1 || Day.Lunar.LunarDay == 1) {
-        Line.Text = (Day.Lunar.Leap ? "윤" : "") + std::to_string(Day.Lunar.LunarMonth) + "." +
-                    std::to_string(Day.Lunar.LunarDay);
+        Line.Text.clear();
+        if (Day.Lunar.Leap) Line.Text += "윤";
+        Line.Text += std::to_string(Day.Lunar.LunarMonth);
+        Line.Text += '.';
+        Line.Text += std::to_string(Day.Lunar.LunarDay);
         Line.Color = CellColor::Blue;
     } else {
-        Line.Text = PaddedNumber(Day.Lunar.LunarDay);
+        WritePaddedNumber(Line.Text, Day.Lunar.LunarDay);
+        Line.Color = CellColor::Default;
     }
     if (Day.SolarEclipse) Line.Text += EclipseDayMark(*Day.SolarEclipse);
     if (Day.FullMoon) {
@@ -99,27 +104,34 @@ CellLine LunarDateLine(const MonthDay& Day) {
         Line.Color = CellColor::Blue;
     }
     if (Day.LunarEclipse) Line.Text += EclipseDayMark(*Day.LunarEclipse);
-    return Line;
 }
 
 // Line 3: the day's name in the sexagenary cycle.
-CellLine DayNameLine(const MonthDay& Day) { return {CycleNames[Day.DayIndex], CellColor::Default}; }
+void WriteDayName(CellLine& Line, const MonthDay& Day) {
+    Line.Text.assign(CycleNames[Day.DayIndex]);
+    Line.Color = CellColor::Default;
+}
 
 // Line 4: the solar term that falls on the day, in fuchsia, or nothing.
-CellLine TermLine(const MonthDay& Day) {
-    if (!Day.Term) return {};
-    return {TermNames[*Day.Term], CellColor::Fuchsia};
+void WriteTerm(CellLine& Line, const MonthDay& Day) {
+    if (Day.Term) {
+        Line.Text.assign(TermNames[*Day.Term]);
+        Line.Color = CellColor::Fuchsia;
+    } else {
+        Line.Text.clear();
+        Line.Color = CellColor::Default;
+    }
 }
 
 // The lines of a day cell: the four of every day, then one for each mark of
 // the shown layers that is not a day off (a day off is told by its red
-// number), in the order of the day's marks.
+// number), in the order of the day's marks. The lines' storage is kept.
 void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::vector<CellLine>& Lines) {
     Lines.resize(4);
-    Lines[0] = DayNumberLine(Day, Shown);
-    Lines[1] = LunarDateLine(Day);
-    Lines[2] = DayNameLine(Day);
-    Lines[3] = TermLine(Day);
+    WriteDayNumber(Lines[0], Day, Shown);
+    WriteLunarDate(Lines[1], Day);
+    WriteDayName(Lines[2], Day);
+    WriteTerm(Lines[3], Day);
     for (const DayMark& Mark : Day.Marks) {
         if (!Mark.DayOff && Shows(Shown, Mark.Layer)) Lines.push_back({Mark.Name, CellColor::Default});
     }
@@ -193,9 +205,12 @@ public:
         dayIndex_ = Model.SexagenaryOf({Year, Month, 1, 1, 0}).DayIndex;
         // A term is named on the day it falls on: year, month and day.
         terms_ = TermsInMonth(Model, Year, Month);
-        eclipses_ = EclipsesOfMonth(Model, Year, Month);
-        marks_ = MonthMarks(Model, Year, Month, Layers);
+        eclipses_ = EclipsesOfMonth(Model, Year, Month, lastDay_);
+        marks_ = MonthMarks(Model, Year, Month, lastDay_, Layers);
     }
+
+    int FirstWeekday() const { return firstWeekday_; }
+    int16_t LastDay() const { return lastDay_; }
 
     // The next day, Day; Into keeps its storage.
     void Next(int Day, MonthDay& Into) {
@@ -230,6 +245,7 @@ private:
     int32_t year_;
     int16_t month_;
     int firstWeekday_ = WeekdayOf(year_, month_, 1);
+    int16_t lastDay_ = DaysInMonth(year_, month_);
     std::vector<SolarTermTime> terms_;
     std::vector<EclipseDay> eclipses_;
     MonthMarks marks_;
@@ -246,10 +262,14 @@ class EachDay {
 public:
     EachDay(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers)
         : model_(Model), year_(Year), month_(Month), firstWeekday_(WeekdayOf(Year, Month, 1)),
+          lastDay_(DaysInMonth(Year, Month)),
           // The full moon of the lunation running on the 1st, replaced by that
           // of every lunation that begins within the month.
           fullDay_(Model.LunationDaysOfDate({Year, Month, 1}).FullMoon.Day),
-          eclipses_(EclipsesOfMonth(Model, Year, Month)), marks_(Model, Year, Month, Layers) {}
+          eclipses_(EclipsesOfMonth(Model, Year, Month, lastDay_)), marks_(Model, Year, Month, lastDay_, Layers) {}
+
+    int FirstWeekday() const { return firstWeekday_; }
+    int16_t LastDay() const { return lastDay_; }
 
     void Next(int Day, MonthDay& Into) {
         const auto CellDay = static_cast<int16_t>(Day);
@@ -279,23 +299,25 @@ private:
     int32_t year_;
     int16_t month_;
     int firstWeekday_;
+    int16_t lastDay_;
     int fullDay_;
     std::vector<EclipseDay> eclipses_;
     MonthMarks marks_;
     int dayIndex_ = 0;
 };
 
-// Hands the 42 cells to Sink, the days rendered from NextDay(Day, Into) in
-// order. One cell is filled again and again, so that its storage is kept. A
+// Hands the 42 cells of a month whose 1st is on FirstWeekday and whose last
+// day is LastDay to Sink, the days rendered from NextDay(Day, Into) in order.
+// One cell is filled again and again, so that its storage is kept. A
 // blank cell of the sheet drawn on request has the day number line " 0"
 // (red on a Sunday) and three empty ones; a blank cell of the first drawing
 // four empty lines.
 template <typename DayFunction>
-void RenderSheet(int32_t Year, int16_t Month, bool NumberBlanks, const MarkLayers& Shown, DayFunction&& NextDay,
-                 const SheetCellSink& Sink) {
+void RenderSheet(int32_t Year, int16_t Month, int FirstWeekday, int LastDay, bool NumberBlanks, const MarkLayers& Shown,
+                 DayFunction&& NextDay, const SheetCellSink& Sink) {
     SheetCell Cell;
     MonthDay Day;
-    WalkSheet(WeekdayOf(Year, Month, 1) + 1, DaysInMonth(Year, Month), [&](int Index, int Column, int DayNumber) {
+    WalkSheet(FirstWeekday + 1, LastDay, [&](int Index, int Column, int DayNumber) {
         Cell.Index = Index;
         Cell.Day = DayNumber;
         Cell.IsInfo = Index == SheetCellCount;
@@ -307,7 +329,7 @@ void RenderSheet(int32_t Year, int16_t Month, bool NumberBlanks, const MarkLayer
         }
         if (Cell.IsInfo || DayNumber == 0) {
             Cell.Lines.assign(4, CellLine{});
-            if (!Cell.IsInfo && NumberBlanks) Cell.Lines[0] = DayNumberLine(0, Column);
+            if (!Cell.IsInfo && NumberBlanks) WriteDayNumber(Cell.Lines[0], 0, Column);
         } else {
             NextDay(DayNumber, Day);
             RenderDayLines(Day, Shown, Cell.Lines);
@@ -338,9 +360,9 @@ MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t M
     MonthFacts Facts;
     Facts.Year = Year;
     Facts.Month = Month;
-    Facts.FirstWeekday = WeekdayOf(Year, Month, 1);
     CountedDays Days(Model, Year, Month, Layers);
-    Facts.Days.resize(static_cast<size_t>(DaysInMonth(Year, Month)));
+    Facts.FirstWeekday = static_cast<int16_t>(Days.FirstWeekday());
+    Facts.Days.resize(static_cast<size_t>(Days.LastDay()));
     for (size_t Index = 0; Index < Facts.Days.size(); ++Index) Days.Next(static_cast<int>(Index + 1), Facts.Days[Index]);
     return Facts;
 }
@@ -352,7 +374,7 @@ std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& S
                                     std::to_string(Facts.Month));
     }
     return CollectCells([&](const SheetCellSink& Sink) {
-        RenderSheet(Facts.Year, Facts.Month, true, Shown,
+        RenderSheet(Facts.Year, Facts.Month, Facts.FirstWeekday, static_cast<int>(Facts.Days.size()), true, Shown,
                     [&](int Day, MonthDay& Into) { Into = Facts.Days[static_cast<size_t>(Day - 1)]; }, Sink);
     });
 }
@@ -361,7 +383,8 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
     CheckMonth(Month);
     const MarkLayers Layers = LayersShownIn(Model);
     CountedDays Days(Model, Year, Month, Layers);
-    RenderSheet(Year, Month, true, Layers, [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
+    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), true, Layers,
+                [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
 }
 
 std::vector<SheetCell> ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month) {
@@ -380,7 +403,8 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
     CheckMonth(Month);
     const MarkLayers Layers = LayersShownIn(Model);
     EachDay Days(Model, Year, Month, Layers);
-    RenderSheet(Year, Month, false, Layers, [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
+    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), false, Layers,
+                [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
 }
 
 std::vector<SheetCell> ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month) {
