@@ -84,8 +84,10 @@ std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month);
 
 // The days of the month sheet drawn on request, with the marks of Layers.
 MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers);
-// Its 42 cells, the marks of the Shown layers among them.
-std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown);
+// Its 42 cells, the marks of the Shown layers among them; a day off's number
+// is followed by DayOffMark. Days that are not the month's throw
+// std::invalid_argument.
+std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown, std::string_view DayOffMark = {});
 
 // The sheet the window draws once when it is built: every day is computed on
 // its own (its lunisolar date, its own three solar terms).
