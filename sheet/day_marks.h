@@ -57,8 +57,6 @@ struct MarkKind {
 
 // Every kind, in the order a day's marks are listed.
 const std::vector<MarkKind>& MarkKinds();
-// The kind of an id, or none.
-const MarkKind* MarkKindOf(std::string_view Id);
 
 // The layers a reader sees: their names, in any order.
 using MarkLayers = std::vector<std::string_view>;
