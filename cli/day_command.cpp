@@ -11,7 +11,7 @@
 #include "date_argument.h"
 #include "json_output.h"
 #include "month_sheet.h"
-#include "official_holidays.h"
+#include "reader_layers.h"
 #include "solar_command.h"
 
 namespace velmaro::cli {
@@ -31,28 +31,14 @@ std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
     const dates::CivilDate date = Options.Julian ? ParseJulianDate(dateText) : ParseCivilDate(dateText);
     const CalendarModel& model = Models.ForYear(date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
-    if (Options.Json) return DayJson(model, date).dump() + "\n";
-    // The details come with bare carriage returns between their lines. The
-    // public holidays are named in either model: the precise details end with
-    // them already.
-    std::string text = DayDetailsText(model, date.Year, date.Month, date.Day);
-    if (!model.ShowsHolidays() && date.Year >= FirstHolidayYear && date.Year <= LastHolidayYear && HolidaysAvailable()) {
-        const std::vector<std::string> holidays = HolidayNames(date);
-        if (!holidays.empty()) text += "\r" + HolidayLine(holidays);
-    }
+    const DayFacts facts = FactsOfDay(model, date, ReaderLayers(date, date));
+    if (Options.Json) return DayJson(facts).dump() + "\n";
     // Before the Gregorian reform the precise model (the official calendar)
     // also names the day in the Julian calendar, as historians write it; so
     // does every model for a date typed as Julian.
     const bool beforeReform = date < dates::CivilDate{1582, 10, 15};
-    if (Options.Julian || (model.Kind() == ModelKind::Precise && beforeReform)) {
-        const dates::CivilDate julian = JulianOf(date);
-        const std::string line = "\r율리우스력 " + std::to_string(julian.Year) + "년 " + std::to_string(julian.Month) +
-                                 "월 " + std::to_string(julian.Day) + "일";
-        // After the Gregorian date's line.
-        const size_t gregorian = text.find("양력 ");
-        const size_t end = gregorian == std::string::npos ? std::string::npos : text.find('\r', gregorian);
-        text.insert(end == std::string::npos ? text.size() : end, line);
-    }
+    std::string text = DayDetailsText(facts, Options.Julian || (model.Kind() == ModelKind::Precise && beforeReform));
+    // The details come with bare carriage returns between their lines.
     std::replace(text.begin(), text.end(), '\r', '\n');
     return text + "\n" + ModelLine(model);
 }

@@ -9,6 +9,8 @@
 #include "date_argument.h"
 #include "json_output.h"
 #include "month_text.h"
+#include "calendar_unit.h"
+#include "day_marks.h"
 #include "official_holidays.h"
 #include "solar_command.h"
 #include "usage_error.h"
@@ -43,13 +45,13 @@ std::string RunHolidays(const HolidaysOptions& Options) {
                          " to " + std::to_string(LastHolidayYear));
     const CalendarModel& official = OfficialModel();
     if (Options.Summary) return HolidaySummaryText(year, Options.Json);
-    const std::vector<PublicHoliday> holidays = HolidaysOfYear(year);
+    const std::vector<MarkedDay> holidays =
+        MarkedDays(MarksBetween(official, {year, 1, 1}, {year, 12, 31}, {HolidayLayer}));
     if (Options.Json) return HolidaysJson(year, holidays).dump() + "\n";
     std::string text;
-    for (const PublicHoliday& holiday : holidays) {
+    for (const MarkedDay& holiday : holidays) {
         text += IsoDate(holiday.Day) + " " + WeekdayInitial(WeekdayOf(holiday.Day.Year, holiday.Day.Month, holiday.Day.Day)) + " ";
-        for (size_t i = 0; i < holiday.Names.size(); ++i) text += (i == 0 ? "" : ", ") + holiday.Names[i];
-        text += "\n";
+        text += JoinedNames(NamesOfKind(holiday.Marks, HolidayMarkKindId)) + "\n";
     }
     return text + ModelLine(official);
 }

@@ -17,6 +17,7 @@
 #include "date_argument.h"
 #include "icalendar.h"
 #include "line_reader.h"
+#include "day_marks.h"
 #include "official_holidays.h"
 #include "text.h"
 #include "usage_error.h"
@@ -121,18 +122,31 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
     }
 }
 
-void AddHolidayEvents(int32_t Year, std::vector<AllDayEvent>& Events) {
-    const CalendarModel& official = ReadyModel(ModelKind::Precise);
-    for (const PublicHoliday& holiday : HolidaysOfYear(Year)) {
-        std::string names;
-        for (const std::string& name : holiday.Names) names += (names.empty() ? "" : ", ") + name;
-        const LunisolarDate lunar = official.SolarToLunar(holiday.Day);
-        const std::string description = "공휴일: " + names + "\n" +
-                                         KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +
-                                         "계산 모델: " + official.Name();
-        const std::string key = "holiday|" + std::to_string(holiday.Day.Year) + "-" +
-                                std::to_string(holiday.Day.Month) + "-" + std::to_string(holiday.Day.Day) + "|" + names;
-        Events.push_back(AllDayEvent{EventUid(key), holiday.Day, names, description});
+// An event for each kind of mark on each day of Year that has marks of
+// Layers: the names as its summary, the kind's caption, the lunar date and
+// the model in its description. Marks on the official calendar take their
+// lunar dates from it, the others from Model.
+void AddMarkEvents(const CalendarModel& Model, const MarkLayers& Layers, int32_t Year,
+                   std::vector<AllDayEvent>& Events) {
+    // The official calendar's ephemeris is checked first, as anything else.
+    const CalendarModel* official = nullptr;
+    for (const MarkKind& kind : MarkKinds())
+        if (kind.OnOfficialCalendar && Shows(Layers, kind.Layer) && official == nullptr)
+            official = &ReadyModel(ModelKind::Precise);
+    for (const MarkedDay& marked : MarkedDays(MarksBetween(Model, {Year, 1, 1}, {Year, 12, 31}, Layers))) {
+        for (const MarkKind& kind : MarkKinds()) {
+            const std::string names = JoinedNames(NamesOfKind(marked.Marks, kind.Id));
+            if (names.empty()) continue;
+            const CalendarModel& lunarModel = kind.OnOfficialCalendar ? *official : Model;
+            const LunisolarDate lunar = lunarModel.SolarToLunar(marked.Day);
+            const std::string description = std::string(kind.Caption) + ": " + names + "\n" +
+                                            KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +
+                                            "계산 모델: " + lunarModel.Name();
+            const std::string key = std::string(kind.Id) + "|" + std::to_string(marked.Day.Year) + "-" +
+                                    std::to_string(marked.Day.Month) + "-" + std::to_string(marked.Day.Day) + "|" +
+                                    names;
+            Events.push_back(AllDayEvent{EventUid(key), marked.Day, names, description});
+        }
     }
 }
 
@@ -213,18 +227,25 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
     command->add_flag("--holidays", Options.Holidays,
                       "The public holidays of Korea (years " + std::to_string(FirstHolidayYear) + "-" +
                           std::to_string(LastHolidayYear) + ")");
+    std::vector<std::string> layerNames;
+    for (const std::string_view layer : AllLayers()) layerNames.emplace_back(layer);
+    command->add_option("--layer", Options.Layers, "The day marks of a layer, one event a day and kind of mark: " +
+                                                       JoinedNames(layerNames))
+        ->expected(1)
+        ->take_all()
+        ->check(CLI::IsMember(layerNames));
     command->add_option("--from", Options.From, "First year")->required();
     command->add_option("--to", Options.To, "Last year (at most 1000 years after --from)")->required();
     AddModelOption(*command, Options.Model);
     command->footer(
         "Writes an iCalendar file (RFC 5545) to standard output: an all-day event for each year from --from\n"
         "to --to on the Gregorian date of each --lunar date (the years are lunar years), and with\n"
-        "--holidays one for each public holiday of those years. The i-th --summary titles the events of\n"
-        "the i-th --lunar; there must be as many of each. A year that lacks the date gets the usual\n"
-        "substitute, and its DESCRIPTION says so: for day 30 of a 29-day month the last day of the month\n"
-        "(day 29), for a leap month the year does not have the ordinary month of that number; for an\n"
-        "ordinary month it does not have (month 10 in a few years of the classic model) the leap month of\n"
-        "that number, or where there is none the month before its place.\n"
+        "--holidays one for each public holiday of those years (--layer holidays is the same). The i-th\n"
+        "--summary titles the events of the i-th --lunar; there must be as many of each. A year that\n"
+        "lacks the date gets the usual substitute, and its DESCRIPTION says so: for day 30 of a 29-day\n"
+        "month the last day of the month (day 29), for a leap month the year does not have the ordinary\n"
+        "month of that number; for an ordinary month it does not have (month 10 in a few years of the\n"
+        "classic model) the leap month of that number, or where there is none the month before its place.\n"
         "\n"
         "Each event's UID is the same on every run for the same model, date, summary and year, so that a\n"
         "calendar imported again is updated rather than doubled; DTSTAMP is now in UTC, or\n"
@@ -246,7 +267,13 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     if (Options.Lunar.size() != Options.Summary.size())
         throw UsageError("--lunar is given " + Times(Options.Lunar.size()) + " but --summary " +
                          Times(Options.Summary.size()) + ": each --lunar needs a --summary of its own");
-    if (Options.Lunar.empty() && !Options.Holidays)
+    // The layers of day marks asked for.
+    MarkLayers layers;
+    if (Options.Holidays) layers.push_back(HolidayLayer);
+    for (const std::string& name : Options.Layers)
+        for (const std::string_view layer : AllLayers())
+            if (layer == name && !Shows(layers, layer)) layers.push_back(layer);
+    if (Options.Lunar.empty() && layers.empty())
         throw UsageError("nothing to write: give --lunar MONTH-DAY with --summary TEXT, or --holidays");
     std::vector<Pair> pairs;
     std::set<std::tuple<int16_t, int16_t, bool, std::string>> given;
@@ -269,7 +296,7 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     if (from < FirstIcsYear || to > LastIcsYear)
         throw UsageError("years " + Options.From + " to " + Options.To + " are outside the years " +
                          std::to_string(FirstIcsYear) + " to " + std::to_string(LastIcsYear) + " of iCalendar dates");
-    if (Options.Holidays && (from < FirstHolidayYear || to > LastHolidayYear))
+    if (Shows(layers, HolidayLayer) && (from < FirstHolidayYear || to > LastHolidayYear))
         throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
                          std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
     const int64_t events = static_cast<int64_t>(pairs.size()) * (static_cast<int64_t>(to) - from + 1);
@@ -291,7 +318,7 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     // output empty.
     {
         std::vector<AllDayEvent> tried;
-        if (Options.Holidays) AddHolidayEvents(from, tried);
+        AddMarkEvents(model, layers, from, tried);
         for (const Pair& pair : pairs) {
             AddLunarEvents(model, pair, from, tried);
             AddLunarEvents(model, pair, to, tried);
@@ -319,11 +346,11 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
         if (!Out) throw StreamError(WriteFailureText());
     };
     for (int32_t year = from; year <= to; ++year) {
-        if (Options.Holidays) AddHolidayEvents(year, waiting);
+        AddMarkEvents(model, layers, year, waiting);
         for (const Pair& pair : pairs) AddLunarEvents(model, pair, year, waiting);
         if (year == to) break;
         std::optional<dates::CivilDate> bound;
-        if (Options.Holidays) bound = dates::CivilDate{year + 1, 1, 1};
+        if (!layers.empty()) bound = dates::CivilDate{year + 1, 1, 1};
         if (!pairs.empty()) {
             const std::vector<LunarMonthSpan> first = model.LunarMonths(year + 1, 1, false);
             if (first.empty()) continue;  // nothing known to be final yet

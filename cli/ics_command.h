@@ -22,6 +22,7 @@ struct IcsOptions {
     std::vector<std::string> Summary;
     bool Leap = false;
     bool Holidays = false;
+    std::vector<std::string> Layers;  // layers of day marks, by name (--holidays is the layer "holidays")
     std::string From;
     std::string To;
     ModelOption Model;

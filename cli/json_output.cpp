@@ -1,9 +1,9 @@
 #include "json_output.h"
 
-#include "eclipse_words.h"
+#include "calendar_unit.h"
 #include "date_argument.h"
-#include "official_holidays.h"
-#include "model_option.h"
+#include "eclipse_words.h"
+#include "reader_layers.h"
 
 namespace velmaro::cli {
 namespace {
@@ -38,12 +38,25 @@ Json EclipseJson(const EclipseReport& Eclipse) {
     return entry;
 }
 
-// The holidays are always the official calendar's.
-Json HolidayNamesJson(const dates::CivilDate& Day) {
+// The names of the day's public holidays.
+Json HolidayNamesJson(const std::vector<DayMark>& Marks) {
     Json names = Json::array();
-    if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear || !HolidaysAvailable()) return names;
-    for (const std::string& name : HolidayNames(Day)) names.push_back(name);
+    for (const DayMark& mark : Marks)
+        if (mark.Layer == HolidayLayer) names.push_back(mark.Name);
     return names;
+}
+
+// The day's marks of the layers beyond the holidays, under "marks", when it
+// has any.
+void AddOtherMarks(const std::vector<DayMark>& Marks, Json& Entry) {
+    Json others = Json::array();
+    for (const DayMark& mark : Marks) {
+        if (mark.Layer == HolidayLayer) continue;
+        Json one{{"kind", mark.Kind}, {"layer", mark.Layer}, {"name", mark.Name}, {"day_off", mark.DayOff}};
+        if (mark.At) one["at"] = DateTimeArray(*mark.At);
+        others.push_back(std::move(one));
+    }
+    if (!others.empty()) Entry["marks"] = std::move(others);
 }
 
 }  // namespace
@@ -52,28 +65,22 @@ Json DateArray(const dates::CivilDate& Day) { return Json::array({Day.Year, Day.
 
 Json DateTimeArray(const dates::CivilDateTime& At) { return Json::array({At.Year, At.Month, At.Day, At.Hour, At.Minute}); }
 
-Json DayJson(const CalendarModel& Model, const dates::CivilDate& Day) {
-    const auto [y, m, d] = Day;
-    const int16_t weekday = WeekdayOf(y, m, d);
-    const int16_t mansion = MansionOf(y, m, d);
-    const LunisolarDate lunar = Model.SolarToLunar({y, m, d});
-    // The names in force at 23:25: a term that begins by then already counts,
-    // and the day's own sexagenary name holds until 23:30.
-    const SexagenaryIndices ganzhi = Model.SexagenaryOf({y, m, d, 23, 25});
-    const SolarMonthTerms terms = Model.SolarTermsOfMonth({y, m, d, 23, 25});
-    const LunationMoments l = Model.LunationOfDate({y, m, d});
+Json DayJson(const DayFacts& Facts) {
+    const LunisolarDate& lunar = Facts.Lunar;
+    const SolarMonthTerms& terms = Facts.Terms;
+    const LunationMoments& l = Facts.Lunation;
     Json eclipses = Json::array();
-    for (const EclipseReport& eclipse : Model.EclipsesOfLunarMonth(l)) eclipses.push_back(EclipseJson(eclipse));
+    for (const EclipseReport& eclipse : Facts.MonthEclipses) eclipses.push_back(EclipseJson(eclipse));
 
-    const int yearIndex = ganzhi.YearIndex, monthIndex = ganzhi.MonthIndex, dayIndex = ganzhi.DayIndex;
-    return Json{
-        {"model", Model.Name()},
-        {"date", DateArray(Day)},
-        {"julian", DateArray(JulianOf(Day))},
-        {"weekday", weekday},
-        {"weekday_name", WeekdayNames[weekday]},
-        {"mansion", mansion},
-        {"mansion_name", MansionNames[mansion]},
+    const int yearIndex = Facts.Names.YearIndex, monthIndex = Facts.Names.MonthIndex, dayIndex = Facts.Names.DayIndex;
+    Json day{
+        {"model", Facts.Model->Name()},
+        {"date", DateArray(Facts.Date)},
+        {"julian", DateArray(Facts.Julian)},
+        {"weekday", Facts.Weekday},
+        {"weekday_name", WeekdayNames[Facts.Weekday]},
+        {"mansion", Facts.Mansion},
+        {"mansion_name", MansionNames[Facts.Mansion]},
         {"lunar",
          {{"year", lunar.LunarYear},
           {"month", lunar.LunarMonth},
@@ -91,15 +98,21 @@ Json DayJson(const CalendarModel& Model, const dates::CivilDate& Day) {
           {"full", MoonJson(l.FullMoon, l.FullMoonNode)},
           {"next", MoonJson(l.NextNewMoon, l.NextNewMoonNode)}}},
         {"eclipses", std::move(eclipses)},
-        {"holidays", HolidayNamesJson(Day)},
+        {"holidays", HolidayNamesJson(Facts.Marks)},
     };
+    AddOtherMarks(Facts.Marks, day);
+    return day;
+}
+
+Json DayJson(const CalendarModel& Model, const dates::CivilDate& Day) {
+    return DayJson(FactsOfDay(Model, Day, ReaderLayers(Day, Day)));
 }
 
 Json DayJson(const dates::CivilDate& Day) { return DayJson(ClassicModel(), Day); }
 
-Json MonthJson(const CalendarModel& Model, int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
+Json MonthJson(const CalendarModel& Model, const MonthFacts& Month) {
     Json cells = Json::array();
-    for (const SheetCell& cell : Cells) {
+    for (const SheetCell& cell : SheetCellsOf(Month, LayersShownIn(Model))) {
         Json lines = Json::array();
         for (const CellLine& line : cell.Lines) lines.push_back(Json{{"text", line.Text}, {"color", ColorName(line.Color)}});
         Json entry{{"index", cell.Index},
@@ -109,15 +122,14 @@ Json MonthJson(const CalendarModel& Model, int32_t Year, int16_t Month, const st
                    {"key", cell.Key},
                    {"lines", std::move(lines)}};
         if (cell.IsInfo) entry["caption"] = InfoCaption;
-        if (cell.Visible && !cell.IsInfo)
-            entry["holidays"] = HolidayNamesJson({Year, Month, static_cast<int16_t>(cell.Day)});
+        if (cell.Visible && !cell.IsInfo) {
+            const std::vector<DayMark>& marks = Month.Days[static_cast<size_t>(cell.Day - 1)].Marks;
+            entry["holidays"] = HolidayNamesJson(marks);
+            AddOtherMarks(marks, entry);
+        }
         cells.push_back(std::move(entry));
     }
-    return Json{{"model", Model.Name()}, {"year", Year}, {"month", Month}, {"cells", std::move(cells)}};
-}
-
-Json MonthJson(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells) {
-    return MonthJson(ClassicModel(), Year, Month, Cells);
+    return Json{{"model", Model.Name()}, {"year", Month.Year}, {"month", Month.Month}, {"cells", std::move(cells)}};
 }
 
 Json SolarDatesJson(const CalendarModel& Model, const LunarQuery& Query, const std::vector<dates::CivilDate>& Dates) {
@@ -132,9 +144,10 @@ Json SolarDatesJson(const LunarQuery& Query, const std::vector<dates::CivilDate>
     return SolarDatesJson(ClassicModel(), Query, Dates);
 }
 
-Json HolidaysJson(int32_t Year, const std::vector<PublicHoliday>& Holidays) {
+Json HolidaysJson(int32_t Year, const std::vector<MarkedDay>& Holidays) {
     Json list = Json::array();
-    for (const PublicHoliday& holiday : Holidays) list.push_back(Json{{"date", DateArray(holiday.Day)}, {"names", holiday.Names}});
+    for (const MarkedDay& holiday : Holidays)
+        list.push_back(Json{{"date", DateArray(holiday.Day)}, {"names", HolidayNamesJson(holiday.Marks)}});
     return Json{{"model", ModelName(ModelKind::Precise)}, {"year", Year}, {"holidays", std::move(list)}};
 }
 

@@ -10,26 +10,28 @@
 #include <nlohmann/json.hpp>
 
 #include "calendar_model.h"
-#include "calendar_unit.h"
 #include "date_argument.h"
-#include "official_holidays.h"
+#include "day_facts.h"
+#include "day_marks.h"
 #include "month_sheet.h"
 
 namespace velmaro::cli {
 
-// The model's results for one day: weekday, mansion, lunisolar date, the
-// sexagenary names and the three solar terms in force at 23:25 (as the day
-// details take them), the day's lunation with its node values, the eclipses
-// of its lunar month (for the classic model its hints) and the day's public
-// holidays.
+// The facts of one day: weekday, mansion, lunisolar date, the sexagenary
+// names and the three solar terms in force at 23:25 (as the day details take
+// them), the day's lunation with its node values, the eclipses of its lunar
+// month (for the classic model its hints), the day's public holidays and,
+// when it has any, its marks of other kinds.
+nlohmann::ordered_json DayJson(const DayFacts& Facts);
+// The same of a day in a model, with the layers velmaro-cli shows.
 nlohmann::ordered_json DayJson(const CalendarModel& Model, const dates::CivilDate& Day);
 nlohmann::ordered_json DayJson(const dates::CivilDate& Day);
 
-// A month sheet exactly as ComputeMonthSheet gives its 42 cells, each day
-// cell with its public holidays.
-nlohmann::ordered_json MonthJson(const CalendarModel& Model, int32_t Year, int16_t Month,
-                                 const std::vector<SheetCell>& Cells);
-nlohmann::ordered_json MonthJson(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells);
+// A month's 42 cells, their lines as the window's sheet shows them in the
+// model (the layers it shows there, LayersShownIn), each day cell with the
+// public holidays of the month's days and, when it has any, their marks of
+// other kinds.
+nlohmann::ordered_json MonthJson(const CalendarModel& Model, const MonthFacts& Month);
 
 // The Gregorian dates found for a lunisolar date.
 nlohmann::ordered_json SolarDatesJson(const CalendarModel& Model, const LunarQuery& Query,
@@ -37,7 +39,7 @@ nlohmann::ordered_json SolarDatesJson(const CalendarModel& Model, const LunarQue
 nlohmann::ordered_json SolarDatesJson(const LunarQuery& Query, const std::vector<dates::CivilDate>& Dates);
 
 // A year's public holidays in date order (always the precise model's).
-nlohmann::ordered_json HolidaysJson(int32_t Year, const std::vector<PublicHoliday>& Holidays);
+nlohmann::ordered_json HolidaysJson(int32_t Year, const std::vector<MarkedDay>& Holidays);
 
 // [Y, M, D] and [Y, M, D, h, m], the forms of every date and instant.
 nlohmann::ordered_json DateArray(const dates::CivilDate& Day);

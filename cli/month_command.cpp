@@ -11,6 +11,7 @@
 #include "json_output.h"
 #include "month_sheet.h"
 #include "month_text.h"
+#include "reader_layers.h"
 #include "today.h"
 
 namespace velmaro::cli {
@@ -23,7 +24,8 @@ CLI::App* AddMonthCommand(CLI::App& App, MonthOptions& Options) {
     command->add_option("--color", Options.Color, "Colour the calendar: auto (on a terminal), always or never")
         ->check(CLI::IsMember({"auto", "always", "never"}));
     AddModelOption(*command, Options.Model);
-    command->footer("The title line names the model. A * after a day number marks a public holiday of Korea (" +
+    command->footer("The title line names the model (기본 계산: classic, 정밀 계산: precise). A * after a day number "
+                    "marks a public holiday of Korea (" +
                     std::to_string(FirstHolidayYear) + " to " + std::to_string(LastHolidayYear) +
                     ", on the official calendar in either model); velmaro-cli holidays YEAR names them.");
     return command;
@@ -38,10 +40,10 @@ std::string RunMonth(const MonthOptions& Options, const ModelChoice& Models, boo
     const int16_t month = hasMonth ? ParseMonth(Options.Month) : today.Month;
     const CalendarModel& model = Models.ForYear(year);
     CheckYearOf(model, year, "year " + (hasYear ? Options.Year : std::to_string(year)));
-    const std::vector<SheetCell> cells = ComputeMonthSheet(model, year, month);
-    if (Options.Json) return MonthJson(model, year, month, cells).dump() + "\n";
+    const MonthFacts facts = ReaderMonth(model, year, month);
+    if (Options.Json) return MonthJson(model, facts).dump() + "\n";
     const bool colors = Options.Color == "always" || (Options.Color == "auto" && ColorsByDefault);
-    return RenderMonthText(year, month, cells, colors, model.Name());
+    return RenderMonthText(facts, colors, ModelWord(model.Kind()));
 }
 
 std::unique_ptr<Command> MakeMonthCommand() {

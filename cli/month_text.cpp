@@ -4,9 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "calendar_unit.h"
 #include "display_width.h"
-#include "model_option.h"
-#include "official_holidays.h"
 
 namespace velmaro::cli {
 namespace {
@@ -30,20 +29,18 @@ void RightTrim(std::string& Line) {
 
 bool IsDayCell(const SheetCell& Cell) { return Cell.Visible && !Cell.IsInfo; }
 
-// The cells with each public holiday's day number marked: HolidayMark after
-// the number, and red like a Sunday's.
-std::vector<SheetCell> WithHolidaysMarked(int32_t Year, int16_t Month, const std::vector<SheetCell>& Cells,
-                                          bool& AnyHoliday) {
-    std::vector<SheetCell> marked = Cells;
-    AnyHoliday = false;
-    if (Year < FirstHolidayYear || Year > LastHolidayYear || !HolidaysAvailable()) return marked;
-    for (SheetCell& cell : marked) {
-        if (!IsDayCell(cell) || HolidayNames({Year, Month, static_cast<int16_t>(cell.Day)}).empty()) continue;
-        cell.Lines[0].Text += HolidayMark;
-        cell.Lines[0].Color = CellColor::Red;
-        AnyHoliday = true;
+// The captions of the kinds of the month's days off, in the order of the
+// kinds.
+std::vector<std::string_view> DayOffCaptions(const MonthFacts& Month) {
+    std::vector<std::string_view> captions;
+    for (const MarkKind& kind : MarkKinds()) {
+        const bool off = std::any_of(Month.Days.begin(), Month.Days.end(), [&](const MonthDay& day) {
+            return std::any_of(day.Marks.begin(), day.Marks.end(),
+                               [&](const DayMark& mark) { return mark.DayOff && mark.Kind == kind.Id; });
+        });
+        if (off) captions.push_back(kind.Caption);
     }
-    return marked;
+    return captions;
 }
 
 }  // namespace
@@ -55,11 +52,9 @@ std::string WeekdayInitial(int Weekday) {
     return name.substr(0, length);
 }
 
-std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<SheetCell>& SheetCells, bool Colors,
-                            std::string_view ModelName) {
-    if (SheetCells.size() != SheetCellCount) throw std::invalid_argument("a month sheet has 42 cells");
-    bool anyHoliday = false;
-    const std::vector<SheetCell> Cells = WithHolidaysMarked(Year, Month, SheetCells, anyHoliday);
+std::string RenderMonthText(const MonthFacts& Month, bool Colors, std::string_view ModelWord) {
+    const std::vector<SheetCell> Cells = SheetCellsOf(Month, AllLayers(), HolidayMark);
+    const std::vector<std::string_view> offCaptions = DayOffCaptions(Month);
 
     // Each weekday's column is as wide as its widest line, so that a long
     // eclipse mark widens one column only.
@@ -72,9 +67,13 @@ std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<Sheet
 
     size_t tableWidth = (DaysPerWeek - 1) * ColumnGap;
     for (size_t width : widths) tableWidth += width;
-    std::string title = std::to_string(Year) + "년 " + std::to_string(Month) + "월";
-    if (!ModelName.empty()) title += " · " + std::string(ModelName);
-    if (anyHoliday) title += std::string("  (") + HolidayMark + " 공휴일)";
+    std::string title = std::to_string(Month.Year) + "년 " + std::to_string(Month.Month) + "월";
+    if (!ModelWord.empty()) title += " · " + std::string(ModelWord);
+    if (!offCaptions.empty()) {
+        title += std::string("  (") + HolidayMark + " ";
+        for (size_t i = 0; i < offCaptions.size(); ++i) title += (i == 0 ? "" : ", ") + std::string(offCaptions[i]);
+        title += ")";
+    }
     const size_t titleWidth = DisplayWidth(title);
     std::string text(tableWidth > titleWidth ? (tableWidth - titleWidth) / 2 : 0, ' ');
     text += title + "\n";
@@ -89,15 +88,20 @@ std::string RenderMonthText(int32_t Year, int16_t Month, const std::vector<Sheet
         const auto last = first + DaysPerWeek;
         if (std::none_of(first, last, IsDayCell)) continue;
         text += "\n";
-        for (size_t line = 0; line < 4; ++line) {
+        size_t lineCount = 0;
+        for (auto cell = first; cell != last; ++cell)
+            if (IsDayCell(*cell)) lineCount = std::max(lineCount, cell->Lines.size());
+        const auto textOf = [](const SheetCell& c, size_t line) {
+            return IsDayCell(c) && line < c.Lines.size() ? c.Lines[line].Text : std::string();
+        };
+        for (size_t line = 0; line < lineCount; ++line) {
             // A line empty in every day of the week (the solar-term line of most
             // weeks) is left out.
-            if (std::all_of(first, last, [&](const SheetCell& c) { return !IsDayCell(c) || c.Lines[line].Text.empty(); }))
-                continue;
+            if (std::all_of(first, last, [&](const SheetCell& c) { return textOf(c, line).empty(); })) continue;
             std::string row;
             for (int column = 0; column < DaysPerWeek; ++column) {
                 const auto cell = first + column;
-                const CellLine* shown = IsDayCell(*cell) ? &cell->Lines[line] : nullptr;
+                const CellLine* shown = IsDayCell(*cell) && line < cell->Lines.size() ? &cell->Lines[line] : nullptr;
                 const std::string content = shown ? shown->Text : std::string();
                 const char* code = shown && Colors && !content.empty() ? ColorCode(shown->Color) : nullptr;
                 if (code) row += code + content + "\x1b[0m";

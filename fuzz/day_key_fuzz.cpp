@@ -24,7 +24,8 @@ bool IsCellDate(const Date& Day) {
 void FuzzRead(std::string_view Key) {
     Date Read;
     try {
-        Read = ReadDayKey(Key);
+        const dates::CivilDate Found = ReadDayKey(Key);
+        Read = {Found.Year, Found.Month, Found.Day};
     } catch (const std::invalid_argument&) {
         return;
     }
@@ -45,7 +46,7 @@ void FuzzWrite(FuzzInput& In) {
         return;
     }
     Check(IsCellDate(Day), "DayKey wrote " + Key + " for " + Describe(Day));
-    Check(ReadDayKey(Key) == Day, "the key " + Key + " of " + Describe(Day) + " reads another date");
+    Check(ReadDayKey(Key) == dates::CivilDate{Day.Year, Day.Month, Day.Day}, "the key " + Key + " of " + Describe(Day) + " reads another date");
 }
 
 void Run(FuzzInput& In) {

@@ -98,7 +98,7 @@ void FuzzDayDetails(FuzzInput& In, Shape Form, const CalendarModel& Model) {
     size_t Breaks = 0;
     for (const char C : Text) Breaks += C == '\r' ? 1 : 0;
     // Eleven lines, and in the precise model a twelfth naming the holidays.
-    const bool Holiday = Model.ShowsHolidays() && !HolidayNames({At.Year, At.Month, At.Day}).empty();
+    const bool Holiday = Model.Kind() == ModelKind::Precise && !HolidayNames({At.Year, At.Month, At.Day}).empty();
     Check(Breaks == (Holiday ? 11u : 10u) && Text.find('\n') == std::string::npos, What + " is not eleven lines");
 }
 

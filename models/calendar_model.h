@@ -49,6 +49,9 @@ const std::vector<ModelKind>& ModelKinds();
 const char* ModelName(ModelKind Kind);
 // The kind a name spells exactly as ModelName does; nothing for other text.
 std::optional<ModelKind> ModelKindNamed(std::string_view Name);
+// The model's name in the Korean a reader sees: "기본 계산" (classic),
+// "정밀 계산" (precise).
+const char* ModelWord(ModelKind Kind);
 // What the model computes on, in a few English words for the programs' help:
 // "the official Korean calendar's rules on the Swiss Ephemeris".
 const char* ModelSummary(ModelKind Kind);
@@ -262,11 +265,6 @@ public:
     // earliest first: normally one; none when the year has no such leap
     // month; for the classic model far from the present possibly two.
     virtual std::vector<LunarMonthSpan> LunarMonths(int32_t LunarYear, int16_t Month, bool Leap) const = 0;
-
-    // Whether the sheet and the day details show the public holidays
-    // (official_holidays.h): the precise model computes the official calendar
-    // they are fixed on; the classic model shows none.
-    virtual bool ShowsHolidays() const = 0;
 
     // The version of the ephemeris the model computes on, or nothing for a
     // model of its own theory.

@@ -96,8 +96,6 @@ public:
         return FindLunarMonths(LunarYear, Month, Leap);
     }
 
-    bool ShowsHolidays() const override { return false; }
-
     std::optional<std::string> EphemerisVersion() const override { return std::nullopt; }
     std::optional<std::pair<int32_t, int32_t>> OfficialLunarYears() const override { return std::nullopt; }
 

@@ -11,13 +11,14 @@ namespace {
 struct ModelEntry {
     ModelKind Kind;
     const char* Name;
+    const char* Word;
     const char* Summary;
     const CalendarModel& (*Instance)();
 };
 
 constexpr std::array<ModelEntry, 2> Registry{{
-    {ModelKind::Classic, "classic", "the program's own theory of the sun and moon", &ClassicModel},
-    {ModelKind::Precise, "precise", "the official Korean calendar's rules on the Swiss Ephemeris", &PreciseModel},
+    {ModelKind::Classic, "classic", "기본 계산", "the program's own theory of the sun and moon", &ClassicModel},
+    {ModelKind::Precise, "precise", "정밀 계산", "the official Korean calendar's rules on the Swiss Ephemeris", &PreciseModel},
 }};
 
 const ModelEntry& EntryOf(ModelKind Kind) {
@@ -46,6 +47,8 @@ std::optional<ModelKind> ModelKindNamed(std::string_view Name) {
     }
     return std::nullopt;
 }
+
+const char* ModelWord(ModelKind Kind) { return EntryOf(Kind).Word; }
 
 const char* ModelSummary(ModelKind Kind) { return EntryOf(Kind).Summary; }
 

@@ -41,10 +41,4 @@ std::vector<std::string> HolidayNames(const dates::CivilDate& Day) {
     return OfficialHolidays().On({Day.Year, Day.Month, Day.Day});
 }
 
-std::string HolidayLine(const std::vector<std::string>& Names) {
-    std::string Line = "공휴일 : ";
-    for (size_t Index = 0; Index < Names.size(); ++Index) Line += (Index == 0 ? "" : ", ") + Names[Index];
-    return Line;
-}
-
 }  // namespace velmaro

@@ -31,7 +31,4 @@ std::vector<PublicHoliday> HolidaysOfYear(int32_t Year);
 // ephemeris the official calendar needs is missing or damaged.
 std::vector<std::string> HolidayNames(const dates::CivilDate& Day);
 
-// "공휴일 : 설날, 대체공휴일(설날)": the line that names a day's holidays.
-std::string HolidayLine(const std::vector<std::string>& Names);
-
 }  // namespace velmaro

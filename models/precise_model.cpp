@@ -195,7 +195,6 @@ public:
         });
     }
 
-    bool ShowsHolidays() const override { return true; }
 
     std::optional<std::string> EphemerisVersion() const override { return p::LibraryVersion(); }
     std::optional<std::pair<int32_t, int32_t>> OfficialLunarYears() const override {

@@ -58,7 +58,7 @@ std::string DayKey(int32_t Year, int16_t Month, int16_t Day) {
     return WriteDayKey(Year, Month, Day);
 }
 
-Date ReadDayKey(std::string_view Key) {
+dates::CivilDate ReadDayKey(std::string_view Key) {
     if (Key.empty() || (Key.front() != '+' && Key.front() != '-')) {
         RejectKey(Key, "it does not begin with + or -");
     }
@@ -83,7 +83,7 @@ Date ReadDayKey(std::string_view Key) {
         RejectKey(Key, "the year is beyond 32 bits");
     }
 
-    const Date Result{static_cast<int32_t>(Year),
+    const dates::CivilDate Result{static_cast<int32_t>(Year),
                       static_cast<int16_t>((MonthDay[0] - '0') * 10 + (MonthDay[1] - '0')),
                       static_cast<int16_t>((MonthDay[2] - '0') * 10 + (MonthDay[3] - '0'))};
     if (!IsKeyDate(Result.Year, Result.Month, Result.Day)) {

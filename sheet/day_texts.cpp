@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "calendar_unit.h"
 #include "eclipse_words.h"
 #include "month_sheet.h"
 #include "node_values.h"
-#include "official_holidays.h"
 #include "velmaro_version.h"
 
 #ifndef VELMARO_HOMEPAGE
@@ -51,22 +51,21 @@ std::string MoonText(const char* Caption, const dates::CivilDateTime& When, cons
 
 }  // namespace
 
-std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t Day) {
-    // The names in force at 23:25: a term up to then already counts for the
-    // day, and the day's own sexagenary name holds until 23:30.
-    constexpr int16_t Hour = 23;
-    constexpr int16_t Minute = 25;
-
-    const int16_t Weekday = WeekdayOf(Year, Month, Day);
-    const LunisolarDate Lunar = Model.SolarToLunar({Year, Month, Day});
-    const SexagenaryIndices Names = Model.SexagenaryOf({Year, Month, Day, Hour, Minute});
-    const SolarMonthTerms Solar = Model.SolarTermsOfMonth({Year, Month, Day, Hour, Minute});
+std::string DayDetailsText(const DayFacts& Facts, bool WithJulianLine) {
+    const auto [Year, Month, Day] = Facts.Date;
+    const LunisolarDate& Lunar = Facts.Lunar;
+    const SexagenaryIndices& Names = Facts.Names;
+    const SolarMonthTerms& Solar = Facts.Terms;
 
     std::string Text = ProgramTitle;
     Text += LineBreak;
     Text += LineBreak;
-    Text += "양력 " + DateText(Year, Month, Day) + " " + WeekdayNames[Weekday] + " " +
-            MansionNames[MansionOf(Year, Month, Day)];
+    Text += "양력 " + DateText(Year, Month, Day) + " " + WeekdayNames[Facts.Weekday] + " " +
+            MansionNames[Facts.Mansion];
+    if (WithJulianLine) {
+        Text += LineBreak;
+        Text += "율리우스력 " + DateText(Facts.Julian.Year, Facts.Julian.Month, Facts.Julian.Day);
+    }
     Text += LineBreak;
     Text += "음력 " + DateText(Lunar.LunarYear, Lunar.LunarMonth, Lunar.LunarDay) +
             (Lunar.BigMonth ? " 대월" : " 소월") + (Lunar.Leap ? " 윤달" : " 평달");
@@ -80,27 +79,33 @@ std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Mon
     Text += LineBreak;
     Text += TermText("다음달 절입 : ", Solar.NextOpening);
 
-    const LunationMoments Moon = Model.LunationOfDate({Year, Month, Day});
+    const LunationMoments& Moon = Facts.Lunation;
     Text += LineBreak;
     Text += MoonText("이번달 합삭일시 : 양력 ",
                      Moon.NewMoon,
-                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NewMoon)), Moon.NewMoonNode);
+                     EclipseDetailsWord(EclipseOf(Facts, LunationPhase::NewMoon)), Moon.NewMoonNode);
     Text += LineBreak;
     // Four blanks bring the colon near that of the line above.
     Text += MoonText("이번달    망일시 : 양력 ",
                      Moon.FullMoon,
-                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::FullMoon)), Moon.FullMoonNode);
+                     EclipseDetailsWord(EclipseOf(Facts, LunationPhase::FullMoon)), Moon.FullMoonNode);
     Text += LineBreak;
     Text += MoonText("다음달 합삭일시 : 양력 ",
                      Moon.NextNewMoon,
-                     EclipseDetailsWord(Model.EclipseAt(Moon, LunationPhase::NextNewMoon)), Moon.NextNewMoonNode);
-    const std::vector<std::string> Holidays =
-        Model.ShowsHolidays() ? HolidayNames({Year, Month, Day}) : std::vector<std::string>();
-    if (!Holidays.empty()) {
+                     EclipseDetailsWord(EclipseOf(Facts, LunationPhase::NextNewMoon)), Moon.NextNewMoonNode);
+    // A line for each kind of mark on the day, in the order of the kinds:
+    // "공휴일 : 설날, 대체공휴일(설날)".
+    for (const MarkKind& Kind : MarkKinds()) {
+        const std::vector<std::string> Marks = NamesOfKind(Facts.Marks, Kind.Id);
+        if (Marks.empty()) continue;
         Text += LineBreak;
-        Text += HolidayLine(Holidays);
+        Text += std::string(Kind.Caption) + " : " + JoinedNames(Marks);
     }
     return Text;
+}
+
+std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t Day) {
+    return DayDetailsText(FactsOfDay(Model, {Year, Month, Day}, LayersShownIn(Model)));
 }
 
 std::string InformationText(const CalendarModel& Model) {

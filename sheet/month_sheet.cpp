@@ -1,7 +1,10 @@
 // The two ways the window fills its 42 cells with a Gregorian month: the
 // month sheet drawn on request, which counts the lunar day and the day name
 // on from cell to cell, and the first drawing made while the window is built,
-// which asks the engine about every day on its own.
+// which asks the engine about every day on its own. Both find a month's days
+// (MonthDay) and render each into its cell's lines.
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,7 +12,7 @@
 #include "day_key_text.h"
 #include "eclipse_words.h"
 #include "month_sheet.h"
-#include "official_holidays.h"
+#include "calendar_unit.h"
 
 namespace velmaro {
 
@@ -27,98 +30,115 @@ void CheckMonth(int16_t Month) {
 }
 
 // Day and lunar day numbers are right-aligned to two places with a blank.
-std::string PaddedNumber(int Value) {
-    return Value < 10 ? " " + std::to_string(Value) : std::to_string(Value);
+void WritePaddedNumber(std::string& Text, int Value) {
+    Text.clear();
+    if (Value < 10) Text += ' ';
+    Text += std::to_string(Value);
 }
 
 // Line 1: the day of the month, red on Sundays.
-CellLine DayNumberLine(int Day, int Column) {
-    return {PaddedNumber(Day), Column == SundayColumn ? CellColor::Red : CellColor::Default};
-}
-
-// A public holiday the model shows is red like a Sunday.
-void MarkHoliday(const CalendarModel& Model, const dates::CivilDate& CellDate, CellLine& DayLine) {
-    if (Model.ShowsHolidays() && !HolidayNames(CellDate).empty()) DayLine.Color = CellColor::Red;
+void WriteDayNumber(CellLine& Line, int Day, int Column) {
+    WritePaddedNumber(Line.Text, Day);
+    Line.Color = Column == SundayColumn ? CellColor::Red : CellColor::Default;
 }
 
 // The mark of the first eclipse of the body on the day, or nothing.
-std::string MarkOn(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& Day, EclipseReport::Body Of) {
+std::optional<EclipseDay> EclipseOn(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& Day,
+                                    EclipseReport::Body Of) {
     for (const EclipseDay& Eclipse : Eclipses) {
-        if (Eclipse.Of == Of && Eclipse.Day == Day) return EclipseDayMark(Eclipse);
+        if (Eclipse.Of == Of && Eclipse.Day == Day) return Eclipse;
     }
-    return {};
+    return std::nullopt;
 }
 
 // The days of the eclipses the model shows in the month.
-std::vector<EclipseDay> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
-    return Model.EclipseDaysBetween({Year, Month, 1}, {Year, Month, DaysInMonth(Year, Month)});
+std::vector<EclipseDay> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t LastDay) {
+    return Model.EclipseDaysBetween({Year, Month, 1}, {Year, Month, LastDay});
 }
 
-// What line 2 needs to know of a day's place in the lunisolar calendar and
-// of the new and full moon of its lunation.
-struct LunarState {
-    int LunarMonth = 0;
-    int LunarDay = 0;
-    bool Leap = false;
-    int FullDay = 0;  // day of the month of the lunation's full moon
+// The marks of Layers on the month's days, handed out day by day in order.
+class MonthMarks {
+public:
+    MonthMarks() = default;
+    MonthMarks(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t LastDay, const MarkLayers& Layers)
+        : marks_(MarksBetween(Model, {Year, Month, 1}, {Year, Month, LastDay}, Layers)) {}
+
+    void MoveInto(const dates::CivilDate& Day, std::vector<DayMark>& Marks) {
+        Marks.clear();
+        for (; next_ < marks_.size() && marks_[next_].Day == Day; ++next_) Marks.push_back(std::move(marks_[next_].Mark));
+    }
+
+private:
+    std::vector<DatedMark> marks_;
+    size_t next_ = 0;
 };
+
+// Line 1: the day of the month, red on Sundays and on a day off the reader
+// sees marked, which also gets DayOffMark after its number.
+void WriteDayNumber(CellLine& Line, const MonthDay& Day, const MarkLayers& Shown, std::string_view DayOffMark) {
+    WriteDayNumber(Line, Day.Date.Day, Day.Weekday + 1);
+    if (std::any_of(Day.Marks.begin(), Day.Marks.end(),
+                    [&](const DayMark& Mark) { return Mark.DayOff && Shows(Shown, Mark.Layer); })) {
+        Line.Text += DayOffMark;
+        Line.Color = CellColor::Red;
+    }
+}
 
 // Line 2: the lunar day, or "month.day" in blue on the 1st of the Gregorian
 // month and on each new moon ("윤" before the month of a leap month). The
 // full moon gets " 망" in blue; the eclipses the model shows on the day are
 // marked before and after it (a hint on the day of its new or full moon, a
 // real eclipse on the day of its greatest phase).
-CellLine LunarDateLine(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& CellDate, const LunarState& State) {
-    const int Day = CellDate.Day;
-    CellLine Line;
-    if (Day == 1 || State.LunarDay == 1) {
-        Line.Text = (State.Leap ? "윤" : "") + std::to_string(State.LunarMonth) + "." +
-                    std::to_string(State.LunarDay);
+void WriteLunarDate(CellLine& Line, const MonthDay& Day) {
+    if (Day.Date.Day == 1 || Day.Lunar.LunarDay == 1) {
+        Line.Text.clear();
+        if (Day.Lunar.Leap) Line.Text += "윤";
+        Line.Text += std::to_string(Day.Lunar.LunarMonth);
+        Line.Text += '.';
+        Line.Text += std::to_string(Day.Lunar.LunarDay);
         Line.Color = CellColor::Blue;
     } else {
-        Line.Text = PaddedNumber(State.LunarDay);
+        WritePaddedNumber(Line.Text, Day.Lunar.LunarDay);
+        Line.Color = CellColor::Default;
     }
-    Line.Text += MarkOn(Eclipses, CellDate, EclipseReport::Body::Sun);
-    const bool FullMoonDay = State.FullDay == Day;
-    if (FullMoonDay) {
+    if (Day.SolarEclipse) Line.Text += EclipseDayMark(*Day.SolarEclipse);
+    if (Day.FullMoon) {
         Line.Text += " 망";
         Line.Color = CellColor::Blue;
     }
-    Line.Text += MarkOn(Eclipses, CellDate, EclipseReport::Body::Moon);
-    return Line;
+    if (Day.LunarEclipse) Line.Text += EclipseDayMark(*Day.LunarEclipse);
 }
 
-// Line 3: the day's name in the sexagenary cycle; Index is advanced to the
-// next day's (after 癸亥, the 59th, comes 甲子 again).
-CellLine DayNameLine(int& Index) {
-    CellLine Line{CycleNames[Index], CellColor::Default};
-    Index = Index + 1 == 60 ? 0 : Index + 1;
-    return Line;
+// Line 3: the day's name in the sexagenary cycle.
+void WriteDayName(CellLine& Line, const MonthDay& Day) {
+    Line.Text.assign(CycleNames[Day.DayIndex]);
+    Line.Color = CellColor::Default;
 }
 
 // Line 4: the solar term that falls on the day, in fuchsia, or nothing.
-CellLine TermLine(const char* Name) {
-    if (Name == nullptr) return {};
-    return {Name, CellColor::Fuchsia};
+void WriteTerm(CellLine& Line, const MonthDay& Day) {
+    if (Day.Term) {
+        Line.Text.assign(TermNames[*Day.Term]);
+        Line.Color = CellColor::Fuchsia;
+    } else {
+        Line.Text.clear();
+        Line.Color = CellColor::Default;
+    }
 }
 
-SheetCell InfoCell(int Index, int Day) {
-    SheetCell Cell;
-    Cell.Index = Index;
-    Cell.Day = Day;
-    Cell.Visible = true;
-    Cell.Key = InfoCellKey;
-    Cell.IsInfo = true;
-    return Cell;
-}
-
-SheetCell PlainCell(int Index, int Day, int32_t Year, int16_t Month) {
-    SheetCell Cell;
-    Cell.Index = Index;
-    Cell.Day = Day;
-    Cell.Visible = Day != 0;
-    Cell.Key = WriteDayKey(Year, Month, static_cast<int16_t>(Day));
-    return Cell;
+// The lines of a day cell: the four of every day, then one for each mark of
+// the shown layers that is not a day off (a day off is told by its red
+// number), in the order of the day's marks. The lines' storage is kept.
+void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::string_view DayOffMark,
+                    std::vector<CellLine>& Lines) {
+    Lines.resize(4);
+    WriteDayNumber(Lines[0], Day, Shown, DayOffMark);
+    WriteLunarDate(Lines[1], Day);
+    WriteDayName(Lines[2], Day);
+    WriteTerm(Lines[3], Day);
+    for (const DayMark& Mark : Day.Marks) {
+        if (!Mark.DayOff && Shows(Shown, Mark.Layer)) Lines.push_back({Mark.Name, CellColor::Default});
+    }
 }
 
 // Walks the six weeks of the sheet, Sunday first. The 1st sits in its
@@ -168,13 +188,158 @@ std::vector<SolarTermTime> TermsInMonth(const CalendarModel& Model, int32_t Year
     return Terms;
 }
 
-// The name of the term that falls on the day, or none.
-const char* TermOnDay(const std::vector<SolarTermTime>& Terms, int Day) {
-    const char* Name = nullptr;
+// The term that falls on the day, or none; the later of two.
+std::optional<int16_t> TermOnDay(const std::vector<SolarTermTime>& Terms, int Day) {
+    std::optional<int16_t> Found;
     for (const SolarTermTime& Term : Terms) {
-        if (Term.At.Day == Day) Name = TermNames[Term.Term];
+        if (Term.At.Day == Day) Found = Term.Term;
     }
-    return Name;
+    return Found;
+}
+
+// The days of a month as the sheet drawn on request finds them, one after
+// the other from the 1st: the lunar date and lunation of the 1st are taken
+// again only on the day whose number is that of the next new moon, or when
+// the lunar month has run out, and the day name is counted on.
+class CountedDays {
+public:
+    CountedDays(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers)
+        : model_(Model), year_(Year), month_(Month) {
+        Resynchronise(1);
+        dayIndex_ = Model.SexagenaryOf({Year, Month, 1, 1, 0}).DayIndex;
+        // A term is named on the day it falls on: year, month and day.
+        terms_ = TermsInMonth(Model, Year, Month);
+        eclipses_ = EclipsesOfMonth(Model, Year, Month, lastDay_);
+        marks_ = MonthMarks(Model, Year, Month, lastDay_, Layers);
+    }
+
+    int FirstWeekday() const { return firstWeekday_; }
+    int16_t LastDay() const { return lastDay_; }
+
+    // The next day, Day; Into keeps its storage.
+    void Next(int Day, MonthDay& Into) {
+        Into.Date = {year_, month_, static_cast<int16_t>(Day)};
+        Into.Weekday = static_cast<int16_t>((firstWeekday_ + Day - 1) % 7);
+        // Also past the month's last day: an official month (precise model,
+        // 1391-1899) may begin a day before or after its computed new moon.
+        if (nextNewMoonDay_ == Day || lunarDay_ > (lunar_.BigMonth ? 30 : 29)) Resynchronise(Day);
+        Into.Lunar = lunar_;
+        Into.Lunar.LunarDay = static_cast<int16_t>(lunarDay_++);
+        Into.FullMoon = fullDay_ == Day;
+        Into.DayIndex = static_cast<int8_t>(dayIndex_);
+        // After 癸亥, the 59th, comes 甲子 again.
+        dayIndex_ = dayIndex_ + 1 == 60 ? 0 : dayIndex_ + 1;
+        Into.Term = TermOnDay(terms_, Day);
+        Into.SolarEclipse = EclipseOn(eclipses_, Into.Date, EclipseReport::Body::Sun);
+        Into.LunarEclipse = EclipseOn(eclipses_, Into.Date, EclipseReport::Body::Moon);
+        marks_.MoveInto(Into.Date, Into.Marks);
+    }
+
+private:
+    void Resynchronise(int Day) {
+        const dates::CivilDate Date{year_, month_, static_cast<int16_t>(Day)};
+        lunar_ = model_.SolarToLunar(Date);
+        const LunationDays Moon = model_.LunationDaysOfDate(Date);
+        lunarDay_ = lunar_.LunarDay;
+        fullDay_ = Moon.FullMoon.Day;
+        nextNewMoonDay_ = Moon.NextNewMoon.Day;
+    }
+
+    const CalendarModel& model_;
+    int32_t year_;
+    int16_t month_;
+    int firstWeekday_ = WeekdayOf(year_, month_, 1);
+    int16_t lastDay_ = DaysInMonth(year_, month_);
+    std::vector<SolarTermTime> terms_;
+    std::vector<EclipseDay> eclipses_;
+    MonthMarks marks_;
+    LunisolarDate lunar_;
+    int lunarDay_ = 0;
+    int fullDay_ = 0;  // day of the month of the lunation's full moon
+    int nextNewMoonDay_ = 0;
+    int dayIndex_ = 0;
+};
+
+// The days of a month as the first drawing finds them: every day's lunar date
+// and its own three solar terms are asked for on their own.
+class EachDay {
+public:
+    EachDay(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers)
+        : model_(Model), year_(Year), month_(Month), firstWeekday_(WeekdayOf(Year, Month, 1)),
+          lastDay_(DaysInMonth(Year, Month)),
+          // The full moon of the lunation running on the 1st, replaced by that
+          // of every lunation that begins within the month.
+          fullDay_(Model.LunationDaysOfDate({Year, Month, 1}).FullMoon.Day),
+          eclipses_(EclipsesOfMonth(Model, Year, Month, lastDay_)), marks_(Model, Year, Month, lastDay_, Layers) {}
+
+    int FirstWeekday() const { return firstWeekday_; }
+    int16_t LastDay() const { return lastDay_; }
+
+    void Next(int Day, MonthDay& Into) {
+        const auto CellDay = static_cast<int16_t>(Day);
+        Into.Date = {year_, month_, CellDay};
+        Into.Weekday = static_cast<int16_t>((firstWeekday_ + Day - 1) % 7);
+        Into.Lunar = model_.SolarToLunar(Into.Date);
+        if (Into.Lunar.LunarDay == 1) fullDay_ = model_.LunationDaysOfDate(Into.Date).FullMoon.Day;
+        Into.FullMoon = fullDay_ == Day;
+        if (Day == 1) dayIndex_ = model_.SexagenaryOf({year_, month_, 1, 1, 0}).DayIndex;
+        Into.DayIndex = static_cast<int8_t>(dayIndex_);
+        dayIndex_ = dayIndex_ + 1 == 60 ? 0 : dayIndex_ + 1;
+        // Every term that falls on the day is one of the three terms framing
+        // the solar month in force at 01:00 that day. A later group wins over
+        // an earlier one.
+        const SolarMonthTerms Solar = model_.SolarTermsOfMonth({year_, month_, CellDay, 1, 0});
+        Into.Term.reset();
+        for (const SolarTermTime* Group : {&Solar.Opening, &Solar.Middle, &Solar.NextOpening}) {
+            if (Group->At.Month == month_ && Group->At.Day == Day) Into.Term = Group->Term;
+        }
+        Into.SolarEclipse = EclipseOn(eclipses_, Into.Date, EclipseReport::Body::Sun);
+        Into.LunarEclipse = EclipseOn(eclipses_, Into.Date, EclipseReport::Body::Moon);
+        marks_.MoveInto(Into.Date, Into.Marks);
+    }
+
+private:
+    const CalendarModel& model_;
+    int32_t year_;
+    int16_t month_;
+    int firstWeekday_;
+    int16_t lastDay_;
+    int fullDay_;
+    std::vector<EclipseDay> eclipses_;
+    MonthMarks marks_;
+    int dayIndex_ = 0;
+};
+
+// Hands the 42 cells of a month whose 1st is on FirstWeekday and whose last
+// day is LastDay to Sink, the days rendered from NextDay(Day, Into) in order.
+// One cell is filled again and again, so that its storage is kept. A
+// blank cell of the sheet drawn on request has the day number line " 0"
+// (red on a Sunday) and three empty ones; a blank cell of the first drawing
+// four empty lines.
+template <typename DayFunction>
+void RenderSheet(int32_t Year, int16_t Month, int FirstWeekday, int LastDay, bool NumberBlanks, const MarkLayers& Shown,
+                 std::string_view DayOffMark, DayFunction&& NextDay, const SheetCellSink& Sink) {
+    SheetCell Cell;
+    MonthDay Day;
+    WalkSheet(FirstWeekday + 1, LastDay, [&](int Index, int Column, int DayNumber) {
+        Cell.Index = Index;
+        Cell.Day = DayNumber;
+        Cell.IsInfo = Index == SheetCellCount;
+        Cell.Visible = Cell.IsInfo || DayNumber != 0;
+        if (Cell.IsInfo) {
+            Cell.Key = InfoCellKey;
+        } else {
+            Cell.Key = WriteDayKey(Year, Month, static_cast<int16_t>(DayNumber));
+        }
+        if (Cell.IsInfo || DayNumber == 0) {
+            Cell.Lines.assign(4, CellLine{});
+            if (!Cell.IsInfo && NumberBlanks) WriteDayNumber(Cell.Lines[0], 0, Column);
+        } else {
+            NextDay(DayNumber, Day);
+            RenderDayLines(Day, Shown, DayOffMark, Cell.Lines);
+        }
+        Sink(Cell);
+    });
 }
 
 template <typename Compute>
@@ -194,58 +359,36 @@ int CellOfDate(int32_t Year, int16_t Month, const dates::CivilDate& Day) {
     return WeekdayOf(Year, Month, 1) + Day.Day;
 }
 
+MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers) {
+    CheckMonth(Month);
+    MonthFacts Facts;
+    Facts.Year = Year;
+    Facts.Month = Month;
+    CountedDays Days(Model, Year, Month, Layers);
+    Facts.FirstWeekday = static_cast<int16_t>(Days.FirstWeekday());
+    Facts.Days.resize(static_cast<size_t>(Days.LastDay()));
+    for (size_t Index = 0; Index < Facts.Days.size(); ++Index) Days.Next(static_cast<int>(Index + 1), Facts.Days[Index]);
+    return Facts;
+}
+
+std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown, std::string_view DayOffMark) {
+    CheckMonth(Facts.Month);
+    if (Facts.Days.size() != static_cast<size_t>(DaysInMonth(Facts.Year, Facts.Month))) {
+        throw std::invalid_argument("the days given are not those of " + std::to_string(Facts.Year) + "-" +
+                                    std::to_string(Facts.Month));
+    }
+    return CollectCells([&](const SheetCellSink& Sink) {
+        RenderSheet(Facts.Year, Facts.Month, Facts.FirstWeekday, static_cast<int>(Facts.Days.size()), true, Shown, DayOffMark,
+                    [&](int Day, MonthDay& Into) { Into = Facts.Days[static_cast<size_t>(Day - 1)]; }, Sink);
+    });
+}
+
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
-
-    // The lunar date and lunation of the 1st; both are taken again only on
-    // the day whose number is that of the next new moon, or when the lunar
-    // month has run out.
-    LunisolarDate Lunar;
-    LunationDays Moon;
-    LunarState State;
-    int NextNewMoonDay = 0;
-    auto Resynchronise = [&](int Day) {
-        Lunar = Model.SolarToLunar({Year, Month, static_cast<int16_t>(Day)});
-        Moon = Model.LunationDaysOfDate({Year, Month, static_cast<int16_t>(Day)});
-        State = {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, Moon.FullMoon.Day};
-        NextNewMoonDay = Moon.NextNewMoon.Day;
-    };
-    Resynchronise(1);
-
-    int DayIndex = Model.SexagenaryOf({Year, Month, 1, 1, 0}).DayIndex;
-
-    // A term is named on the day it falls on: year, month and day.
-    const std::vector<SolarTermTime> Terms = TermsInMonth(Model, Year, Month);
-    const std::vector<EclipseDay> Eclipses = EclipsesOfMonth(Model, Year, Month);
-
-    const int LastDay = DaysInMonth(Year, Month);
-
-    WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
-        if (Index == SheetCellCount) {
-            Sink(InfoCell(Index, Day));
-            return;
-        }
-        SheetCell Cell = PlainCell(Index, Day, Year, Month);
-        Cell.Lines[0] = DayNumberLine(Day, Column);
-        if (Day == 0) {
-            Sink(Cell);
-            return;
-        }
-        const dates::CivilDate CellDate{Year, Month, static_cast<int16_t>(Day)};
-        MarkHoliday(Model, CellDate, Cell.Lines[0]);
-
-        // Also past the month's last day: an official month (precise model,
-        // 1391-1899) may begin a day before or after its computed new moon.
-        if (NextNewMoonDay == Day || State.LunarDay > (Lunar.BigMonth ? 30 : 29)) Resynchronise(Day);
-        Cell.Lines[1] = LunarDateLine(Eclipses, CellDate, State);
-        ++State.LunarDay;
-
-        Cell.Lines[2] = DayNameLine(DayIndex);
-
-        Cell.Lines[3] = TermLine(TermOnDay(Terms, Day));
-        Sink(Cell);
-    });
+    const MarkLayers Layers = LayersShownIn(Model);
+    CountedDays Days(Model, Year, Month, Layers);
+    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), true, Layers, {},
+                [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
 }
 
 std::vector<SheetCell> ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month) {
@@ -262,50 +405,10 @@ std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month) {
 
 void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
-
-    // The full moon of the lunation running on the 1st, replaced by that of
-    // every lunation that begins within the month.
-    int FullDay = Model.LunationDaysOfDate({Year, Month, 1}).FullMoon.Day;
-    const std::vector<EclipseDay> Eclipses = EclipsesOfMonth(Model, Year, Month);
-
-    int DayIndex = 0;
-    const int LastDay = DaysInMonth(Year, Month);
-
-    WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
-        if (Index == SheetCellCount) {
-            Sink(InfoCell(Index, Day));
-            return;
-        }
-        // Blank cells get no lines at all here.
-        SheetCell Cell = PlainCell(Index, Day, Year, Month);
-        if (Day == 0) {
-            Sink(Cell);
-            return;
-        }
-        const auto CellDay = static_cast<int16_t>(Day);
-        Cell.Lines[0] = DayNumberLine(Day, Column);
-        MarkHoliday(Model, {Year, Month, CellDay}, Cell.Lines[0]);
-
-        const LunisolarDate Lunar = Model.SolarToLunar({Year, Month, CellDay});
-        if (Lunar.LunarDay == 1) FullDay = Model.LunationDaysOfDate({Year, Month, CellDay}).FullMoon.Day;
-        Cell.Lines[1] = LunarDateLine(Eclipses, {Year, Month, CellDay},
-                                      {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, FullDay});
-
-        if (Day == 1) DayIndex = Model.SexagenaryOf({Year, Month, 1, 1, 0}).DayIndex;
-        Cell.Lines[2] = DayNameLine(DayIndex);
-
-        // Every term that falls on the day is one of the three terms framing
-        // the solar month in force at 01:00 that day. A later group wins over
-        // an earlier one.
-        const SolarMonthTerms Solar = Model.SolarTermsOfMonth({Year, Month, CellDay, 1, 0});
-        const char* Term = nullptr;
-        for (const SolarTermTime* Group : {&Solar.Opening, &Solar.Middle, &Solar.NextOpening}) {
-            if (Group->At.Month == Month && Group->At.Day == Day) Term = TermNames[Group->Term];
-        }
-        Cell.Lines[3] = TermLine(Term);
-        Sink(Cell);
-    });
+    const MarkLayers Layers = LayersShownIn(Model);
+    EachDay Days(Model, Year, Month, Layers);
+    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), false, Layers, {},
+                [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
 }
 
 std::vector<SheetCell> ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month) {

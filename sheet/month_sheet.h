@@ -4,15 +4,16 @@
 // it directly. The forms without a model are the classic model's.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calendar_model.h"
-#include "calendar_unit.h"
+#include "day_facts.h"
+#include "day_marks.h"
 
 namespace velmaro {
 
@@ -32,8 +33,32 @@ struct SheetCell {
     bool Visible = false;  // false for a blank cell
     std::string Key;       // the cell's DayKey, "42" for the information cell
     bool IsInfo = false;   // cell 42: caption InfoCaption, no lines
-    std::array<CellLine, 4> Lines;  // day, lunisolar date, day name, solar term
+    // Day, lunisolar date, day name and solar term, then a line for each
+    // mark the cell names; a blank or the information cell has the first four.
+    std::vector<CellLine> Lines;
     friend bool operator==(const SheetCell&, const SheetCell&) = default;
+};
+
+// A day as a month's cell shows it.
+struct MonthDay {
+    dates::CivilDate Date;
+    int16_t Weekday = 0;  // 0 Sunday .. 6 Saturday
+    LunisolarDate Lunar;         // the sheet drawn on request counts its day on from the last new moon
+    bool FullMoon = false;       // the day of its lunation's full moon
+    int8_t DayIndex = 0;         // the day's name in the sexagenary cycle, 0 甲子 .. 59 癸亥
+    std::optional<int16_t> Term;  // the solar term that falls on the day (the later of two)
+    std::optional<EclipseDay> SolarEclipse;  // the first of each body the model shows on the day
+    std::optional<EclipseDay> LunarEclipse;
+    std::vector<DayMark> Marks;  // of the layers asked for, in the order of their kinds
+    friend bool operator==(const MonthDay&, const MonthDay&) = default;
+};
+
+// A month: its days and where the 1st stands in the week.
+struct MonthFacts {
+    int32_t Year = 0;
+    int16_t Month = 0;
+    int16_t FirstWeekday = 0;    // of the 1st, 0 Sunday
+    std::vector<MonthDay> Days;  // the 1st to the last
 };
 
 using SheetCellSink = std::function<void(const SheetCell&)>;
@@ -49,10 +74,20 @@ inline constexpr const char* InfoCaption = "안내";
 // solar term is named on the day it falls on. A month outside 1..12 throws
 // std::invalid_argument (both sheets); a year outside the model's, the
 // model's ModelRangeError before any cell.
+// The forms with a model show the marks of the layers the window shows in it
+// (LayersShownIn): red day numbers for days off, and a line for each other
+// mark.
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month);
 void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month);
+
+// The days of the month sheet drawn on request, with the marks of Layers.
+MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers);
+// Its 42 cells, the marks of the Shown layers among them; a day off's number
+// is followed by DayOffMark. Days that are not the month's throw
+// std::invalid_argument.
+std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown, std::string_view DayOffMark = {});
 
 // The sheet the window draws once when it is built: every day is computed on
 // its own (its lunisolar date, its own three solar terms).
@@ -73,13 +108,17 @@ std::string DayKey(int32_t Year, int16_t Month, int16_t Day);
 
 // Reads a key written by DayKey back into its date. Anything that is not of
 // the key's form throws std::invalid_argument.
-Date ReadDayKey(std::string_view Key);
+dates::CivilDate ReadDayKey(std::string_view Key);
 
 // The eleven-line details of a day and the nine-line information text, lines
 // joined by a bare carriage return. The precise model names the kind of an
-// eclipse and whether it can be seen from Seoul in the details, ends them
-// with a line naming the day's public holidays, if any, and adds a tenth line
-// to the information text naming what it computes on.
+// eclipse and whether it can be seen from Seoul in the details and adds a
+// tenth line to the information text naming what it computes on. The details
+// end with a line for each kind of the day's marks ("공휴일 : 설날"); with
+// WithJulianLine the Gregorian date's line is followed by the day's Julian
+// date ("율리우스력 1582년 10월 5일"). The form with a model shows the marks
+// of the layers the window shows in it (LayersShownIn).
+std::string DayDetailsText(const DayFacts& Facts, bool WithJulianLine = false);
 std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Month, int16_t Day);
 std::string InformationText(const CalendarModel& Model);
 std::string DayDetailsText(int32_t Year, int16_t Month, int16_t Day);

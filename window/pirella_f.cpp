@@ -7,7 +7,6 @@
 #include <string>
 #include <typeinfo>
 
-#include "calendar_unit.h"
 #include "checked.h"
 #include "dialogs.h"
 #include "ini_files.h"
@@ -48,19 +47,20 @@ namespace {
 constexpr const char* YearRangeWarning = "년의 범위는 -20000~20000입니다";
 constexpr const char* MonthRangeWarning = "월의 범위는 1~12입니다";
 
-// What the window says of each model: its item in the model menu, what the
-// window's caption adds while it is in use, and the name its year warning
-// gives it (none: the window's own warning of the years that can be typed).
-// One row per model of the registry (ModelKinds()).
+// What the window says of each model besides its name (ModelWord): what its
+// item in the model menu adds to the name, what the window's caption adds
+// while it is in use, and whether its year warning names it (if not, the
+// window's own warning of the years that can be typed is given). One row per
+// model of the registry (ModelKinds()).
 struct ModelWords {
     ModelKind Kind;
-    const char* MenuCaption;
+    const char* MenuNote;
     const char* CaptionSuffix;
-    const char* RangeName;
+    bool NamedInYearWarning;
 };
 constexpr std::array<ModelWords, 2> WordsOfModels{{
-    {ModelKind::Classic, "기본 계산 (자체 이론)", "", nullptr},
-    {ModelKind::Precise, "정밀 계산 (천문연 기준)", " — 정밀", "정밀 계산"},
+    {ModelKind::Classic, " (자체 이론)", "", false},
+    {ModelKind::Precise, " (천문연 기준)", " — 정밀", true},
 }};
 
 const ModelWords& WordsOf(ModelKind Kind) {
@@ -134,9 +134,8 @@ int64_t SteppedYear(int64_t Year, int64_t Month) {
 
 // "정밀 계산의 년 범위는 -2999~2999입니다".
 std::string YearWarningOf(const CalendarModel& Model) {
-    const char* Name = WordsOf(Model.Kind()).RangeName;
-    if (Name == nullptr) return YearRangeWarning;
-    return std::string(Name) + "의 년 범위는 " + toolkit::IntToStr(Model.FirstYear()) + "~" +
+    if (!WordsOf(Model.Kind()).NamedInYearWarning) return YearRangeWarning;
+    return std::string(ModelWord(Model.Kind())) + "의 년 범위는 " + toolkit::IntToStr(Model.FirstYear()) + "~" +
            toolkit::IntToStr(Model.LastYear()) + "입니다";
 }
 
@@ -174,7 +173,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     ModelMenu = new TPopupMenu(this);
     for (const ModelKind Kind : ModelKinds()) {
         TMenuItem* Item = new TMenuItem(ModelMenu);
-        Item->SetCaption(WordsOf(Kind).MenuCaption);
+        Item->SetCaption(std::string(ModelWord(Kind)) + WordsOf(Kind).MenuNote);
         Item->SetChecked(Kind == model_->Kind());
         Item->OnClick = Notify(this, &TForm1::ModelMenuItemClick);
         ModelMenu->Add(Item);
@@ -439,26 +438,31 @@ void TForm1::PlaceDayPanel(TPanel* Panel, int64_t Row, int64_t Column) {
     Panel->SetTop(Pixels(Plus(Times(3, Per(ClientHeight(), 16)), Times(Row - 1, Panel->Height()))));
 }
 
-// The four lines of a day cell, made anew. Their places come from the
-// panel's width alone, the vertical ones too: the day in the right half at
-// the top, the lunisolar date and the day's name below it on the left, the
-// solar term beside the day's name.
+// The lines of a day cell, made anew. Their places come from the panel's
+// width alone, the vertical ones too: the day in the right half at the top,
+// the lunisolar date and the day's name below it on the left, the solar term
+// beside the day's name, and any further line under the day's name, a sixth
+// of the width lower each.
 void TForm1::PutDayLabels(const SheetCell& Content, TPanel* Panel) {
-    for (int Line = 1; Line <= 4; ++Line) {
-        TLabel*& Slot = DayLabels[Content.Index - 1][Line - 1];
+    std::vector<TLabel*>& Slots = DayLabels[Content.Index - 1];
+    for (TLabel*& Slot : Slots) {
         delete Slot;
         Slot = nullptr;
+    }
+    Slots.clear();
+    for (int Line = 1; Line <= static_cast<int>(Content.Lines.size()); ++Line) {
         auto* Label = new TLabel(this);
-        Slot = Label;
+        Slots.push_back(Label);
         Label->SetParent(Panel);
         const int64_t W = Panel->Width();
         const int64_t Sixth = Per(W, 6);
         const int64_t Left = Line == 1 ? Per(W, 2) : Line == 4 ? Plus(Per(W, 2), 1) : 1;
-        const int64_t Top = Line == 1 ? 1 : Plus(Times(Line == 2 ? 2 : 3, Sixth), 1);
+        const int64_t Row = Line == 2 ? 2 : Line <= 4 ? 3 : Line - 1;
+        const int64_t Top = Line == 1 ? 1 : Plus(Times(Row, Sixth), 1);
         Label->SetLeft(Pixels(Left));
         Label->SetTop(Pixels(Top));
         Label->Font().SetSize(Line == 1 ? DayFontPoints : LineFontPoints);
-        const CellLine& Text = Content.Lines[Line - 1];
+        const CellLine& Text = Content.Lines[static_cast<size_t>(Line - 1)];
         Label->SetCaption(Text.Text);
         if (Text.Color != CellColor::Default) Label->Font().SetColor(LineColour(Text.Color));
     }
@@ -580,7 +584,7 @@ void TForm1::Panel1Click(TObject* Sender) {
     if (Panel->Hint() == InfoCellKey) {
         Text = InformationText(*model_);
     } else {
-        const Date Day = ReadDayKey(Panel->Hint());
+        const dates::CivilDate Day = ReadDayKey(Panel->Hint());
         Text = DayDetailsText(*model_, Day.Year, Day.Month, Day.Day);
     }
     toolkit::MessageDlg(Text, toolkit::mtInformation, toolkit::mbOK, 0);

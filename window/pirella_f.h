@@ -46,9 +46,9 @@ public:
     // The cells, [row 0..5][column 0..6] with column 0 Sunday; cell number n
     // (1..42) is row * 7 + column + 1. Panels live as long as the window.
     std::array<std::array<toolkit::TPanel*, 7>, 6> DayPanels{};
-    // The four text lines of cell n at [n - 1][line - 1]; replaced at every
-    // drawing, never filled for the information cell.
-    std::array<std::array<toolkit::TLabel*, 4>, SheetCellCount> DayLabels{};
+    // The text lines of cell n at [n - 1][line - 1], one for each line of its
+    // content; replaced at every drawing, never made for the information cell.
+    std::array<std::vector<toolkit::TLabel*>, SheetCellCount> DayLabels{};
 
     // The menu of a right click on the window's free area, with an item for
     // each model in the order of ModelKinds(), the one in use checked; made by

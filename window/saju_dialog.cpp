@@ -295,7 +295,8 @@ toolkit::TPopupMenu* MakeSajuMenu(toolkit::TForm* Owner) {
         auto* panel = dynamic_cast<TPanel*>(menu->PopupComponent());
         if (panel == nullptr || panel->Hint().empty() || panel->Hint() == InfoCellKey) return;
         if (SajuForm == nullptr) SajuForm = new TSajuForm(Owner);
-        SajuForm->ShowDay(ReadDayKey(panel->Hint()));
+        const dates::CivilDate day = ReadDayKey(panel->Hint());
+        SajuForm->ShowDay({day.Year, day.Month, day.Day});
     };
     menu->Add(item);
     return menu;

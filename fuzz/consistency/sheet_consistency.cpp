@@ -178,14 +178,14 @@ private:
             }
             return {};
         }
-        const Date Back = ReadDayKey(Cell.Key);
-        if (Back != Date{year_, month_, static_cast<int16_t>(Day)}) return "key " + Cell.Key + " reads another day";
+        const dates::CivilDate Back = ReadDayKey(Cell.Key);
+        if (Back != dates::CivilDate{year_, month_, static_cast<int16_t>(Day)}) return "key " + Cell.Key + " reads another day";
         ++tally_.Days;
 
         const int Column = (Index - 1) % 7 + 1;
         const CellLine& DayLine = Cell.Lines[0];
         // Sundays are red, and in the precise model the public holidays.
-        const bool Red = Column == 1 || (model_.ShowsHolidays() &&
+        const bool Red = Column == 1 || (model_.Kind() == ModelKind::Precise &&
                                          !HolidayNames({year_, month_, static_cast<int16_t>(Day)}).empty());
         if (DayLine.Text != Padded(Day) || DayLine.Color != (Red ? CellColor::Red : CellColor::Default)) {
             return "day line \"" + DayLine.Text + "\"";

@@ -14,6 +14,7 @@
 #include "month_sheet.h"
 #include "month_text.h"
 #include "process_runner.h"
+#include "reader_layers.h"
 
 namespace velmaro::cli {
 namespace {
@@ -93,11 +94,11 @@ TEST(CliModels, EveryPlainOutputNamesItsModel) {
         std::string Named;  // a part of the output
     };
     const Case cases[] = {
-        {{"month", "2016", "2"}, "2016년 2월 · precise"},
-        {{"--classic", "month", "2016", "2"}, "2016년 2월 · classic"},
-        {{"month", "5000", "2"}, "5000년 2월 · classic"},
-        {{"month", "-2999", "1"}, "-2999년 1월 · precise"},
-        {{"month", "-3000", "12"}, "-3000년 12월 · classic"},
+        {{"month", "2016", "2"}, "2016년 2월 · 정밀 계산"},
+        {{"--classic", "month", "2016", "2"}, "2016년 2월 · 기본 계산"},
+        {{"month", "5000", "2"}, "5000년 2월 · 기본 계산"},
+        {{"month", "-2999", "1"}, "-2999년 1월 · 정밀 계산"},
+        {{"month", "-3000", "12"}, "-3000년 12월 · 기본 계산"},
         {{"day", "2999-12-31"}, "\n계산 모델: precise\n"},
         {{"day", "3000-1-1"}, "\n계산 모델: classic\n"},
         {{"solar", "2016-1-1"}, "2016-02-08\n계산 모델: precise\n"},
@@ -202,7 +203,7 @@ TEST(CliModels, PreciseDayJsonWithItsEclipses) {
 TEST(CliModels, PreciseMonthAndSolarFollowTheOfficialCalendar) {
     const ProcessResult month = RunCli({"month", "2033", "12", "--precise"});
     ExpectSuccess(month);
-    EXPECT_EQ(month.Out, RenderMonthText(2033, 12, ComputeMonthSheet(PreciseModel(), 2033, 12), false, "precise"));
+    EXPECT_EQ(month.Out, RenderMonthText(ReaderMonth(PreciseModel(), 2033, 12), false, "정밀 계산"));
     EXPECT_NE(month.Out.find("윤11.1"), std::string::npos);
 
     const ProcessResult leap = RunCli({"solar", "2033-11-1", "--leap", "--precise"});

@@ -19,6 +19,7 @@
 #include "month_sheet.h"
 #include "month_text.h"
 #include "process_runner.h"
+#include "reader_layers.h"
 
 namespace velmaro::cli {
 namespace {
@@ -63,13 +64,13 @@ TEST(CliProcess, VersionAndHelpGoToStandardOutput) {
 TEST(CliProcess, MonthPrintsTheTextCalendarOfTheSheet) {
     const ProcessResult result = RunCli({"month", "2024", "3", "--classic"});
     ExpectSuccess(result);
-    EXPECT_EQ(result.Out, RenderMonthText(2024, 3, ComputeMonthSheet(2024, 3), false, "classic"));
+    EXPECT_EQ(result.Out, RenderMonthText(ReaderMonth(ClassicModel(), 2024, 3), false, "기본 계산"));
 }
 
 TEST(CliProcess, NegativeYearsAreArgumentsNotOptions) {
     const ProcessResult month = RunCli({"month", "-44", "3", "--classic"});
     ExpectSuccess(month);
-    EXPECT_EQ(month.Out, RenderMonthText(-44, 3, ComputeMonthSheet(-44, 3), false, "classic"));
+    EXPECT_EQ(month.Out, RenderMonthText(ReaderMonth(ClassicModel(), -44, 3), false, "기본 계산"));
 
     const ProcessResult day = RunCli({"--classic", "day", "-44-3-15"});
     ExpectSuccess(day);
@@ -123,7 +124,7 @@ TEST(CliProcess, JsonOutputsAreOneObjectEach) {
     const ProcessResult month = RunCli({"--classic", "month", "--json", "2024", "2"});
     ExpectSuccess(month);
     EXPECT_EQ(nlohmann::json::parse(month.Out),
-              nlohmann::json::parse(MonthJson(2024, 2, ComputeMonthSheet(2024, 2)).dump()));
+              nlohmann::json::parse(MonthJson(ClassicModel(), ReaderMonth(ClassicModel(), 2024, 2)).dump()));
 
     const ProcessResult solar = RunCli({"solar", "2023-2-1", "--leap", "--json", "--classic"});
     ExpectSuccess(solar);

@@ -64,7 +64,7 @@ expect_completion "--version " velmaro-cli --v
 expect_completion "--classic " velmaro-cli --c
 expect_completion "ics " velmaro-cli --precise i
 expect_completion "--to-lunar --to-solar " velmaro-cli convert --to
-expect_completion "--leap --lunar " velmaro-cli ics --from 2024 --l
+expect_completion "--layer --leap --lunar " velmaro-cli ics --from 2024 --l
 expect_completion "--help --holidays " velmaro-cli ics --h
 expect_completion "always auto " velmaro-cli month --color a
 expect_completion "" velmaro-cli ics --summary --

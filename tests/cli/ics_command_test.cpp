@@ -323,6 +323,16 @@ TEST_F(FixedStamp, HolidaysAreTheOfficialOnes) {
         EXPECT_EQ(events[i].at("SUMMARY"), names);
         EXPECT_EQ(events[i].at("DESCRIPTION").rfind("공휴일: ", 0), 0u);
     }
+
+    // The holidays are the layer of that name; asked for twice they are
+    // written once.
+    IcsOptions layer;
+    layer.Layers = {"holidays", "holidays"};
+    layer.From = "2024";
+    layer.To = "2025";
+    EXPECT_EQ(RunIcs(layer), RunIcs(options));
+    layer.Holidays = true;
+    EXPECT_EQ(RunIcs(layer), RunIcs(options));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "json_output.h"
+#include "reader_layers.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST(DayJson, TakesTermsAndNamesAt2325) {
 
 TEST(MonthJson, HoldsTheFortyTwoCellsAsTheSheetGivesThem) {
     const std::vector<SheetCell> cells = ComputeMonthSheet(2024, 3);
-    const Json json = RoundTrip(MonthJson(2024, 3, cells));
+    const Json json = RoundTrip(MonthJson(ClassicModel(), ReaderMonth(ClassicModel(), 2024, 3)));
     EXPECT_EQ(json.at("year"), 2024);
     EXPECT_EQ(json.at("month"), 3);
     ASSERT_EQ(json.at("cells").size(), cells.size());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display_width.h"
+#include "reader_layers.h"
 
 namespace velmaro::cli {
 namespace {
@@ -39,15 +40,23 @@ bool IsDayCell(const SheetCell& Cell) { return Cell.Visible && !Cell.IsInfo; }
 // Hanja day names, Hangul solar terms and a lunar month beginning.
 class MonthText : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Cells = new std::vector<SheetCell>(ComputeMonthSheet(2024, 3)); }
-    static void TearDownTestSuite() { delete Cells; }
+    static void SetUpTestSuite() {
+        Month = new MonthFacts(ReaderMonth(ClassicModel(), 2024, 3));
+        Cells = new std::vector<SheetCell>(ComputeMonthSheet(2024, 3));
+    }
+    static void TearDownTestSuite() {
+        delete Cells;
+        delete Month;
+    }
     static std::vector<SheetCell>* Cells;
+    static MonthFacts* Month;
 };
 
 std::vector<SheetCell>* MonthText::Cells = nullptr;
+MonthFacts* MonthText::Month = nullptr;
 
 TEST_F(MonthText, StartsWithTitleAndWeekdayInitialsSundayFirst) {
-    const std::vector<std::string> lines = Lines(RenderMonthText(2024, 3, *Cells, false));
+    const std::vector<std::string> lines = Lines(RenderMonthText(*Month, false));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_NE(lines[0].find("2024년 3월"), std::string::npos);
     std::istringstream header(lines[1]);
@@ -60,7 +69,7 @@ TEST_F(MonthText, StartsWithTitleAndWeekdayInitialsSundayFirst) {
 // where that weekday's initial stands, counting Hangul and Hanja as two
 // columns; weeks are separated by one empty line.
 TEST_F(MonthText, EveryCellLineStandsUnderItsWeekday) {
-    const std::vector<std::string> lines = Lines(RenderMonthText(2024, 3, *Cells, false));
+    const std::vector<std::string> lines = Lines(RenderMonthText(*Month, false));
     const std::string& header = lines[1];
     std::vector<size_t> columns;
     for (size_t column = 0; column < DisplayWidth(header); ++column)
@@ -95,8 +104,8 @@ TEST_F(MonthText, EveryCellLineStandsUnderItsWeekday) {
 }
 
 TEST_F(MonthText, ColoursOnlyWhenAskedAndAsTheCellsSay) {
-    EXPECT_EQ(RenderMonthText(2024, 3, *Cells, false).find('\x1b'), std::string::npos);
-    const std::string coloured = RenderMonthText(2024, 3, *Cells, true);
+    EXPECT_EQ(RenderMonthText(*Month, false).find('\x1b'), std::string::npos);
+    const std::string coloured = RenderMonthText(*Month, true);
     for (const SheetCell& cell : *Cells) {
         if (!IsDayCell(cell)) continue;
         for (const CellLine& line : cell.Lines) {
@@ -111,7 +120,7 @@ TEST_F(MonthText, ColoursOnlyWhenAskedAndAsTheCellsSay) {
 TEST(MonthTextWeeks, OnlyWeeksHoldingDaysAreShown) {
     // February 2015 fills four weeks exactly; October 2022 needs six.
     const auto weeks = [](int32_t Year, int16_t Month) {
-        const std::vector<std::string> lines = Lines(RenderMonthText(Year, Month, ComputeMonthSheet(Year, Month), false));
+        const std::vector<std::string> lines = Lines(RenderMonthText(ReaderMonth(ClassicModel(), Year, Month), false));
         return std::count(lines.begin(), lines.end(), "");
     };
     EXPECT_EQ(weeks(2015, 2), 4);
@@ -119,12 +128,16 @@ TEST(MonthTextWeeks, OnlyWeeksHoldingDaysAreShown) {
 }
 
 TEST(MonthTextTitle, ShowsNegativeYearsAsSigned) {
-    const std::string text = RenderMonthText(-44, 3, ComputeMonthSheet(-44, 3), false);
+    const std::string text = RenderMonthText(ReaderMonth(ClassicModel(), -44, 3), false);
     EXPECT_NE(Lines(text)[0].find("-44년 3월"), std::string::npos);
 }
 
-TEST(MonthTextCells, RejectsASheetOfTheWrongSize) {
-    EXPECT_THROW(RenderMonthText(2024, 3, std::vector<SheetCell>(41), false), std::invalid_argument);
+TEST(MonthTextCells, RejectsDaysThatAreNotTheMonths) {
+    MonthFacts month = ReaderMonth(ClassicModel(), 2024, 3);
+    month.Days.pop_back();
+    EXPECT_THROW(RenderMonthText(month, false), std::invalid_argument);
+    month.Month = 13;
+    EXPECT_THROW(RenderMonthText(month, false), std::invalid_argument);
 }
 
 }  // namespace

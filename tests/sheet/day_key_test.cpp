@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "calendar_unit.h"
 #include "month_sheet.h"
 
 namespace velmaro {
@@ -24,7 +25,7 @@ class DayKeyExamples : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(DayKeyExamples, WritesAndReadsTheKey) {
     const KeyCase& Case = GetParam();
     EXPECT_EQ(DayKey(Case.Year, Case.Month, Case.Day), Case.Key);
-    EXPECT_EQ(ReadDayKey(Case.Key), (Date{Case.Year, Case.Month, Case.Day}));
+    EXPECT_EQ(ReadDayKey(Case.Key), (dates::CivilDate{Case.Year, Case.Month, Case.Day}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,8 +50,8 @@ TEST(DayKeyRoundTrip, EveryAcceptedYear) {
         const auto Month = static_cast<int16_t>(1 + Turn % 12);
         const auto Day = static_cast<int16_t>(1 + Turn % 28);
         const auto LastOfFebruary = static_cast<int16_t>(IsLeapYear(Year) ? 29 : 28);
-        for (const Date& Written : {Date{Year, Month, Day}, Date{Year, 2, LastOfFebruary},
-                                    Date{Year, 12, 0}}) {
+        for (const dates::CivilDate& Written : {dates::CivilDate{Year, Month, Day}, dates::CivilDate{Year, 2, LastOfFebruary},
+                                    dates::CivilDate{Year, 12, 0}}) {
             const std::string Key = DayKey(Written.Year, Written.Month, Written.Day);
             if (ReadDayKey(Key) != Written) {
                 ADD_FAILURE() << Key << " does not read back as " << Written.Year << "-"
@@ -76,7 +77,7 @@ TEST(DayKeyRoundTrip, EveryDayOfSomeYears) {
             const int Length = Month == 2 ? Case.FebruaryLength : MonthLengths[Month - 1];
             for (int16_t Day = 0; Day <= Length; ++Day) {
                 const std::string Key = DayKey(Case.Year, Month, Day);
-                EXPECT_EQ(ReadDayKey(Key), (Date{Case.Year, Month, Day})) << Key;
+                EXPECT_EQ(ReadDayKey(Key), (dates::CivilDate{Case.Year, Month, Day})) << Key;
             }
             EXPECT_THROW(DayKey(Case.Year, Month, static_cast<int16_t>(Length + 1)),
                          std::invalid_argument)

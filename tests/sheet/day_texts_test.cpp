@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar_unit.h"
 #include "month_sheet.h"
 #include "sheet_test_util.h"
 
@@ -72,7 +73,7 @@ TEST(DayDetails, LunarEclipseWordAndNegativeNode) {
 }
 
 TEST(DayDetails, NegativeYearFromItsKey) {
-    const Date Day = ReadDayKey("-0044y0315");
+    const dates::CivilDate Day = ReadDayKey("-0044y0315");
     const std::vector<std::string> Lines = DetailLines(Day.Year, Day.Month, Day.Day);
     ASSERT_EQ(Lines.size(), 11u);
     EXPECT_EQ(Lines[2], "양력 -44년 3월 15일 금요일 누");

@@ -12,6 +12,7 @@
 #include "calendar_model.h"
 #include "civil_date.h"
 #include "eclipse_words.h"
+#include "calendar_unit.h"
 #include "month_sheet.h"
 #include "sheet_test_util.h"
 

@@ -64,7 +64,6 @@ public:
     std::vector<LunarMonthSpan> LunarMonths(int32_t LunarYear, int16_t Month, bool Leap) const override {
         return base_.LunarMonths(LunarYear, Month, Leap);
     }
-    bool ShowsHolidays() const override { return base_.ShowsHolidays(); }
     std::optional<std::string> EphemerisVersion() const override { return base_.EphemerisVersion(); }
     std::optional<std::pair<int32_t, int32_t>> OfficialLunarYears() const override {
         return base_.OfficialLunarYears();

@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
         for (const auto& row : velmaro::Form1->DayPanels)
             for (velmaro::toolkit::TPanel* panel : row) {
                 if (panel == nullptr || !panel->Visible() || panel->Hint() == velmaro::InfoCellKey) continue;
-                if (!(velmaro::ReadDayKey(panel->Hint()) == SajuDay)) continue;
+                const velmaro::dates::CivilDate key = velmaro::ReadDayKey(panel->Hint());
+                if (key.Year != SajuDay.Year || key.Month != SajuDay.Month || key.Day != SajuDay.Day) continue;
                 QWidget* cell = velmaro::toolkit::NativeWidget(*panel);
                 QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
                 QApplication::sendEvent(cell, &click);

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,7 +88,10 @@ protected:
     }
 
     toolkit::TPanel* Cell(int Number) const { return Form1->DayPanels[(Number - 1) / 7][(Number - 1) % 7]; }
-    toolkit::TLabel* Line(int Number, int LineNumber) const { return Form1->DayLabels[Number - 1][LineNumber - 1]; }
+    toolkit::TLabel* Line(int Number, int LineNumber) const {
+        const std::vector<toolkit::TLabel*>& Labels = Form1->DayLabels[Number - 1];
+        return static_cast<size_t>(LineNumber) <= Labels.size() ? Labels[LineNumber - 1] : nullptr;
+    }
 
     // A point of a cell that no label covers: near its bottom left corner.
     QPoint FreeArea(int Number) const { return QPoint(3, Cell(Number)->Height() - 3); }
@@ -115,7 +119,8 @@ protected:
             EXPECT_EQ(Panel->Hint(), Content.Key);
             EXPECT_EQ(Panel->Caption(), Content.IsInfo ? "안내" : "");
             const bool Labelled = !Content.IsInfo && (!FirstDrawing || Content.Day != 0);
-            for (int L = 1; L <= 4; ++L) {
+            EXPECT_EQ(Form1->DayLabels[Content.Index - 1].size(), Labelled ? Content.Lines.size() : 0u);
+            for (int L = 1; L <= static_cast<int>(std::max<size_t>(4, Content.Lines.size())); ++L) {
                 toolkit::TLabel* Label = Line(Content.Index, L);
                 if (!Labelled) {
                     EXPECT_EQ(Label, nullptr);

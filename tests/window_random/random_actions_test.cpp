@@ -27,6 +27,7 @@
 #include <random>
 #include <string>
 
+#include "calendar_unit.h"
 #include "model_window_fixture.h"
 #include "native.h"
 #include "random_texts.h"

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "calendar_unit.h"
 #include "month_sheet.h"
 #include "sheet_consistency.h"
 

@@ -1,0 +1,17 @@
+#include "reader_layers.h"
+
+#include "model_option.h"
+
+namespace velmaro::cli {
+
+MarkLayers ReaderLayers(const dates::CivilDate& First, const dates::CivilDate& Last) {
+    return LayersCovering(AllLayers(), First, Last, &HolidaysAvailable);
+}
+
+MonthFacts ReaderMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
+    const dates::CivilDate first{Year, Month, 1};
+    const dates::CivilDate last{Year, Month, static_cast<int16_t>(dates::DaysInMonth(Year, Month))};
+    return ComputeMonthFacts(Model, Year, Month, ReaderLayers(first, last));
+}
+
+}  // namespace velmaro::cli
