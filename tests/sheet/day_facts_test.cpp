@@ -33,7 +33,7 @@ TEST(DayFactsMarks, TheHolidaysOfTheLayersAskedFor) {
         {ClassicModel(), {2024, 2, 10}, {}, {}},
         {PreciseModel(), {2024, 2, 12}, Holidays, {"대체공휴일(설날)"}},
         {PreciseModel(), {2024, 2, 13}, Holidays, {}},
-        {PreciseModel(), {1999, 1, 1}, Holidays, {}},  // before the holiday years
+        {PreciseModel(), {1948, 1, 1}, Holidays, {}},  // before the holiday years
         {ClassicModel(), {-5000, 1, 1}, Holidays, {}},
     };
     for (const auto& Case : Cases) {
@@ -54,7 +54,7 @@ TEST(DayFactsMarks, TheHolidaysOfTheLayersAskedFor) {
 // A year's marks of the holiday layer are the year's holidays, day by day,
 // every name of a day its own mark.
 TEST(DayFactsMarks, AYearsHolidayMarksAreItsHolidays) {
-    for (const int32_t Year : {2000, 2024, 2100}) {
+    for (const int32_t Year : {FirstHolidayYear, 1988, 2000, 2024, 2100}) {
         std::vector<MarkedDay> Marked =
             MarkedDays(MarksBetween(PreciseModel(), {Year, 1, 1}, {Year, 12, 31}, {HolidayLayer}));
         const std::vector<PublicHoliday> Holidays = HolidaysOfYear(Year);
@@ -64,7 +64,7 @@ TEST(DayFactsMarks, AYearsHolidayMarksAreItsHolidays) {
             EXPECT_EQ(MarkNames(Marked[I].Marks), Holidays[I].Names);
         }
     }
-    EXPECT_TRUE(MarksBetween(PreciseModel(), {1990, 1, 1}, {1999, 12, 31}, {HolidayLayer}).empty());
+    EXPECT_TRUE(MarksBetween(PreciseModel(), {1940, 1, 1}, {FirstHolidayYear - 1, 12, 31}, {HolidayLayer}).empty());
 }
 
 // Each day of a month's facts as the sheet counts them on is the day's own:
