@@ -380,7 +380,7 @@ std::string ChartText(const Chart& C, const Birth& B, std::string_view PlaceName
     const int dayStem = C.Day().Stem;
     std::string t;
     t += "model: precise (the four pillars are always computed with the precise model)\n";
-    t += "birth: " + LocalText(C.Instant + C.Clock.ZoneOffset).substr(0, 16) + " wall clock";
+    t += "birth: " + LocalMinuteText(C.Instant + C.Clock.ZoneOffset) + " wall clock";
     if (B.Lunar)
         t += " (lunar " + std::string(B.Leap ? "leap " : "") + std::to_string(B.Year) + "-" + std::to_string(B.Month) +
              "-" + std::to_string(B.Day) + ")";
@@ -448,7 +448,7 @@ std::string ChartText(const Chart& C, const Birth& B, std::string_view PlaceName
     std::snprintf(days, sizeof days, "%.2f", luck.Days());
     t += "luck (大運): " + std::string(luck.Forward ? "forward" : "backward") + ", " + days + " days " +
          (luck.Forward ? "to " : "from ") + std::string(OpeningTermHangul(luck.TermIndex)) + " " +
-         LocalText(luck.Term + C.Clock.ZoneOffset).substr(0, 16) + "; start " + std::to_string(luck.StartYears) +
+         LocalMinuteText(luck.Term + luck.TermOffset) + "; start " + std::to_string(luck.StartYears) +
          " years " + std::to_string(luck.StartMonths) + " months " + std::to_string(luck.StartDays) +
          " days, age " + std::to_string(luck.StartAge) + "\n";
     for (int i = 0; i < 10; ++i)

@@ -274,6 +274,7 @@ Chart FourPillars::Compute(const Birth& B) {
     LuckPillars& luck = chart.Luck;
     luck.Forward = StemIsYang(yearPillar.Stem) == (B.Of == Sex::Male);
     luck.Term = luck.Forward ? chart.NextOpening : chart.MonthOpening;
+    luck.TermOffset = OffsetAt(tz, luck.Term);
     luck.TermIndex = static_cast<int8_t>(luck.Forward ? (month + 1) % 12 : month);
     luck.Seconds = luck.Forward ? chart.NextOpening - utc : utc - chart.MonthOpening;
     // 3 days a year: 259200 s a year, 21600 s a month, 720 s a day.
@@ -330,7 +331,7 @@ Chart FourPillars::Compute(const Birth& B) {
         w.Kind = Kind;
         w.BoundaryLocal = boundary;
         w.BoundaryUtc = utc + (boundary - clock.At);
-        w.Offset = offset;
+        w.Offset = OffsetAt(tz, w.BoundaryUtc);
         const DayHour alternative = DayHourAt(other, B.Zi, epochDay_, epochIndex_);
         w.Alternative[0] = alternative.Day;
         w.Alternative[1] = alternative.Hour;
@@ -344,7 +345,7 @@ Chart FourPillars::Compute(const Birth& B) {
         w.Kind = WarningKind::LateZi;
         w.BoundaryLocal = clock.At - (time - 23 * 3600);
         w.BoundaryUtc = utc - (time - 23 * 3600);
-        w.Offset = offset;
+        w.Offset = OffsetAt(tz, w.BoundaryUtc);
         size_t n = 0;
         for (ZiRule rule : {ZiRule::Split, ZiRule::Jasi, ZiRule::Midnight}) {
             if (rule == B.Zi) continue;
@@ -369,7 +370,7 @@ void AppendTwo(std::string& Out, int64_t V) {
     Out += static_cast<char>('0' + V % 10);
 }
 
-std::string DateTimeText(int64_t T, char Separator) {
+std::string DateTimeText(int64_t T, char Separator, bool Seconds = true) {
     const int64_t days = FloorDiv(T, Day);
     const int64_t time = T - days * Day;
     const CivilDay d = DayOf(days);
@@ -381,8 +382,10 @@ std::string DateTimeText(int64_t T, char Separator) {
     AppendTwo(s, time / 3600);
     s += ':';
     AppendTwo(s, time / 60 % 60);
-    s += ':';
-    AppendTwo(s, time % 60);
+    if (Seconds) {
+        s += ':';
+        AppendTwo(s, time % 60);
+    }
     return s;
 }
 
@@ -408,6 +411,7 @@ std::string ClockWords(ClockKind K) {
 
 std::string IsoUtc(UtcSeconds T) { return DateTimeText(T, 'T') + "Z"; }
 std::string LocalText(LocalSeconds T) { return DateTimeText(T, ' '); }
+std::string LocalMinuteText(LocalSeconds T) { return DateTimeText(T, ' ', false); }
 
 std::string OffsetText(int32_t Seconds) {
     std::string s(Seconds < 0 ? "-" : "+");
@@ -423,23 +427,23 @@ std::string OffsetText(int32_t Seconds) {
 }
 
 std::string WarningText(const Chart& C, const Warning& W) {
-    const std::string wallText = LocalText(C.Instant + C.Clock.ZoneOffset).substr(0, 16);
+    const std::string wallText = LocalMinuteText(C.Instant + C.Clock.ZoneOffset);
     switch (W.Kind) {
         case WarningKind::SkippedTime:
-            return "벽시계 " + wallText + "은 없던 시각입니다: " + LocalText(W.BoundaryLocal).substr(0, 16) +
+            return "벽시계 " + wallText + "은 없던 시각입니다: " + LocalMinuteText(W.BoundaryLocal) +
                    "에 시계가 UTC" + OffsetText(W.Offset) + "에서 UTC" + OffsetText(W.OtherOffset) +
                    "로 바뀌었습니다. 바뀌기 전의 UTC" + OffsetText(W.Offset) + "로 읽었습니다";
         case WarningKind::RepeatedTime: {
             const bool first = W.Offset > W.OtherOffset;
             return "벽시계 " + wallText + "은 두 번 있었습니다 (UTC" + OffsetText(W.Offset) + ", UTC" +
-                   OffsetText(W.OtherOffset) + "; " + LocalText(W.BoundaryLocal).substr(0, 16) +
+                   OffsetText(W.OtherOffset) + "; " + LocalMinuteText(W.BoundaryLocal) +
                    "에 시계를 되돌림). " + (first ? "첫" : "두") + " 번째(UTC" + OffsetText(W.Offset) +
                    ")로 읽었습니다; 다른 쪽은 --fold " + (first ? "second" : "first");
         }
         case WarningKind::NearTerm: {
             const bool after = W.BoundaryUtc <= C.Instant;
             return std::string(OpeningTermHangul(W.Term)) + "(" + std::string(OpeningTermHanja(W.Term)) + ") " +
-                   LocalText(W.BoundaryLocal).substr(0, 16) + " (UTC" + OffsetText(W.Offset) + ", " +
+                   LocalMinuteText(W.BoundaryLocal) + " (UTC" + OffsetText(W.Offset) + ", " +
                    IsoUtc(W.BoundaryUtc) + ")에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") +
                    " 년주와 월주는 " + PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
@@ -449,14 +453,14 @@ std::string WarningText(const Chart& C, const Warning& W) {
             const std::string what = W.Kind == WarningKind::NearHour ? "시지(時支)가 바뀌는 " : "일주가 바뀌는 자정 ";
             return what + ClockWords(C.Clock.Kind) + " " + HourMinute(W.BoundaryLocal) +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
+                                                    :  " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + ")") +
                    "에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") + " 일주와 시주는 " +
                    PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
         case WarningKind::LateZi:
             return ClockWords(C.Clock.Kind) + " 23시(子時)에 태어났습니다" +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + "부터)") +
+                                                    :  " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + "부터)") +
                    ". 이 시간의 규칙은 학파마다 다릅니다: " + std::string(ZiRuleName(C.Zi)) + "(사용) 일주 " +
                    PillarHanja(C.Day()) + " 시주 " + PillarHanja(C.Hour()) + ", " +
                    std::string(ZiRuleName(W.OtherRules[0])) + " 일주 " + PillarHanja(W.Alternative[0]) + " 시주 " +
