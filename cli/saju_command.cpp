@@ -13,7 +13,9 @@
 #include "command.h"
 #include "date_argument.h"
 #include "model_calendar.h"
+#include "birth_text.h"
 #include "model_option.h"
+#include "text.h"
 #include "usage_error.h"
 #include "utf8_text.h"
 
@@ -35,23 +37,15 @@ std::string_view NextWord(std::string_view& Text) {
     return word;
 }
 
-std::string Quoted(std::string_view Text) { return "\"" + std::string(Text) + "\""; }
-
 // "14:30" or "9:05".
 void ParseTime(std::string_view Text, int16_t& Hour, int16_t& Minute) {
-    const size_t colon = Text.find(':');
-    const auto number = [&](std::string_view Part, int16_t& Value) {
-        if (Part.empty() || Part.size() > 2) return false;
-        for (char c : Part)
-            if (c < '0' || c > '9') return false;
-        Value = static_cast<int16_t>(Part.size() == 1 ? Part[0] - '0' : (Part[0] - '0') * 10 + (Part[1] - '0'));
-        return true;
-    };
-    if (colon == std::string_view::npos || !number(Text.substr(0, colon), Hour) ||
-        Text.substr(colon + 1).size() != 2 || !number(Text.substr(colon + 1), Minute))
+    const TimeReading time = ReadWallTime(Text);
+    if (time.Problem == TimeProblem::NotATime)
         throw UsageError("time " + Quoted(Text) + " is not HOUR:MINUTE (14:30, 0:05)");
-    if (Hour > 23 || Minute > 59)
+    if (time.Problem == TimeProblem::NoSuchTime)
         throw UsageError("time " + std::string(Text) + " does not exist: hours are 0-23, minutes 0-59");
+    Hour = time.Hour;
+    Minute = time.Minute;
 }
 
 Sex ParseSex(std::string_view Text) {
@@ -61,8 +55,11 @@ Sex ParseSex(std::string_view Text) {
 }
 
 double ParseLongitude(std::string_view Text) {
+    // A decimal number (the characters checked before the conversion sees them).
     double value = 0;
-    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+    const bool decimal = !Text.empty() && Text.find_first_not_of("0123456789.-eE") == std::string_view::npos;
+    const auto [end, error] = decimal ? std::from_chars(Text.data(), Text.data() + Text.size(), value)
+                                      : std::from_chars_result{Text.data(), std::errc::invalid_argument};
     if (error != std::errc() || end != Text.data() + Text.size() || !std::isfinite(value))
         throw UsageError("longitude " + Quoted(Text) + " is not a number of degrees east (126.98)");
     if (value < -180.0 || value > 180.0)
@@ -74,8 +71,10 @@ double ParseLongitude(std::string_view Text) {
 void ParseYears(std::string_view Text, int32_t& From, int32_t& To) {
     const size_t dash = Text.find('-', 1);
     const auto number = [](std::string_view Part, int32_t& Value) {
+        // Digits, after a minus sign for a year before 1, checked before the conversion.
+        if (!AllDigits(Part.starts_with('-') ? Part.substr(1) : Part)) return false;
         const auto [end, error] = std::from_chars(Part.data(), Part.data() + Part.size(), Value);
-        return !Part.empty() && error == std::errc() && end == Part.data() + Part.size();
+        return error == std::errc() && end == Part.data() + Part.size();
     };
     if (dash == std::string_view::npos || !number(Text.substr(0, dash), From) || !number(Text.substr(dash + 1), To))
         throw UsageError("years " + Quoted(Text) + " are not FROM-TO (2024-2033)");
@@ -623,27 +622,27 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     Birth settings;
     std::string placeName = "서울";
     try {
-        if (!Options.Place.empty()) {
-            if (!Options.Longitude.empty() || !Options.Zone.empty())
+        if (Options.Place) {
+            if (Options.Longitude || Options.Zone)
                 throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
-            const Place* place = PlaceNamed(Options.Place);
+            const Place* place = PlaceNamed(*Options.Place);
             if (place == nullptr) {
                 std::string known;
                 for (const Place& p : Places()) known += (known.empty() ? "" : ", ") + std::string(p.Hangul);
-                throw UsageError("unknown place " + Quoted(Options.Place) + " (known: " + known +
+                throw UsageError("unknown place " + Quoted(*Options.Place) + " (known: " + known +
                                  "; or --longitude and --tz)");
             }
             settings.Longitude = place->Longitude;
             settings.TimeZone = Zone::Named(place->Zone);
             placeName = std::string(place->Hangul);
         } else {
-            if (!Options.Zone.empty() && Options.Longitude.empty())
+            if (Options.Zone && !Options.Longitude)
                 throw UsageError("--tz needs --longitude: the birthplace's longitude sets its mean time");
-            if (!Options.Longitude.empty()) {
-                settings.Longitude = ParseLongitude(Options.Longitude);
-                placeName = "longitude " + Options.Longitude;
+            if (Options.Longitude) {
+                settings.Longitude = ParseLongitude(*Options.Longitude);
+                placeName = "longitude " + *Options.Longitude;
             }
-            settings.TimeZone = Zone::Named(Options.Zone.empty() ? "Asia/Seoul" : Options.Zone);
+            settings.TimeZone = Zone::Named(Options.Zone ? *Options.Zone : "Asia/Seoul");
         }
     } catch (const BirthError& e) {
         throw UsageError(e.what());

@@ -2,6 +2,7 @@
 // read one a line from standard input, always with the precise model.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,9 +23,10 @@ struct SajuOptions {
     std::string Sex;
     bool Lunar = false;
     bool Leap = false;
-    std::string Place;
-    std::string Longitude;
-    std::string Zone;
+    // Not given: Seoul's; given, never empty.
+    std::optional<std::string> Place;
+    std::optional<std::string> Longitude;
+    std::optional<std::string> Zone;
     std::string Clock = "mean";
     std::string Zi = "split";
     std::string Fold = "first";

@@ -9,6 +9,7 @@
 
 #include <date/date.h>
 
+#include "text.h"
 #include "time_zones.h"
 
 namespace velmaro::saju {
@@ -91,7 +92,7 @@ Zone Zone::Named(std::string_view Name) {
     Zone zone;
     zone.handle_ = Zones().Locate(Name.data(), Name.size());
     if (zone.handle_ == nullptr)
-        throw BirthError("unknown time zone \"" + std::string(Name) + "\" (an IANA name such as Asia/Seoul)");
+        throw BirthError("unknown time zone " + Quoted(Name) + " (an IANA name such as Asia/Seoul)");
     return zone;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "application.h"
+#include "birth_text.h"
 #include "calendar_model.h"
 #include "four_pillars.h"
 #include "ini_files.h"
@@ -149,6 +150,7 @@ TSajuForm::TSajuForm(toolkit::TComponent* Owner) : TForm(Owner) {
     WarningsLabel = NewLabel(this, 16, 530);
     WarningsLabel->Font().SetColor(toolkit::RGB(180, 40, 30));
     WarningsLabel->Font().SetHeight(-12);
+    WarningsLabel->SetWrapWidth(880 - 2 * 16);
 
     TimeEdit->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
     for (TComboBox* box : {SexBox, PlaceBox, ZiBox, ClockBox}) box->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
@@ -190,14 +192,16 @@ void TSajuForm::Redraw() {
     saju::Birth birth;
     std::string problem;
     try {
+        // Read as the command line reads it, said in Korean.
         const std::string time = TimeEdit->Text();
-        int hour = -1, minute = -1;
-        char rest = 0;
-        if (std::sscanf(time.c_str(), "%d:%d%c", &hour, &minute, &rest) != 2)
-            throw saju::BirthError("시각은 14:30처럼 적습니다");
+        const saju::TimeReading reading = saju::ReadWallTime(time);
+        if (reading.Problem == saju::TimeProblem::NotATime)
+            throw saju::BirthError("시각은 14:30이나 9:05처럼 시:분으로 적습니다");
+        if (reading.Problem == saju::TimeProblem::NoSuchTime)
+            throw saju::BirthError(time + "은 없는 시각입니다: 시는 0-23, 분은 0-59입니다");
         const saju::Place& place = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
         birth.Year = day_.Year, birth.Month = day_.Month, birth.Day = day_.Day;
-        birth.Hour = static_cast<int16_t>(hour), birth.Minute = static_cast<int16_t>(minute);
+        birth.Hour = reading.Hour, birth.Minute = reading.Minute;
         birth.Of = SexBox->ItemIndex() == 1 ? saju::Sex::Female : saju::Sex::Male;
         birth.Longitude = place.Longitude;
         birth.TimeZone = saju::Zone::Named(place.Zone);
@@ -273,15 +277,7 @@ void TSajuForm::Redraw() {
         luckAges_[i]->SetCaption(std::to_string(luck.Age(i)) + "세 " + std::to_string(luck.Year(i)));
     }
     std::string warnings;
-    for (const saju::Warning& w : chart.WarningList()) {
-        std::string text = saju::WarningText(chart, w);
-        // Lines of about 110 characters.
-        if (text.size() > 120) {
-            const size_t cut = text.find(": ", 60);
-            if (cut != std::string::npos) text.replace(cut, 2, ":\n    ");
-        }
-        warnings += "⚠ " + text + "\n";
-    }
+    for (const saju::Warning& w : chart.WarningList()) warnings += "⚠ " + saju::WarningText(chart, w) + "\n";
     WarningsLabel->SetCaption(warnings);
 }
 

@@ -105,6 +105,18 @@ TEST(SajuCommand, BadInputIsOneLineWithStatusTwo) {
         {"saju", "2024-2-1", "14:30", "--sex", "m", "--lunar", "--leap"},
         {"saju", "2999-05-15", "14:30", "--sex", "m"},
         {"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "2030-2020"},
+        // An empty value (a script's empty variable) is no value, never Seoul's.
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--place", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "127", "--tz", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--tz", "", "--longitude", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--fold", ""},
+        {"saju", "1990-05-15", "7:5", "--sex", "m"},
+        {"saju", "1990-05-15", "23:60", "--sex", "m"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "\xd9\xa1-2"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "+1-2"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "12\xc2\xb7"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "inf"},
     };
     for (const auto& args : cases) {
         const ProcessResult r = RunCli(args);
@@ -116,6 +128,46 @@ TEST(SajuCommand, BadInputIsOneLineWithStatusTwo) {
         RunCli({"saju", "1990-05-15", "14:30", "--sex", "m"}, RunOptions{{"VELMARO_EPHEMERIS_PATH=/nonexistent"}, ""});
     EXPECT_EQ(missing.ExitStatus, 2);
     EXPECT_EQ(LineCount(missing.Err), 1u) << missing.Err;
+}
+
+TEST(SajuCommand, MessagesQuoteTheBytesOfAnOptionAsEveryCommandDoes) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Quoted;
+    } cases[] = {
+        {{"saju", "1990-05-15", "14:30", "--sex", "\x1b[31m"}, "\"\\x1b[31m\""},
+        {{"saju", "1990-05-15", "\x1b:00", "--sex", "m"}, "\"\\x1b:00\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--place", "\x1b]0;x\x07"}, "\"\\x1b]0;x\\x07\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "1", "--tz", "\x1b"}, "\"\\x1b\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "\x1b"}, "\"\\x1b\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "\x01-2"}, "\"\\x01-2\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--clock", "\x1b"}, "\"\\x1b\""},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunCli(c.Args);
+        EXPECT_EQ(r.ExitStatus, 2) << r.Err;
+        EXPECT_NE(r.Err.find(c.Quoted), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find('\x1b'), std::string::npos) << r.Err;
+    }
+    // The same quoting as day's.
+    const ProcessResult day = RunCli({"day", "\x1b"});
+    EXPECT_NE(day.Err.find("\"\\x1b\""), std::string::npos) << day.Err;
+}
+
+TEST(SajuCommand, TimesAreWrittenWholeWhateverTheYearsDigits) {
+    struct Case {
+        const char* Date;
+        const char* Birth;
+    } cases[] = {
+        {"-2998-01-01", "birth: -2998-01-01 12:00 wall clock"},
+        {"100-01-01", "birth: 100-01-01 12:00 wall clock"},
+        {"1990-05-15", "birth: 1990-05-15 12:00 wall clock"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunCli({"saju", c.Date, "12:00", "--sex", "m"});
+        ASSERT_EQ(r.ExitStatus, 0) << r.Err;
+        EXPECT_NE(r.Out.find(std::string(c.Birth) + ","), std::string::npos) << r.Out;
+    }
 }
 
 TEST(SajuCommand, ManyBirthsALineEachErrorsPerLine) {
