@@ -399,15 +399,6 @@ std::string HourMinute(LocalSeconds T) {
     return s;
 }
 
-std::string ClockWords(ClockKind K) {
-    switch (K) {
-        case ClockKind::Mean: return "평균태양시";
-        case ClockKind::Apparent: return "진태양시";
-        case ClockKind::Wall: return "벽시계";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string IsoUtc(UtcSeconds T) { return DateTimeText(T, 'T') + "Z"; }
@@ -452,14 +443,14 @@ std::string WarningText(const Chart& C, const Warning& W) {
         case WarningKind::NearMidnight: {
             const bool after = W.BoundaryLocal <= C.Clock.At;
             const std::string what = W.Kind == WarningKind::NearHour ? "시지(時支)가 바뀌는 " : "일주가 바뀌는 자정 ";
-            return what + ClockWords(C.Clock.Kind) + " " + HourMinute(W.BoundaryLocal) +
+            return what + std::string(ClockHangul(C.Clock.Kind)) + " " + HourMinute(W.BoundaryLocal) +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
                                                     :  " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + ")") +
                    "에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") + " 일주와 시주는 " +
                    PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
         case WarningKind::LateZi:
-            return ClockWords(C.Clock.Kind) + " 23시(子時)에 태어났습니다" +
+            return std::string(ClockHangul(C.Clock.Kind)) + " 23시(子時)에 태어났습니다" +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
                                                     :  " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + "부터)") +
                    ". 이 시간의 규칙은 학파마다 다릅니다: " + std::string(ZiRuleName(C.Zi)) + "(사용) 일주 " +

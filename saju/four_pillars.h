@@ -254,6 +254,10 @@ enum class Fold : uint8_t { First, Second };
 
 std::string_view ClockName(ClockKind K);  // mean, apparent, wall
 std::string_view ZiRuleName(ZiRule R);    // split, jasi, midnight
+// The same in Korean words, as a 만세력 prints them.
+std::string_view ClockHangul(ClockKind K);  // 평균태양시, 진태양시, 벽시계
+std::string_view ZiRuleHangul(ZiRule R);    // 야자시, 자시, 자정
+std::string_view SexHangul(Sex S);          // 남, 여
 std::optional<ClockKind> ClockNamed(std::string_view Name);
 std::optional<ZiRule> ZiRuleNamed(std::string_view Name);
 

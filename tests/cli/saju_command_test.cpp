@@ -85,7 +85,23 @@ TEST(SajuCommand, TextChartSaysPreciseAndShowsTheFourColumns) {
     EXPECT_NE(r.Out.find("precise"), std::string::npos);
     EXPECT_NE(r.Out.find("時柱 시주"), std::string::npos);
     EXPECT_NE(r.Out.find("辛丑 신축"), std::string::npos);
-    EXPECT_NE(r.Out.find("warning: 입춘(立春) 2021-02-03 23:59"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("주의: 입춘(立春) 2021-02-03 23:59"), std::string::npos) << r.Out;
+}
+
+TEST(SajuCommand, TheTextChartSpeaksKoreanAsAManseryeokPrintsIt) {
+    // 1990-05-15 14:30, a woman: backward, 3 years 1 month 24 days.
+    const ProcessResult r = RunCli({"saju", "1990-05-15", "14:30", "--sex", "f", "--years", "2024-2025"});
+    ASSERT_EQ(r.ExitStatus, 0) << r.Err;
+    for (const char* words :
+         {"\n간지    癸未 계미   庚辰 경진   辛巳 신사   庚午 경오\n", "\n천간    水- 傷官    金+ 日干", "\n지지    土- 正印",
+          "\n지장간  丁乙己      乙癸戊      戊庚丙      丙己丁\n", "\n12운성  冠帶", "\n오행: 木 0 火 2 土 2 金 3 水 1\n",
+          "\n공망(空亡): 申酉\n", "\n대운(大運): 역행, 대운수 3 (3년 1개월 24일), 입하 1990-05-06 03:35부터 9.45일\n",
+          "  3세 1993 庚辰", "\n세운(歲運):\n  2024 甲辰 偏財 偏印\n", "출생: 1990-05-15 14:30 벽시계, 여, 서울\n",
+          "시계: 평균태양시 1990-05-15 13:57:55", "자시 규칙: 야자시\n"})
+        EXPECT_NE(r.Out.find(words), std::string::npos) << words << "\n" << r.Out;
+    for (const char* english : {"pillar", "stem", "branch", "hidden", "stage", "luck", "years", "months", "days",
+                                "elements", "void", "warning", "female", "wall clock", "forward", "backward"})
+        EXPECT_EQ(r.Out.find(english), std::string::npos) << english << "\n" << r.Out;
 }
 
 TEST(SajuCommand, BadInputIsOneLineWithStatusTwo) {
@@ -159,9 +175,9 @@ TEST(SajuCommand, TimesAreWrittenWholeWhateverTheYearsDigits) {
         const char* Date;
         const char* Birth;
     } cases[] = {
-        {"-2998-01-01", "birth: -2998-01-01 12:00 wall clock"},
-        {"100-01-01", "birth: 100-01-01 12:00 wall clock"},
-        {"1990-05-15", "birth: 1990-05-15 12:00 wall clock"},
+        {"-2998-01-01", "출생: -2998-01-01 12:00 벽시계"},
+        {"100-01-01", "출생: 100-01-01 12:00 벽시계"},
+        {"1990-05-15", "출생: 1990-05-15 12:00 벽시계"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunCli({"saju", c.Date, "12:00", "--sex", "m"});
@@ -181,6 +197,18 @@ TEST(SajuCommand, ManyBirthsALineEachErrorsPerLine) {
     EXPECT_NE(r.Out.find("nonsense\terror: "), std::string::npos);
     EXPECT_NE(r.Out.find("없던 시각"), std::string::npos);
     EXPECT_NE(r.Out.find("2999-01-01 00:00 m\terror: "), std::string::npos);
+    // The options apply to every line, --years too.
+    const ProcessResult years = RunCli({"saju", "--years", "2024-2025"}, RunOptions{{}, "1990-05-15 14:30 f\n"});
+    EXPECT_EQ(years.ExitStatus, 0) << years.Err;
+    EXPECT_NE(years.Out.find("\t2024 甲辰 偏財 偏印, 2025 乙巳 正財 偏官\n"), std::string::npos) << years.Out;
+    const ProcessResult yearsJson =
+        RunCli({"saju", "--json", "--years", "2024-2025"}, RunOptions{{}, "1990-05-15 14:30 f\n"});
+    EXPECT_EQ(yearsJson.ExitStatus, 0) << yearsJson.Err;
+    const ProcessResult single = RunCli({"saju", "1990-05-15", "14:30", "--sex", "f", "--json", "--years", "2024-2025"});
+    Json fromLine = Json::parse(yearsJson.Out);
+    EXPECT_EQ(fromLine["input"], "1990-05-15 14:30 f");
+    fromLine.erase("input");
+    EXPECT_EQ(fromLine, Json::parse(single.Out));
     const ProcessResult json = RunCli({"saju", "--json", "--lunar"}, RunOptions{{}, "2020-4-1 12:00 m leap\n"});
     EXPECT_EQ(json.ExitStatus, 0) << json.Out;
     const Json j = Json::parse(json.Out);

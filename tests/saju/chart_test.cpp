@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar_model.h"
+#include "chart_facts.h"
 #include "four_pillars.h"
 #include "model_calendar.h"
 
@@ -248,6 +249,40 @@ TEST_F(Charts, BadBirthsSayWhatIsWrong) {
     b = base, b.Year = 2999;
     EXPECT_THROW(pillars.Compute(b), ChartRangeError);
     EXPECT_THROW(Zone::Named("Mars/Olympus_Mons"), BirthError);
+}
+
+TEST_F(Charts, TheChartsFactsAreTheChartsRelations) {
+    Birth b;
+    b.Year = 2021, b.Month = 2, b.Day = 3, b.Hour = 23, b.Minute = 59, b.Of = Sex::Female;
+    const Chart chart = pillars.Compute(b);
+    const ChartFacts facts = FactsOf(chart, b, "서울", 2024, 2026);
+    const int dayStem = chart.Day().Stem;
+    int total = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const PillarFacts& p = facts.Pillars[i];
+        EXPECT_EQ(p.Of, chart.Pillars[i]);
+        EXPECT_EQ(p.Stem.God.has_value(), i != 2);  // the day stem is 日干
+        if (p.Stem.God) {
+            EXPECT_EQ(*p.Stem.God, TenGodOf(dayStem, p.Of.Stem));
+        }
+        const HiddenStems h = HiddenStemsOf(p.Of.Branch);
+        EXPECT_EQ(p.Branch.HiddenCount, h.Middle < 0 ? 2 : 3);
+        EXPECT_EQ(p.Branch.Hidden[static_cast<size_t>(p.Branch.HiddenCount - 1)].Stem, h.Principal);
+        EXPECT_EQ(p.Branch.God, TenGodOf(dayStem, h.Principal));
+        EXPECT_EQ(p.Branch.Stage, TwelveStage(dayStem, p.Of.Branch));
+    }
+    for (int n : facts.Elements) total += n;
+    EXPECT_EQ(total, 8);
+    ASSERT_EQ(facts.Years.size(), 3u);
+    EXPECT_EQ(PillarHanja(facts.Years[0].Of), "甲辰");
+    EXPECT_EQ(facts.Years[2].Year, 2026);
+    ASSERT_EQ(facts.Warnings.size(), static_cast<size_t>(chart.WarningCount));
+    ASSERT_FALSE(facts.Warnings.empty());  // 입춘 within the minute
+    EXPECT_EQ(facts.Warnings[0], WarningText(chart, chart.Warnings[0]));
+    EXPECT_TRUE(FactsOf(chart, b, "서울").Years.empty());
+    EXPECT_EQ(LuckStartHangul(chart.Luck), std::to_string(chart.Luck.StartYears) + "년 " +
+                                               std::to_string(chart.Luck.StartMonths) + "개월 " +
+                                               std::to_string(chart.Luck.StartDays) + "일");
 }
 
 TEST_F(Charts, ResultsDoNotDependOnWhatCameBefore) {
