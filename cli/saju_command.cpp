@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -193,6 +194,16 @@ public:
         Put('"');
     }
     void Number(int64_t Value) { at_ = WriteNumber(at_, Value); }
+    // [Y,M,D], [h,m,s]: numbers in brackets.
+    void Numbers(std::initializer_list<int64_t> Values) {
+        char separator = '[';
+        for (const int64_t v : Values) {
+            Put(separator);
+            Number(v);
+            separator = ',';
+        }
+        Put(']');
+    }
     // Four decimals, as printf's %.4f writes them.
     void Fixed4(double Value) {
         const auto [end, error] = std::to_chars(at_, at_ + 64, Value, std::chars_format::fixed, 4);
@@ -288,17 +299,11 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
         AppendJsonString(Out, *Input);
     }
     JsonPiece j;
-    j.Put(",\"birth\":{\"date\":[");
-    j.Number(c.Date.Year);
+    j.Put(",\"birth\":{\"date\":");
+    j.Numbers({c.Date.Year, c.Date.Month, c.Date.Day});
+    j.Put(",\"time\":");
+    j.Numbers({c.WallHour, c.WallMinute});
     j.Put(',');
-    j.Number(c.Date.Month);
-    j.Put(',');
-    j.Number(c.Date.Day);
-    j.Put("],\"time\":[");
-    j.Number(c.WallHour);
-    j.Put(',');
-    j.Number(c.WallMinute);
-    j.Put("],");
     if (b.Lunar) {
         j.Put("\"lunar\":{\"year\":");
         j.Number(b.Year);
@@ -333,19 +338,11 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
         const int64_t days = c.Clock.At >= 0 ? c.Clock.At / 86400 : (c.Clock.At - 86399) / 86400;
         const int64_t time = c.Clock.At - days * 86400;
         const CivilDay date = CivilOf(days);
-        j.Put(",\"date\":[");
-        j.Number(date.Year);
-        j.Put(',');
-        j.Number(date.Month);
-        j.Put(',');
-        j.Number(date.Day);
-        j.Put("],\"time\":[");
-        j.Number(time / 3600);
-        j.Put(',');
-        j.Number(time / 60 % 60);
-        j.Put(',');
-        j.Number(time % 60);
-        j.Put("],\"offsets\":{\"zone\":");
+        j.Put(",\"date\":");
+        j.Numbers({date.Year, date.Month, date.Day});
+        j.Put(",\"time\":");
+        j.Numbers({time / 3600, time / 60 % 60, time % 60});
+        j.Put(",\"offsets\":{\"zone\":");
         j.Number(c.Clock.ZoneOffset);
         j.Put(",\"longitude\":");
         j.Number(c.Clock.LongitudeOffset);
