@@ -14,12 +14,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "birth_text.h"
 #include "calendar_model.h"
 #include "chart_facts.h"
 #include "command.h"
 #include "date_argument.h"
 #include "model_calendar.h"
-#include "birth_text.h"
 #include "model_option.h"
 #include "text.h"
 #include "usage_error.h"
