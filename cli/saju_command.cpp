@@ -630,7 +630,8 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
                                leap = NextWord(text);
         if (sex.empty() || !WithoutBlanks(text).empty() || (!leap.empty() && (!lunar_ || leap != "leap")))
             throw UsageError(std::string("a birth line is DATE TIME SEX") + (lunar_ ? " [leap]" : "") +
-                             " (1990-05-15 14:30 m)");
+                             " (1990-05-15 14:30 m)" +
+                             (sex.starts_with("--") ? "; options go on the command line, for every line" : ""));
         ReadDate(date, lunar_, !leap.empty(), b);
         ParseTime(time, b.Hour, b.Minute);
         b.Of = ParseSex(sex);

@@ -197,6 +197,12 @@ TEST(SajuCommand, ManyBirthsALineEachErrorsPerLine) {
     EXPECT_NE(r.Out.find("nonsense\terror: "), std::string::npos);
     EXPECT_NE(r.Out.find("없던 시각"), std::string::npos);
     EXPECT_NE(r.Out.find("2999-01-01 00:00 m\terror: "), std::string::npos);
+    // The natural guess of an option in the line is answered with the line's form.
+    const ProcessResult guess = RunCli({"saju"}, RunOptions{{}, "1990-05-15 14:30 --sex f\n"});
+    EXPECT_EQ(guess.ExitStatus, 1);
+    EXPECT_NE(guess.Out.find("\terror: a birth line is DATE TIME SEX (1990-05-15 14:30 m); options go on the command line"),
+              std::string::npos)
+        << guess.Out;
     // The options apply to every line, --years too.
     const ProcessResult years = RunCli({"saju", "--years", "2024-2025"}, RunOptions{{}, "1990-05-15 14:30 f\n"});
     EXPECT_EQ(years.ExitStatus, 0) << years.Err;
