@@ -240,6 +240,16 @@ Chart FourPillars::Compute(const Birth& B) {
     }
     const UtcSeconds utc = wall - offset;
     chart.Instant = utc;
+    // The wall clock's offset at another instant (a boundary, a term): that
+    // of a period the reading fell in when it holds the instant, as it
+    // nearly always does (Korea's clock changed a dozen times in a century).
+    const auto wallOffsetAt = [&](UtcSeconds T) {
+        for (const VelmaroZonePeriod* p : {&info.First, &info.Second}) {
+            if (p == &info.Second && info.Result == VelmaroWallUnique) break;
+            if (T >= p->Begin && T < p->End) return p->OffsetSeconds;
+        }
+        return OffsetAt(tz, T);
+    };
 
     // Year and month at the real instant.
     int32_t solarYear = chart.Date.Year;
@@ -275,7 +285,7 @@ Chart FourPillars::Compute(const Birth& B) {
     LuckPillars& luck = chart.Luck;
     luck.Forward = StemIsYang(yearPillar.Stem) == (B.Of == Sex::Male);
     luck.Term = luck.Forward ? chart.NextOpening : chart.MonthOpening;
-    luck.TermOffset = OffsetAt(tz, luck.Term);
+    luck.TermOffset = wallOffsetAt(luck.Term);
     luck.TermIndex = static_cast<int8_t>(luck.Forward ? (month + 1) % 12 : month);
     luck.Seconds = luck.Forward ? chart.NextOpening - utc : utc - chart.MonthOpening;
     // 3 days a year: 259200 s a year, 21600 s a month, 720 s a day.
@@ -302,7 +312,7 @@ Chart FourPillars::Compute(const Birth& B) {
         const bool after = utc - chart.MonthOpening <= TenMinutes;  // just after the month's opening
         w.Term = static_cast<int8_t>(after ? month : (month + 1) % 12);
         w.BoundaryUtc = after ? chart.MonthOpening : chart.NextOpening;
-        w.Offset = OffsetAt(tz, w.BoundaryUtc);
+        w.Offset = wallOffsetAt(w.BoundaryUtc);
         w.BoundaryLocal = w.BoundaryUtc + w.Offset;
         int32_t otherYear = solarYear;
         int otherMonth = after ? month - 1 : month + 1;
@@ -332,7 +342,7 @@ Chart FourPillars::Compute(const Birth& B) {
         w.Kind = Kind;
         w.BoundaryLocal = boundary;
         w.BoundaryUtc = utc + (boundary - clock.At);
-        w.Offset = OffsetAt(tz, w.BoundaryUtc);
+        w.Offset = wallOffsetAt(w.BoundaryUtc);
         const DayHour alternative = DayHourAt(other, B.Zi, epochDay_, epochIndex_);
         w.Alternative[0] = alternative.Day;
         w.Alternative[1] = alternative.Hour;
@@ -346,7 +356,7 @@ Chart FourPillars::Compute(const Birth& B) {
         w.Kind = WarningKind::LateZi;
         w.BoundaryLocal = clock.At - (time - 23 * 3600);
         w.BoundaryUtc = utc - (time - 23 * 3600);
-        w.Offset = OffsetAt(tz, w.BoundaryUtc);
+        w.Offset = wallOffsetAt(w.BoundaryUtc);
         size_t n = 0;
         for (ZiRule rule : {ZiRule::Split, ZiRule::Jasi, ZiRule::Midnight}) {
             if (rule == B.Zi) continue;
