@@ -209,6 +209,21 @@ public:
         const auto [end, error] = std::to_chars(at_, at_ + 64, Value, std::chars_format::fixed, 4);
         if (error == std::errc()) at_ = end;
     }
+    // Seconds as days to four decimals, as Fixed4(Seconds / 86400.0) writes
+    // them: from the exact quotient, rounded to the nearest ten-thousandth,
+    // unless it lies just halfway, where the double's own rounding decides.
+    void Days4(int64_t Seconds) {
+        // Seconds / 86400 in ten-thousandths is Seconds * 25 / 216.
+        if (Seconds < 0 || Seconds > (int64_t{1} << 40) || Seconds * 25 % 216 == 108) {
+            Fixed4(static_cast<double>(Seconds) / 86400.0);
+            return;
+        }
+        const int64_t scaled = Seconds * 25 / 216 + (Seconds * 25 % 216 > 108);
+        at_ = WriteNumber(at_, scaled / 10000);
+        *at_++ = '.';
+        const int64_t fraction = scaled % 10000;
+        for (int64_t unit = 1000; unit > 0; unit /= 10) *at_++ = static_cast<char>('0' + fraction / unit % 10);
+    }
     void IsoUtc(UtcSeconds T) { at_ = WriteIsoUtc(at_, T); }
     void AppendTo(std::string& Out) {
         Out.append(text_, static_cast<size_t>(at_ - text_));
@@ -377,7 +392,7 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
     const LuckPillars& luck = c.Luck;
     j.Quoted(luck.Forward ? "forward" : "backward");
     j.Put(",\"days\":");
-    j.Fixed4(luck.Days());
+    j.Days4(luck.Seconds);
     j.Put(",\"term\":{\"name\":");
     j.Quoted(OpeningTermHangul(luck.TermIndex));
     j.Put(",\"instant_utc\":\"");
@@ -635,14 +650,14 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
         ReadDate(date, lunar_, !leap.empty(), b);
         ParseTime(time, b.Hour, b.Minute);
         b.Of = ParseSex(sex);
-        // (A batch line's answer does not name the place: all lines share it.)
-        const ChartFacts facts = FactsOf(pillars_.Compute(b), b, {}, from_, to_);
+        const Chart chart = pillars_.Compute(b);
         if (json_) {
             // The line is UTF-8 and not cut here: its text is the input as given.
-            AppendChartJson(Out, facts, Line.Text);
+            // (A batch line's answer does not name the place: all lines share it.)
+            AppendChartJson(Out, FactsOf(chart, b, {}, from_, to_), Line.Text);
             Out += '\n';
         } else {
-            const Chart& chart = facts.Of;
+            // A summary of the chart, straight from it.
             Begin(Line, Out);
             for (size_t i = 0; i < 4; ++i) {
                 if (i > 0) Out += ' ';
@@ -658,15 +673,14 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
                 AppendPillar(Out, chart.Luck.Pillars[i]);
             }
             Out += '\t';
-            for (size_t i = 0; i < facts.Warnings.size(); ++i) {
-                if (i > 0) Out += " | ";
-                Out += facts.Warnings[i];
+            for (const Warning& w : chart.WarningList()) {
+                if (&w != chart.WarningList().data()) Out += " | ";
+                Out += WarningText(chart, w);
             }
             // With --years, their pillars and ten gods: "2024 甲辰 偏財 正財, 2025 ...".
-            if (!facts.Years.empty()) Out += '\t';
-            for (size_t i = 0; i < facts.Years.size(); ++i) {
-                const YearFacts& y = facts.Years[i];
-                if (i > 0) Out += ", ";
+            for (int32_t year = from_; year <= to_; ++year) {
+                const YearFacts y = YearFactsOf(year, chart.Day().Stem);
+                Out += year == from_ ? "\t" : ", ";
                 AppendNumber(Out, y.Year);
                 Out += ' ';
                 AppendPillar(Out, y.Of);

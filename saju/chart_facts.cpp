@@ -39,6 +39,11 @@ const PillarFacts& PillarFactsOf(Pillar P, int DayStem, bool IsDay) {
     return table[static_cast<size_t>((DayStem * 60 + P.Index()) * 2 + IsDay)];
 }
 
+YearFacts YearFactsOf(int32_t Year, int DayStem) {
+    const Pillar p = YearPillar(Year);
+    return {Year, p, TenGodOf(DayStem, p.Stem), TenGodOf(DayStem, HiddenStemsOf(p.Branch).Principal)};
+}
+
 ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear, int32_t ToYear) {
     ChartFacts f;
     f.Of = C;
@@ -49,10 +54,7 @@ ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, in
     f.Elements = ElementCounts(C);
     f.Void = VoidBranches(C.Day());
     if (FromYear <= ToYear) f.Years.reserve(static_cast<size_t>(ToYear - FromYear + 1));
-    for (int32_t y = FromYear; y <= ToYear; ++y) {
-        const Pillar p = YearPillar(y);
-        f.Years.push_back({y, p, TenGodOf(dayStem, p.Stem), TenGodOf(dayStem, HiddenStemsOf(p.Branch).Principal)});
-    }
+    for (int32_t y = FromYear; y <= ToYear; ++y) f.Years.push_back(YearFactsOf(y, dayStem));
     for (const Warning& w : C.WarningList()) f.Warnings.push_back(WarningText(C, w));
     return f;
 }

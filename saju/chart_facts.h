@@ -77,6 +77,9 @@ struct ChartFacts {
 // pillar, whose stem has no ten god).
 const PillarFacts& PillarFactsOf(Pillar P, int DayStem, bool IsDay);
 
+// The year pillar of Year against a day stem.
+YearFacts YearFactsOf(int32_t Year, int DayStem);
+
 // The facts of a chart computed from Born, with the year pillars of
 // FromYear to ToYear (none when FromYear > ToYear).
 ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear = 1,
