@@ -176,6 +176,11 @@ public:
         at_ += N - 1;
     }
     void Put(char C) { *at_++ = C; }
+    // A pillar's details (below 600 bytes).
+    void Put(const std::string& Details) {
+        std::memcpy(at_, Details.data(), std::min(Details.size(), size_t{600}));
+        at_ += std::min(Details.size(), size_t{600});
+    }
     // Short text: the names of the tables, an offset, a zone (the IANA
     // database's longest name has 32 bytes; a longer one is cut at 64).
     void Put(std::string_view Text) {
@@ -231,8 +236,9 @@ public:
     }
 
 private:
-    // The longest piece with every text at its bound: well below this.
-    char text_[2048];
+    // The longest piece (from "birth" to "luck", four details of at most 600
+    // bytes and every text at its bound) is well below this.
+    char text_[8192];
     char* at_ = text_;
 };
 
@@ -368,14 +374,12 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
     j.Put("\"zi\":");
     j.Quoted(ZiRuleName(c.Zi));
     j.Put(",\"details\":{");
-    j.AppendTo(Out);
     const int dayStem = F.Day().Of.Stem;
     for (size_t i = 0; i < 4; ++i) {
-        if (i > 0) Out += ',';
-        Out += '"';
-        Out += PillarKeys[i];
-        Out += "\":";
-        Out += PillarDetailsJson(F.Pillars[i].Of, dayStem, i == 2);
+        if (i > 0) j.Put(',');
+        j.Quoted(PillarKeys[i]);
+        j.Put(':');
+        j.Put(PillarDetailsJson(F.Pillars[i].Of, dayStem, i == 2));
     }
     j.Put("},\"elements\":{");
     for (size_t e = 0; e < 5; ++e) {
