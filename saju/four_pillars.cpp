@@ -455,14 +455,14 @@ std::string WarningText(const Chart& C, const Warning& W) {
             const std::string what = W.Kind == WarningKind::NearHour ? "시지(時支)가 바뀌는 " : "일주가 바뀌는 자정 ";
             return what + std::string(ClockHangul(C.Clock.Kind)) + " " + HourMinute(W.BoundaryLocal) +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    :  " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + ")") +
+                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + ")") +
                    "에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") + " 일주와 시주는 " +
                    PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
         case WarningKind::LateZi:
             return std::string(ClockHangul(C.Clock.Kind)) + " 23시(子時)에 태어났습니다" +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    :  " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + "부터)") +
+                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + "부터)") +
                    ". 이 시간의 규칙은 학파마다 다릅니다: " + std::string(ZiRuleName(C.Zi)) + "(사용) 일주 " +
                    PillarHanja(C.Day()) + " 시주 " + PillarHanja(C.Hour()) + ", " +
                    std::string(ZiRuleName(W.OtherRules[0])) + " 일주 " + PillarHanja(W.Alternative[0]) + " 시주 " +
