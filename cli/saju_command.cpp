@@ -166,6 +166,19 @@ bool IsPlainAscii(std::string_view Text) {
     return true;
 }
 
+// The digits of Value at At; returns their end. Below 10,000 (a date, an
+// age, a count: nearly all of a chart's numbers) written in place, the rest
+// by the general writer.
+[[gnu::noinline]] char* WriteDecimal(char* At, int64_t Value) {
+    if (Value < 0 || Value >= 10000) return WriteNumber(At, Value);
+    const auto v = static_cast<unsigned>(Value);
+    const size_t length = 1 + (v >= 10) + (v >= 100) + (v >= 1000);
+    const char digits[4] = {static_cast<char>('0' + v / 1000), static_cast<char>('0' + v / 100 % 10),
+                            static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+    for (size_t i = 0; i < length; ++i) At[i] = digits[4 - length + i];
+    return At + length;
+}
+
 // The fixed-size parts of the chart's JSON are written into a buffer of a
 // known bound and appended at once.
 class JsonPiece {
@@ -198,7 +211,7 @@ public:
         Put(BranchHanja(P.Branch));
         Put('"');
     }
-    void Number(int64_t Value) { at_ = WriteNumber(at_, Value); }
+    void Number(int64_t Value) { at_ = WriteDecimal(at_, Value); }
     // [Y,M,D], [h,m,s]: numbers in brackets.
     void Numbers(std::initializer_list<int64_t> Values) {
         char separator = '[';
