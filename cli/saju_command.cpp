@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -166,16 +167,20 @@ bool IsPlainAscii(std::string_view Text) {
     return true;
 }
 
-// The digits of Value at At; returns their end. Below 10,000 (a date, an
-// age, a count: nearly all of a chart's numbers) written in place, the rest
-// by the general writer.
+// The digits of Value at At (room for 20); returns their end. Below 10,000
+// (a date, an age, a count: nearly all of a chart's numbers) written in
+// place, the rest (and all on a big-endian machine) by the general writer.
 [[gnu::noinline]] char* WriteDecimal(char* At, int64_t Value) {
     if (Value < 0 || Value >= 10000) return WriteNumber(At, Value);
-    const auto v = static_cast<unsigned>(Value);
-    const size_t length = 1 + (v >= 10) + (v >= 100) + (v >= 1000);
-    const char digits[4] = {static_cast<char>('0' + v / 1000), static_cast<char>('0' + v / 100 % 10),
-                            static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
-    for (size_t i = 0; i < length; ++i) At[i] = digits[4 - length + i];
+    // Four digits with their leading zeros as one word, first digit in the
+    // lowest byte, shifted past the zeros and stored whole (At has room; the
+    // bytes past the number are written over next).
+    const auto v = static_cast<uint32_t>(Value);
+    const unsigned length = 1 + (v >= 10) + (v >= 100) + (v >= 1000);
+    if constexpr (std::endian::native != std::endian::little) return WriteNumber(At, Value);
+    const uint32_t word = (v / 1000) | (v / 100 % 10) << 8 | (v / 10 % 10) << 16 | (v % 10) << 24;
+    const uint32_t shown = (word | 0x30303030u) >> (8 * (4 - length));
+    std::memcpy(At, &shown, 4);
     return At + length;
 }
 
