@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times velmaro-cli saju as a whole process: 1,000,000 random births of
 # 1900-2050 (DATE TIME SEX, the same on every run) piped through it.
-# Goal: more than 300,000 lines a second (plain output).
+# Goals: more than 300,000 lines a second (plain output); --json within twice
+# the plain run's time.
 #
 #   bench/saju_end_to_end.sh [VELMARO_CLI] [LINES]
 set -euo pipefail

@@ -1,20 +1,29 @@
 #include "saju_command.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "batch_server.h"
+#include "birth_text.h"
 #include "calendar_model.h"
+#include "chart_facts.h"
 #include "command.h"
 #include "date_argument.h"
 #include "model_calendar.h"
 #include "model_option.h"
+#include "text.h"
 #include "usage_error.h"
 #include "utf8_text.h"
 
@@ -37,23 +46,15 @@ std::string_view NextWord(std::string_view& Text) {
     return word;
 }
 
-std::string Quoted(std::string_view Text) { return "\"" + std::string(Text) + "\""; }
-
 // "14:30" or "9:05".
 void ParseTime(std::string_view Text, int16_t& Hour, int16_t& Minute) {
-    const size_t colon = Text.find(':');
-    const auto number = [&](std::string_view Part, int16_t& Value) {
-        if (Part.empty() || Part.size() > 2) return false;
-        for (char c : Part)
-            if (c < '0' || c > '9') return false;
-        Value = static_cast<int16_t>(Part.size() == 1 ? Part[0] - '0' : (Part[0] - '0') * 10 + (Part[1] - '0'));
-        return true;
-    };
-    if (colon == std::string_view::npos || !number(Text.substr(0, colon), Hour) ||
-        Text.substr(colon + 1).size() != 2 || !number(Text.substr(colon + 1), Minute))
+    const TimeReading time = ReadWallTime(Text);
+    if (time.Problem == TimeProblem::NotATime)
         throw UsageError("time " + Quoted(Text) + " is not HOUR:MINUTE (14:30, 0:05)");
-    if (Hour > 23 || Minute > 59)
+    if (time.Problem == TimeProblem::NoSuchTime)
         throw UsageError("time " + std::string(Text) + " does not exist: hours are 0-23, minutes 0-59");
+    Hour = time.Hour;
+    Minute = time.Minute;
 }
 
 Sex ParseSex(std::string_view Text) {
@@ -63,8 +64,11 @@ Sex ParseSex(std::string_view Text) {
 }
 
 double ParseLongitude(std::string_view Text) {
+    // A decimal number (the characters checked before the conversion sees them).
     double value = 0;
-    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+    const bool decimal = !Text.empty() && Text.find_first_not_of("0123456789.-eE") == std::string_view::npos;
+    const auto [end, error] = decimal ? std::from_chars(Text.data(), Text.data() + Text.size(), value)
+                                      : std::from_chars_result{Text.data(), std::errc::invalid_argument};
     if (error != std::errc() || end != Text.data() + Text.size() || !std::isfinite(value))
         throw UsageError("longitude " + Quoted(Text) + " is not a number of degrees east (126.98)");
     if (value < -180.0 || value > 180.0)
@@ -76,8 +80,10 @@ double ParseLongitude(std::string_view Text) {
 void ParseYears(std::string_view Text, int32_t& From, int32_t& To) {
     const size_t dash = Text.find('-', 1);
     const auto number = [](std::string_view Part, int32_t& Value) {
+        // Digits, after a minus sign for a year before 1, checked before the conversion.
+        if (!AllDigits(Part.starts_with('-') ? Part.substr(1) : Part)) return false;
         const auto [end, error] = std::from_chars(Part.data(), Part.data() + Part.size(), Value);
-        return !Part.empty() && error == std::errc() && end == Part.data() + Part.size();
+        return error == std::errc() && end == Part.data() + Part.size();
     };
     if (dash == std::string_view::npos || !number(Text.substr(0, dash), From) || !number(Text.substr(dash + 1), To))
         throw UsageError("years " + Quoted(Text) + " are not FROM-TO (2024-2033)");
@@ -108,12 +114,6 @@ void AppendPillar(std::string& Out, Pillar P) {
     Out += BranchHanja(P.Branch);
 }
 
-void AppendQuotedPillar(std::string& Out, Pillar P) {
-    Out += '"';
-    AppendPillar(Out, P);
-    Out += '"';
-}
-
 // The civil date of a day count from 1970-01-01 (Howard Hinnant's civil_from_days).
 CivilDay CivilOf(int64_t Days) {
     const int64_t days = Days + 719468;
@@ -127,338 +127,436 @@ CivilDay CivilOf(int64_t Days) {
     return {static_cast<int32_t>(yoe + era * 400 + (month <= 2)), static_cast<int16_t>(month), static_cast<int16_t>(day)};
 }
 
-// 1990-05-15T05:30:00Z without a string of its own.
-void AppendIsoUtc(std::string& Out, UtcSeconds T) {
+// 1990-05-15T05:30:00Z at At (room for 32 characters); returns its end.
+char* WriteIsoUtc(char* At, UtcSeconds T) {
     const int64_t days = T >= 0 ? T / 86400 : (T - 86399) / 86400;
     const int64_t time = T - days * 86400;
     const CivilDay civil = CivilOf(days);
     const int64_t year = civil.Year, month = civil.Month, day = civil.Day;
     if (year < 1000 || year > 9999) {
-        Out += IsoUtc(T);
-        return;
+        const std::string text = IsoUtc(T);
+        return std::copy(text.begin(), text.end(), At);
     }
-    char text[20] = {};
-    const auto two = [&](int At, int64_t V) {
-        text[At] = static_cast<char>('0' + V / 10);
-        text[At + 1] = static_cast<char>('0' + V % 10);
+    const auto two = [&](int Offset, int64_t V) {
+        At[Offset] = static_cast<char>('0' + V / 10);
+        At[Offset + 1] = static_cast<char>('0' + V % 10);
     };
     two(0, year / 100);
     two(2, year % 100);
-    text[4] = '-';
+    At[4] = '-';
     two(5, month);
-    text[7] = '-';
+    At[7] = '-';
     two(8, day);
-    text[10] = 'T';
+    At[10] = 'T';
     two(11, time / 3600);
-    text[13] = ':';
+    At[13] = ':';
     two(14, time / 60 % 60);
-    text[16] = ':';
+    At[16] = ':';
     two(17, time % 60);
-    Out.append(text, 19);
-    Out += 'Z';
+    At[19] = 'Z';
+    return At + 20;
 }
 
-void AppendField(std::string& Out, std::string_view Name, std::string_view Value) {
-    Out += '"';
-    Out += Name;
-    Out += "\":\"";
-    Out += Value;
-    Out += '"';
+void AppendIsoUtc(std::string& Out, UtcSeconds T) {
+    char text[32];
+    Out.append(text, static_cast<size_t>(WriteIsoUtc(text, T) - text));
 }
 
-constexpr const char* PillarKeys[4] = {"year", "month", "day", "hour"};
+// The digits of Value at At (room for 20); returns their end. Below 10,000
+// (a date, an age, a count: nearly all of a chart's numbers) written in
+// place, the rest (and all on a big-endian machine) by the general writer.
+[[gnu::noinline]] char* WriteDecimal(char* At, int64_t Value) {
+    if (Value < 0 || Value >= 10000) return WriteNumber(At, Value);
+    // Four digits with their leading zeros as one word, first digit in the
+    // lowest byte, shifted past the zeros and stored whole (At has room; the
+    // bytes past the number are written over next).
+    const auto v = static_cast<uint32_t>(Value);
+    const unsigned length = 1 + (v >= 10) + (v >= 100) + (v >= 1000);
+    if constexpr (std::endian::native != std::endian::little) return WriteNumber(At, Value);
+    const uint32_t word = (v / 1000) | (v / 100 % 10) << 8 | (v / 10 % 10) << 16 | (v % 10) << 24;
+    const uint32_t shown = (word | 0x30303030u) >> (8 * (4 - length));
+    std::memcpy(At, &shown, 4);
+    return At + length;
+}
 
-void AppendStemJson(std::string& Out, int Stem, int DayStem, bool IsDay) {
-    Out += '{';
-    AppendField(Out, "hanja", StemHanja(Stem));
-    Out += ',';
-    AppendField(Out, "hangul", StemHangul(Stem));
-    Out += ',';
-    AppendField(Out, "element", ElementName(StemElement(Stem)));
-    Out += ',';
-    AppendField(Out, "yin_yang", StemIsYang(Stem) ? "yang" : "yin");
-    Out += ',';
-    if (IsDay) {
-        Out += "\"ten_god\":null";
-    } else {
-        AppendField(Out, "ten_god", TenGodHanja(TenGodOf(DayStem, Stem)));
+// The fixed-size parts of the chart's JSON are written into a buffer of a
+// known bound and appended at once.
+class JsonPiece {
+public:
+    template <size_t N>
+    void Put(const char (&Literal)[N]) {
+        std::memcpy(at_, Literal, N - 1);
+        at_ += N - 1;
     }
-    Out += '}';
+    void Put(char C) { *at_++ = C; }
+    // A pillar's details (below 600 bytes).
+    void Put(const std::string& Details) {
+        std::memcpy(at_, Details.data(), std::min(Details.size(), size_t{600}));
+        at_ += std::min(Details.size(), size_t{600});
+    }
+    // Short text: the names of the tables, an offset, a zone (the IANA
+    // database's longest name has 32 bytes; a longer one is cut at 64).
+    void Put(std::string_view Text) {
+        std::memcpy(at_, Text.data(), std::min(Text.size(), size_t{64}));
+        at_ += std::min(Text.size(), size_t{64});
+    }
+    void Quoted(std::string_view Text) {
+        Put('"');
+        Put(Text);
+        Put('"');
+    }
+    void Quoted(Pillar P) {
+        Put('"');
+        Put(StemHanja(P.Stem));
+        Put(BranchHanja(P.Branch));
+        Put('"');
+    }
+    void Number(int64_t Value) { at_ = WriteDecimal(at_, Value); }
+    // [Y,M,D], [h,m,s]: numbers in brackets.
+    void Numbers(std::initializer_list<int64_t> Values) {
+        char separator = '[';
+        for (const int64_t v : Values) {
+            Put(separator);
+            Number(v);
+            separator = ',';
+        }
+        Put(']');
+    }
+    // Four decimals, as printf's %.4f writes them.
+    void Fixed4(double Value) {
+        const auto [end, error] = std::to_chars(at_, at_ + 64, Value, std::chars_format::fixed, 4);
+        if (error == std::errc()) at_ = end;
+    }
+    // Seconds as days to four decimals, as Fixed4(Seconds / 86400.0) writes
+    // them: from the exact quotient, rounded to the nearest ten-thousandth,
+    // unless it lies just halfway, where the double's own rounding decides.
+    void Days4(int64_t Seconds) {
+        // Seconds / 86400 in ten-thousandths is Seconds * 25 / 216.
+        if (Seconds < 0 || Seconds > (int64_t{1} << 40) || Seconds * 25 % 216 == 108) {
+            Fixed4(static_cast<double>(Seconds) / 86400.0);
+            return;
+        }
+        const int64_t scaled = Seconds * 25 / 216 + (Seconds * 25 % 216 > 108);
+        at_ = WriteNumber(at_, scaled / 10000);
+        *at_++ = '.';
+        const int64_t fraction = scaled % 10000;
+        for (int64_t unit = 1000; unit > 0; unit /= 10) *at_++ = static_cast<char>('0' + fraction / unit % 10);
+    }
+    void IsoUtc(UtcSeconds T) { at_ = WriteIsoUtc(at_, T); }
+    void AppendTo(std::string& Out) {
+        Out.append(text_, static_cast<size_t>(at_ - text_));
+        at_ = text_;
+    }
+
+private:
+    // The longest piece (from "birth" to "luck", four details of at most 600
+    // bytes and every text at its bound) is well below this.
+    char text_[8192];
+    char* at_ = text_;
+};
+
+constexpr std::string_view PillarKeys[4] = {"year", "month", "day", "hour"};
+
+// "details" of a pillar: its Hangul, its stem and its branch.
+void AppendPillarDetailsJson(std::string& Out, const PillarFacts& F) {
+    JsonPiece j;
+    j.Put("{\"hangul\":\"");
+    j.Put(StemHangul(F.Of.Stem));
+    j.Put(BranchHangul(F.Of.Branch));
+    j.Put("\",\"stem\":{\"hanja\":");
+    j.Quoted(StemHanja(F.Stem.Stem));
+    j.Put(",\"hangul\":");
+    j.Quoted(StemHangul(F.Stem.Stem));
+    j.Put(",\"element\":");
+    j.Quoted(ElementName(F.Stem.Of));
+    j.Put(",\"yin_yang\":");
+    j.Quoted(F.Stem.Yang ? "yang" : "yin");
+    j.Put(",\"ten_god\":");
+    if (F.Stem.God) j.Quoted(TenGodHanja(*F.Stem.God));
+    else j.Put("null");
+    const BranchFacts& b = F.Branch;
+    j.Put("},\"branch\":{\"hanja\":");
+    j.Quoted(BranchHanja(b.Branch));
+    j.Put(",\"hangul\":");
+    j.Quoted(BranchHangul(b.Branch));
+    j.Put(",\"element\":");
+    j.Quoted(ElementName(b.Of));
+    j.Put(",\"yin_yang\":");
+    j.Quoted(b.Yang ? "yang" : "yin");
+    j.Put(",\"ten_god\":");
+    j.Quoted(TenGodHanja(b.God));
+    j.Put(",\"hidden\":[");
+    for (int i = 0; i < b.HiddenCount; ++i) {
+        const HiddenStemFacts& h = b.Hidden[static_cast<size_t>(i)];
+        if (i > 0) j.Put(',');
+        j.Put("{\"stem\":");
+        j.Quoted(StemHanja(h.Stem));
+        j.Put(",\"ten_god\":");
+        j.Quoted(TenGodHanja(h.God));
+        j.Put('}');
+    }
+    j.Put("],\"stage\":");
+    j.Quoted(TwelveStageHanja(b.Stage));
+    j.Put("}}");
+    j.AppendTo(Out);
 }
 
-void AppendBranchJson(std::string& Out, int Branch, int DayStem) {
-    const HiddenStems hidden = HiddenStemsOf(Branch);
-    Out += '{';
-    AppendField(Out, "hanja", BranchHanja(Branch));
-    Out += ',';
-    AppendField(Out, "hangul", BranchHangul(Branch));
-    Out += ',';
-    AppendField(Out, "element", ElementName(BranchElement(Branch)));
-    Out += ',';
-    AppendField(Out, "yin_yang", StemIsYang(hidden.Principal) ? "yang" : "yin");
-    Out += ',';
-    AppendField(Out, "ten_god", TenGodHanja(TenGodOf(DayStem, hidden.Principal)));
-    Out += ",\"hidden\":[";
-    bool first = true;
-    for (int s : {static_cast<int>(hidden.Residual), static_cast<int>(hidden.Middle), static_cast<int>(hidden.Principal)}) {
-        if (s < 0) continue;
-        if (!first) Out += ',';
-        first = false;
-        Out += "{\"stem\":\"";
-        Out += StemHanja(s);
-        Out += "\",\"ten_god\":\"";
-        Out += TenGodHanja(TenGodOf(DayStem, s));
-        Out += "\"}";
-    }
-    Out += "],";
-    AppendField(Out, "stage", TwelveStageHanja(TwelveStage(DayStem, Branch)));
-    Out += '}';
+// The details' JSON depends on the pillar and the day stem alone (and on
+// whether it is the day pillar), as their facts do: each of the 1,200 texts
+// is written once, with the others of its day stem when a run first meets it.
+const std::string& PillarDetailsJson(Pillar P, int DayStem, bool IsDay) {
+    struct Table {
+        std::once_flag Made;
+        std::array<std::string, 120> Texts;  // [pillar index][is the day pillar]
+    };
+    static std::array<Table, 10> tables;
+    Table& table = tables[static_cast<size_t>(DayStem)];
+    std::call_once(table.Made, [&] {
+        for (int i = 0; i < 60; ++i)
+            for (const bool day : {false, true})
+                AppendPillarDetailsJson(table.Texts[static_cast<size_t>(2 * i + day)],
+                                        PillarFactsOf(Pillar::FromIndex(i), DayStem, day));
+    });
+    return table.Texts[static_cast<size_t>(2 * P.Index() + IsDay)];
 }
 
 std::string_view SexName(Sex S) { return S == Sex::Male ? "male" : "female"; }
 
 }  // namespace
 
-void AppendChartJson(std::string& Out, const Chart& C, const Birth& B, int32_t From, int32_t To) {
-    const int dayStem = C.Day().Stem;
-    Out += "{\"model\":\"precise\",\"birth\":{\"date\":[";
-    AppendNumber(Out, C.Date.Year);
-    Out += ',';
-    AppendNumber(Out, C.Date.Month);
-    Out += ',';
-    AppendNumber(Out, C.Date.Day);
-    Out += "],\"time\":[";
-    AppendNumber(Out, C.WallHour);
-    Out += ',';
-    AppendNumber(Out, C.WallMinute);
-    Out += "],";
-    if (B.Lunar) {
-        Out += "\"lunar\":{\"year\":";
-        AppendNumber(Out, B.Year);
-        Out += ",\"month\":";
-        AppendNumber(Out, B.Month);
-        Out += ",\"day\":";
-        AppendNumber(Out, B.Day);
-        Out += B.Leap ? ",\"leap\":true}," : ",\"leap\":false},";
+void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::string_view> Input) {
+    const Chart& c = F.Of;
+    const Birth& b = F.Born;
+    Out += "{\"model\":\"precise\"";
+    if (Input) {
+        Out += ",\"input\":";
+        AppendJsonString(Out, *Input);
     }
-    AppendField(Out, "sex", SexName(C.Of));
-    Out += ",\"longitude\":";
-    char number[32];
-    std::snprintf(number, sizeof number, "%.4f", B.Longitude);
-    Out += number;
-    Out += ',';
-    AppendField(Out, "zone", B.TimeZone.Name());
-    Out += ',';
-    AppendField(Out, "zone_offset", OffsetText(C.Clock.ZoneOffset));
-    Out += "},\"pillars\":{";
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0) Out += ',';
-        Out += '"';
-        Out += PillarKeys[i];
-        Out += "\":";
-        AppendQuotedPillar(Out, C.Pillars[static_cast<size_t>(i)]);
+    JsonPiece j;
+    j.Put(",\"birth\":{\"date\":");
+    j.Numbers({c.Date.Year, c.Date.Month, c.Date.Day});
+    j.Put(",\"time\":");
+    j.Numbers({c.WallHour, c.WallMinute});
+    j.Put(',');
+    if (b.Lunar) {
+        j.Put("\"lunar\":{\"year\":");
+        j.Number(b.Year);
+        j.Put(",\"month\":");
+        j.Number(b.Month);
+        j.Put(",\"day\":");
+        j.Number(b.Day);
+        j.Put(",\"leap\":");
+        j.Put(b.Leap ? std::string_view("true") : std::string_view("false"));
+        j.Put("},");
     }
-    Out += "},\"instant_utc\":\"";
-    AppendIsoUtc(Out, C.Instant);
-    Out += "\",\"clock\":{";
-    AppendField(Out, "kind", ClockName(C.Clock.Kind));
+    j.Put("\"sex\":");
+    j.Quoted(SexName(c.Of));
+    j.Put(",\"longitude\":");
+    j.Fixed4(b.Longitude);
+    j.Put(",\"zone\":");
+    j.Quoted(b.TimeZone.Name());
+    j.Put(",\"zone_offset\":");
+    j.Quoted(OffsetText(c.Clock.ZoneOffset));
+    j.Put("},\"pillars\":{");
+    for (size_t i = 0; i < 4; ++i) {
+        if (i > 0) j.Put(',');
+        j.Quoted(PillarKeys[i]);
+        j.Put(':');
+        j.Quoted(c.Pillars[i]);
+    }
+    j.Put("},\"instant_utc\":\"");
+    j.IsoUtc(c.Instant);
+    j.Put("\",\"clock\":{\"kind\":");
+    j.Quoted(ClockName(c.Clock.Kind));
     {
-        const int64_t days = C.Clock.At >= 0 ? C.Clock.At / 86400 : (C.Clock.At - 86399) / 86400;
-        const int64_t time = C.Clock.At - days * 86400;
+        const int64_t days = c.Clock.At >= 0 ? c.Clock.At / 86400 : (c.Clock.At - 86399) / 86400;
+        const int64_t time = c.Clock.At - days * 86400;
         const CivilDay date = CivilOf(days);
-        Out += ",\"date\":[";
-        AppendNumber(Out, date.Year);
-        Out += ',';
-        AppendNumber(Out, date.Month);
-        Out += ',';
-        AppendNumber(Out, date.Day);
-        Out += "],\"time\":[";
-        AppendNumber(Out, time / 3600);
-        Out += ',';
-        AppendNumber(Out, time / 60 % 60);
-        Out += ',';
-        AppendNumber(Out, time % 60);
-        Out += "],\"offsets\":{\"zone\":";
-        AppendNumber(Out, C.Clock.ZoneOffset);
-        Out += ",\"longitude\":";
-        AppendNumber(Out, C.Clock.LongitudeOffset);
-        Out += ",\"equation_of_time\":";
-        AppendNumber(Out, C.Clock.EquationOfTime);
-        Out += "}},";
+        j.Put(",\"date\":");
+        j.Numbers({date.Year, date.Month, date.Day});
+        j.Put(",\"time\":");
+        j.Numbers({time / 3600, time / 60 % 60, time % 60});
+        j.Put(",\"offsets\":{\"zone\":");
+        j.Number(c.Clock.ZoneOffset);
+        j.Put(",\"longitude\":");
+        j.Number(c.Clock.LongitudeOffset);
+        j.Put(",\"equation_of_time\":");
+        j.Number(c.Clock.EquationOfTime);
+        j.Put("}},");
     }
-    AppendField(Out, "zi", ZiRuleName(C.Zi));
-    Out += ",\"details\":{";
-    for (int i = 0; i < 4; ++i) {
-        const Pillar p = C.Pillars[static_cast<size_t>(i)];
-        if (i > 0) Out += ',';
-        Out += '"';
-        Out += PillarKeys[i];
-        Out += "\":{\"hangul\":\"";
-        Out += StemHangul(p.Stem);
-        Out += BranchHangul(p.Branch);
-        Out += "\",\"stem\":";
-        AppendStemJson(Out, p.Stem, dayStem, i == 2);
-        Out += ",\"branch\":";
-        AppendBranchJson(Out, p.Branch, dayStem);
-        Out += '}';
+    j.Put("\"zi\":");
+    j.Quoted(ZiRuleName(c.Zi));
+    j.Put(",\"details\":{");
+    const int dayStem = F.Day().Of.Stem;
+    for (size_t i = 0; i < 4; ++i) {
+        if (i > 0) j.Put(',');
+        j.Quoted(PillarKeys[i]);
+        j.Put(':');
+        j.Put(PillarDetailsJson(F.Pillars[i].Of, dayStem, i == 2));
     }
-    Out += "},\"elements\":{";
-    const std::array<int, 5> counts = ElementCounts(C);
-    for (int e = 0; e < 5; ++e) {
-        if (e > 0) Out += ',';
-        Out += '"';
-        Out += ElementName(static_cast<Element>(e));
-        Out += "\":";
-        AppendNumber(Out, counts[static_cast<size_t>(e)]);
+    j.Put("},\"elements\":{");
+    for (size_t e = 0; e < 5; ++e) {
+        if (e > 0) j.Put(',');
+        j.Quoted(ElementName(static_cast<Element>(e)));
+        j.Put(':');
+        j.Number(F.Elements[e]);
     }
-    const auto voids = VoidBranches(C.Day());
-    Out += "},\"void\":[\"";
-    Out += BranchHanja(voids[0]);
-    Out += "\",\"";
-    Out += BranchHanja(voids[1]);
-    Out += "\"],\"luck\":{";
-    const LuckPillars& luck = C.Luck;
-    AppendField(Out, "direction", luck.Forward ? "forward" : "backward");
-    Out += ",\"days\":";
-    std::snprintf(number, sizeof number, "%.4f", luck.Days());
-    Out += number;
-    Out += ",\"term\":{";
-    AppendField(Out, "name", OpeningTermHangul(luck.TermIndex));
-    Out += ",\"instant_utc\":\"";
-    AppendIsoUtc(Out, luck.Term);
-    Out += "\"},\"start\":{\"years\":";
-    AppendNumber(Out, luck.StartYears);
-    Out += ",\"months\":";
-    AppendNumber(Out, luck.StartMonths);
-    Out += ",\"days\":";
-    AppendNumber(Out, luck.StartDays);
-    Out += "},\"start_age\":";
-    AppendNumber(Out, luck.StartAge);
-    Out += ",\"pillars\":[";
+    j.Put("},\"void\":[");
+    j.Quoted(BranchHanja(F.Void[0]));
+    j.Put(',');
+    j.Quoted(BranchHanja(F.Void[1]));
+    j.Put("],\"luck\":{\"direction\":");
+    const LuckPillars& luck = c.Luck;
+    j.Quoted(luck.Forward ? "forward" : "backward");
+    j.Put(",\"days\":");
+    j.Days4(luck.Seconds);
+    j.Put(",\"term\":{\"name\":");
+    j.Quoted(OpeningTermHangul(luck.TermIndex));
+    j.Put(",\"instant_utc\":\"");
+    j.IsoUtc(luck.Term);
+    j.Put("\"},\"start\":{\"years\":");
+    j.Number(luck.StartYears);
+    j.Put(",\"months\":");
+    j.Number(luck.StartMonths);
+    j.Put(",\"days\":");
+    j.Number(luck.StartDays);
+    j.Put("},\"start_age\":");
+    j.Number(luck.StartAge);
+    j.Put(",\"pillars\":[");
     for (int i = 0; i < 10; ++i) {
-        if (i > 0) Out += ',';
-        Out += "{\"age\":";
-        AppendNumber(Out, luck.Age(i));
-        Out += ",\"year\":";
-        AppendNumber(Out, luck.Year(i));
-        Out += ",\"pillar\":";
-        AppendQuotedPillar(Out, luck.Pillars[static_cast<size_t>(i)]);
-        Out += '}';
+        if (i > 0) j.Put(',');
+        j.Put("{\"age\":");
+        j.Number(luck.Age(i));
+        j.Put(",\"year\":");
+        j.Number(luck.Year(i));
+        j.Put(",\"pillar\":");
+        j.Quoted(luck.Pillars[static_cast<size_t>(i)]);
+        j.Put('}');
     }
-    Out += "]}";
-    if (From <= To) {
+    j.Put("]}");
+    j.AppendTo(Out);
+    if (!F.Years.empty()) {
         Out += ",\"years\":[";
-        for (int32_t y = From; y <= To; ++y) {
-            const Pillar p = YearPillar(y);
-            if (y > From) Out += ',';
-            Out += "{\"year\":";
-            AppendNumber(Out, y);
-            Out += ",\"pillar\":";
-            AppendQuotedPillar(Out, p);
-            Out += ",\"ten_gods\":[\"";
-            Out += TenGodHanja(TenGodOf(dayStem, p.Stem));
-            Out += "\",\"";
-            Out += TenGodHanja(TenGodOf(dayStem, HiddenStemsOf(p.Branch).Principal));
-            Out += "\"]}";
+        for (size_t i = 0; i < F.Years.size(); ++i) {
+            const YearFacts& y = F.Years[i];
+            if (i > 0) j.Put(',');
+            j.Put("{\"year\":");
+            j.Number(y.Year);
+            j.Put(",\"pillar\":");
+            j.Quoted(y.Of);
+            j.Put(",\"ten_gods\":[");
+            j.Quoted(TenGodHanja(y.StemGod));
+            j.Put(',');
+            j.Quoted(TenGodHanja(y.BranchGod));
+            j.Put("]}");
+            j.AppendTo(Out);
         }
         Out += ']';
     }
     Out += ",\"warnings\":[";
-    for (int i = 0; i < C.WarningCount; ++i) {
+    for (size_t i = 0; i < F.Warnings.size(); ++i) {
         if (i > 0) Out += ',';
-        AppendJsonString(Out, WarningText(C, C.Warnings[static_cast<size_t>(i)]));
+        AppendJsonString(Out, F.Warnings[i]);
     }
     Out += "]}";
 }
 
-std::string ChartText(const Chart& C, const Birth& B, std::string_view PlaceName, int32_t From, int32_t To) {
-    const int dayStem = C.Day().Stem;
-    std::string t;
-    t += "model: precise (the four pillars are always computed with the precise model)\n";
-    t += "birth: " + LocalText(C.Instant + C.Clock.ZoneOffset).substr(0, 16) + " wall clock";
-    if (B.Lunar)
-        t += " (lunar " + std::string(B.Leap ? "leap " : "") + std::to_string(B.Year) + "-" + std::to_string(B.Month) +
-             "-" + std::to_string(B.Day) + ")";
-    t += ", " + std::string(SexName(C.Of)) + ", " + std::string(PlaceName) + "\n";
-    t += "instant: " + IsoUtc(C.Instant) + " (" + std::string(B.TimeZone.Name()) + " UTC" +
-         OffsetText(C.Clock.ZoneOffset) + ")\n";
-    t += "clock: " + std::string(ClockName(C.Clock.Kind)) + " " + LocalText(C.Clock.At);
-    if (C.Clock.Kind != ClockKind::Wall) {
-        char lon[32];
-        std::snprintf(lon, sizeof lon, "%.4f", B.Longitude);
-        t += " = UTC" + OffsetText(C.Clock.LongitudeOffset) + " (longitude " + lon + ")";
-        if (C.Clock.Kind == ClockKind::Apparent)
-            t += " " + std::string(C.Clock.EquationOfTime < 0 ? "- " : "+ ") +
-                 std::to_string(std::abs(C.Clock.EquationOfTime)) + " s (equation of time)";
+namespace {
+
+// Four decimals, as printf's %.4f writes them.
+std::string Fixed4Text(double Value) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, Value, std::chars_format::fixed, 4);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+// Display columns of a chart cell: Hanja and Hangul take two each.
+int CellWidth(std::string_view Cell) {
+    int width = 0;
+    for (const char ch : Cell) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) width += 1;
+        else if (c >= 0xE0) width += 2;
     }
-    t += "\nzi: " + std::string(ZiRuleName(C.Zi)) + "\n\n";
-    // Four columns, hour first, as a 만세력 prints them.
-    const int order[4] = {3, 2, 1, 0};
-    const auto row = [&](const char* Label, auto&& Cell) {
-        t += Label;
-        for (int i : order) {
-            std::string cell = Cell(i);
-            t += cell;
-            // Hanja and Hangul take two columns each: pad to 12 columns.
-            int width = 0;
-            for (size_t k = 0; k < cell.size(); ++k) {
-                const unsigned char c = static_cast<unsigned char>(cell[k]);
-                if (c < 0x80) width += 1;
-                else if (c >= 0xE0) width += 2;
-            }
-            t.append(static_cast<size_t>(std::max(1, 12 - width)), ' ');
-        }
+    return width;
+}
+
+std::string Padded(std::string Text, int Columns) {
+    Text.append(static_cast<size_t>(std::max(1, Columns - CellWidth(Text))), ' ');
+    return Text;
+}
+
+std::string StemCell(const StemFacts& S) {
+    return std::string(ElementHanja(S.Of)) + (S.Yang ? "+ " : "- ") +
+           std::string(S.God ? TenGodHanja(*S.God) : std::string_view("日干"));
+}
+
+}  // namespace
+
+std::string ChartText(const ChartFacts& F) {
+    const Chart& c = F.Of;
+    const Birth& b = F.Born;
+    std::string t;
+    t += "모델: precise (사주는 언제나 정밀 모델로 계산합니다)\n";
+    t += "출생: " + LocalMinuteText(c.Instant + c.Clock.ZoneOffset) + " 벽시계";
+    if (b.Lunar)
+        t += " (음력 " + std::string(b.Leap ? "윤달 " : "") + std::to_string(b.Year) + "-" + std::to_string(b.Month) +
+             "-" + std::to_string(b.Day) + ")";
+    t += ", " + std::string(SexHangul(c.Of)) + ", " + F.Place + "\n";
+    t += "순간: " + IsoUtc(c.Instant) + " (" + std::string(b.TimeZone.Name()) + " UTC" +
+         OffsetText(c.Clock.ZoneOffset) + ")\n";
+    t += "시계: " + std::string(ClockHangul(c.Clock.Kind)) + " " + LocalText(c.Clock.At);
+    if (c.Clock.Kind != ClockKind::Wall) {
+        const std::string longitude = Fixed4Text(b.Longitude);
+        t += " = UTC" + OffsetText(c.Clock.LongitudeOffset) + " (경도 " + longitude + ")";
+        if (c.Clock.Kind == ClockKind::Apparent)
+            t += " " + std::string(c.Clock.EquationOfTime < 0 ? "- " : "+ ") +
+                 std::to_string(std::abs(c.Clock.EquationOfTime)) + "초 (균시차)";
+    }
+    t += "\n자시 규칙: " + std::string(ZiRuleHangul(c.Zi)) + "\n\n";
+    // Four columns, hour first, as a 만세력 prints them; a label of 8 columns.
+    const size_t order[4] = {3, 2, 1, 0};
+    const auto row = [&](std::string_view Label, auto&& Cell) {
+        t += Padded(std::string(Label), 8);
+        for (size_t i : order) t += Padded(Cell(F.Pillars[i], i), 12);
         while (!t.empty() && t.back() == ' ') t.pop_back();
         t += '\n';
     };
-    row("        ", [&](int i) { return std::string(i == 3 ? "時柱 시주" : i == 2 ? "日柱 일주" : i == 1 ? "月柱 월주" : "年柱 년주"); });
-    row("pillar  ", [&](int i) { const Pillar p = C.Pillars[static_cast<size_t>(i)]; return PillarHanja(p) + " " + PillarHangul(p); });
-    row("stem    ", [&](int i) {
-        const int s = C.Pillars[static_cast<size_t>(i)].Stem;
-        return std::string(ElementHanja(StemElement(s))) + (StemIsYang(s) ? "+ " : "- ") +
-               std::string(i == 2 ? "日干" : TenGodHanja(TenGodOf(dayStem, s)));
+    row("", [](const PillarFacts&, size_t i) {
+        return std::string(i == 3 ? "時柱 시주" : i == 2 ? "日柱 일주" : i == 1 ? "月柱 월주" : "年柱 년주");
     });
-    row("branch  ", [&](int i) {
-        const int b = C.Pillars[static_cast<size_t>(i)].Branch;
-        const int s = HiddenStemsOf(b).Principal;
-        return std::string(ElementHanja(BranchElement(b))) + (StemIsYang(s) ? "+ " : "- ") +
-               std::string(TenGodHanja(TenGodOf(dayStem, s)));
+    row("간지", [](const PillarFacts& P, size_t) { return PillarHanja(P.Of) + " " + PillarHangul(P.Of); });
+    row("천간", [](const PillarFacts& P, size_t) { return StemCell(P.Stem); });
+    row("지지", [](const PillarFacts& P, size_t) {
+        return std::string(ElementHanja(P.Branch.Of)) + (P.Branch.Yang ? "+ " : "- ") +
+               std::string(TenGodHanja(P.Branch.God));
     });
-    row("hidden  ", [&](int i) {
-        const HiddenStems h = HiddenStemsOf(C.Pillars[static_cast<size_t>(i)].Branch);
-        std::string s(StemHanja(h.Residual));
-        if (h.Middle >= 0) s += StemHanja(h.Middle);
-        s += StemHanja(h.Principal);
+    row("지장간", [](const PillarFacts& P, size_t) {
+        std::string s;
+        for (int k = 0; k < P.Branch.HiddenCount; ++k) s += StemHanja(P.Branch.Hidden[static_cast<size_t>(k)].Stem);
         return s;
     });
-    row("stage   ", [&](int i) { return std::string(TwelveStageHanja(TwelveStage(dayStem, C.Pillars[static_cast<size_t>(i)].Branch))); });
-    const std::array<int, 5> counts = ElementCounts(C);
-    t += "\nelements:";
-    for (int e = 0; e < 5; ++e)
-        t += " " + std::string(ElementHanja(static_cast<Element>(e))) + " " + std::to_string(counts[static_cast<size_t>(e)]);
-    const auto voids = VoidBranches(C.Day());
-    t += "\nvoid (空亡): " + std::string(BranchHanja(voids[0])) + std::string(BranchHanja(voids[1])) + "\n";
-    const LuckPillars& luck = C.Luck;
+    row("12운성", [](const PillarFacts& P, size_t) { return std::string(TwelveStageHanja(P.Branch.Stage)); });
+    t += "\n오행:";
+    for (size_t e = 0; e < 5; ++e)
+        t += " " + std::string(ElementHanja(static_cast<Element>(e))) + " " + std::to_string(F.Elements[e]);
+    t += "\n공망(空亡): " + std::string(BranchHanja(F.Void[0])) + std::string(BranchHanja(F.Void[1])) + "\n";
+    const LuckPillars& luck = c.Luck;
     char days[32];
     std::snprintf(days, sizeof days, "%.2f", luck.Days());
-    t += "luck (大運): " + std::string(luck.Forward ? "forward" : "backward") + ", " + days + " days " +
-         (luck.Forward ? "to " : "from ") + std::string(OpeningTermHangul(luck.TermIndex)) + " " +
-         LocalText(luck.Term + C.Clock.ZoneOffset).substr(0, 16) + "; start " + std::to_string(luck.StartYears) +
-         " years " + std::to_string(luck.StartMonths) + " months " + std::to_string(luck.StartDays) +
-         " days, age " + std::to_string(luck.StartAge) + "\n";
+    t += "대운(大運): " + std::string(LuckDirectionHangul(luck)) + ", 대운수 " + std::to_string(luck.StartAge) + " (" +
+         LuckStartHangul(luck) + "), " + std::string(OpeningTermHangul(luck.TermIndex)) + " " +
+         LocalMinuteText(luck.Term + luck.TermOffset) + (luck.Forward ? "까지 " : "부터 ") + days + "일\n";
     for (int i = 0; i < 10; ++i)
-        t += "  " + std::to_string(luck.Age(i)) + " " + std::to_string(luck.Year(i)) + " " +
+        t += "  " + std::to_string(luck.Age(i)) + "세 " + std::to_string(luck.Year(i)) + " " +
              PillarHanja(luck.Pillars[static_cast<size_t>(i)]) + (i == 4 || i == 9 ? "\n" : "  ");
-    if (From <= To) {
-        t += "years (歲運):\n";
-        for (int32_t y = From; y <= To; ++y) {
-            const Pillar p = YearPillar(y);
-            t += "  " + std::to_string(y) + " " + PillarHanja(p) + " " +
-                 std::string(TenGodHanja(TenGodOf(dayStem, p.Stem))) + " " +
-                 std::string(TenGodHanja(TenGodOf(dayStem, HiddenStemsOf(p.Branch).Principal))) + "\n";
-        }
+    if (!F.Years.empty()) {
+        t += "세운(歲運):\n";
+        for (const YearFacts& y : F.Years)
+            t += "  " + std::to_string(y.Year) + " " + PillarHanja(y.Of) + " " + std::string(TenGodHanja(y.StemGod)) +
+                 " " + std::string(TenGodHanja(y.BranchGod)) + "\n";
     }
-    for (const Warning& w : C.WarningList()) t += "warning: " + WarningText(C, w) + "\n";
+    for (const std::string& w : F.Warnings) t += "주의: " + w + "\n";
     return t;
 }
 
@@ -487,23 +585,26 @@ CLI::App* AddSajuCommand(CLI::App& App, SajuOptions& Options) {
         "opening terms of the precise model, to the second (--precise is accepted, --classic refused); the\n"
         "year changes at 입춘. Day and hour: on the clock chosen: local mean time at the birthplace (mean),\n"
         "with the equation of time (apparent), or the wall clock. 23:00-24:00: split keeps the evening's\n"
-        "day and takes the next day's hour stem,\n"
-        "jasi changes the day at 23:00, midnight keeps both of the evening. A wall time skipped when the\n"
-        "clocks went forward is read with the offset before; a repeated one as the first (--fold second).\n"
+        "day and takes the next day's hour stem, jasi changes the day at 23:00, midnight keeps both of the\n"
+        "evening. A wall time skipped when the clocks went forward is read with the offset before; a\n"
+        "repeated one as the first (--fold second). The chart is printed in Korean, as a 만세력 prints it.\n"
         "\n"
-        "Without DATE, each line of standard input is a birth: DATE TIME SEX (with --lunar, \"leap\" may\n"
-        "follow); the other options apply to all. One line out for each: INPUT<TAB>YEAR MONTH DAY HOUR\n"
+        "Without DATE, each line of standard input is a birth: DATE TIME SEX, for example\n"
+        "\"1990-05-15 14:30 f\" (with --lunar, \"leap\" may follow: \"2020-4-1 12:00 m leap\"); the other\n"
+        "options, --years too, apply to every line. One line out for each: INPUT<TAB>YEAR MONTH DAY HOUR\n"
         "pillars<TAB>instant UTC<TAB>luck direction and start age<TAB>ten luck pillars<TAB>warnings joined\n"
-        "by \" | \"; with --json the chart's JSON object with \"input\". A line that fails gives\n"
-        "INPUT<TAB>error: MESSAGE ({\"model\": ..., \"input\": ..., \"error\": ...}) and the run goes on.\n"
+        "by \" | \" (with --years one more column: YEAR PILLAR and its two ten gods, joined by \", \"); with\n"
+        "--json the chart's JSON object with \"input\". A line that fails gives INPUT<TAB>error: MESSAGE\n"
+        "({\"model\": ..., \"input\": ..., \"error\": ...}) and the run goes on.\n"
         "\n"
         "Exit status: 0; 2 for a mistake in the options or the birth (one line on standard error);\n"
         "for many births 1 when any line failed.");
     return command;
 }
 
-SajuLines::SajuLines(FourPillars& Pillars, const Birth& Settings, bool Lunar, bool Json)
-    : pillars_(Pillars), settings_(Settings), lunar_(Lunar), json_(Json) {}
+SajuLines::SajuLines(FourPillars& Pillars, const Birth& Settings, bool Lunar, bool Json, int32_t FromYear,
+                     int32_t ToYear)
+    : pillars_(Pillars), settings_(Settings), lunar_(Lunar), json_(Json), from_(FromYear), to_(ToYear) {}
 
 bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
     std::string_view text = Line.Text();
@@ -513,37 +614,49 @@ bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
                                leap = NextWord(text);
         if (sex.empty() || !WithoutBlanks(text).empty() || (!leap.empty() && (!lunar_ || leap != "leap")))
             throw UsageError(std::string("a birth line is DATE TIME SEX") + (lunar_ ? " [leap]" : "") +
-                             " (1990-05-15 14:30 m)");
+                             " (1990-05-15 14:30 m)" +
+                             (sex.starts_with("--") ? "; options go on the command line, for every line" : ""));
         ReadDate(date, lunar_, !leap.empty(), b);
         ParseTime(time, b.Hour, b.Minute);
         b.Of = ParseSex(sex);
         const Chart chart = pillars_.Compute(b);
         if (json_) {
-            // The line's object with "input" after "model".
-            Line.Begin(Out, Precise);
-            json_scratch_.clear();
-            AppendChartJson(json_scratch_, chart, b, 1, 0);
-            Out.append(json_scratch_, std::string_view("{\"model\":\"precise\"").size());
+            // The line is UTF-8 and not cut here: its text is the input as given.
+            // (A batch line's answer does not name the place: all lines share it.)
+            AppendChartJson(Out, FactsOf(chart, b, {}, from_, to_), Line.Text());
             Out += '\n';
         } else {
+            // A summary of the chart, straight from it.
             Line.Begin(Out, Precise);
-            for (int i = 0; i < 4; ++i) {
+            for (size_t i = 0; i < 4; ++i) {
                 if (i > 0) Out += ' ';
-                AppendPillar(Out, chart.Pillars[static_cast<size_t>(i)]);
+                AppendPillar(Out, chart.Pillars[i]);
             }
             Out += '\t';
             AppendIsoUtc(Out, chart.Instant);
             Out += chart.Luck.Forward ? "\tforward " : "\tbackward ";
             AppendNumber(Out, chart.Luck.StartAge);
             Out += '\t';
-            for (int i = 0; i < 10; ++i) {
+            for (size_t i = 0; i < 10; ++i) {
                 if (i > 0) Out += ' ';
-                AppendPillar(Out, chart.Luck.Pillars[static_cast<size_t>(i)]);
+                AppendPillar(Out, chart.Luck.Pillars[i]);
             }
             Out += '\t';
-            for (int i = 0; i < chart.WarningCount; ++i) {
-                if (i > 0) Out += " | ";
-                Out += WarningText(chart, chart.Warnings[static_cast<size_t>(i)]);
+            for (const Warning& w : chart.WarningList()) {
+                if (&w != chart.WarningList().data()) Out += " | ";
+                Out += WarningText(chart, w);
+            }
+            // With --years, their pillars and ten gods: "2024 甲辰 偏財 正財, 2025 ...".
+            for (int32_t year = from_; year <= to_; ++year) {
+                const YearFacts y = YearFactsOf(year, chart.Day().Stem);
+                Out += year == from_ ? "\t" : ", ";
+                AppendNumber(Out, y.Year);
+                Out += ' ';
+                AppendPillar(Out, y.Of);
+                Out += ' ';
+                Out += TenGodHanja(y.StemGod);
+                Out += ' ';
+                Out += TenGodHanja(y.BranchGod);
             }
             Out += '\n';
         }
@@ -569,27 +682,27 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     Birth settings;
     std::string placeName = "서울";
     try {
-        if (!Options.Place.empty()) {
-            if (!Options.Longitude.empty() || !Options.Zone.empty())
+        if (Options.Place) {
+            if (Options.Longitude || Options.Zone)
                 throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
-            const Place* place = PlaceNamed(Options.Place);
+            const Place* place = PlaceNamed(*Options.Place);
             if (place == nullptr) {
                 std::string known;
                 for (const Place& p : Places()) known += (known.empty() ? "" : ", ") + std::string(p.Hangul);
-                throw UsageError("unknown place " + Quoted(Options.Place) + " (known: " + known +
+                throw UsageError("unknown place " + Quoted(*Options.Place) + " (known: " + known +
                                  "; or --longitude and --tz)");
             }
             settings.Longitude = place->Longitude;
             settings.TimeZone = Zone::Named(place->Zone);
             placeName = std::string(place->Hangul);
         } else {
-            if (!Options.Zone.empty() && Options.Longitude.empty())
+            if (Options.Zone && !Options.Longitude)
                 throw UsageError("--tz needs --longitude: the birthplace's longitude sets its mean time");
-            if (!Options.Longitude.empty()) {
-                settings.Longitude = ParseLongitude(Options.Longitude);
-                placeName = "longitude " + Options.Longitude;
+            if (Options.Longitude) {
+                settings.Longitude = ParseLongitude(*Options.Longitude);
+                placeName = "경도 " + *Options.Longitude;
             }
-            settings.TimeZone = Zone::Named(Options.Zone.empty() ? "Asia/Seoul" : Options.Zone);
+            settings.TimeZone = Zone::Named(Options.Zone ? *Options.Zone : "Asia/Seoul");
         }
     } catch (const BirthError& e) {
         throw UsageError(e.what());
@@ -631,12 +744,13 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
         } catch (const CalendarDataError& e) {
             throw ModelDataError(e.what());
         }
+        const ChartFacts facts = FactsOf(chart, b, placeName, from, to);
         std::string text;
         if (Options.Json) {
-            AppendChartJson(text, chart, b, from, to);
+            AppendChartJson(text, facts);
             text += '\n';
         } else {
-            text = ChartText(chart, b, placeName, from, to);
+            text = ChartText(facts);
         }
         Out << text << std::flush;
         if (!Out) throw StreamError(WriteFailureText());
@@ -644,9 +758,8 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     }
     if (!Options.Time.empty() || !Options.Sex.empty())
         throw UsageError("TIME and --sex go with DATE; births from standard input carry their own");
-    if (from <= to) throw UsageError("--years goes with a single birth");
 
-    SajuLines lines(pillars, settings, Options.Lunar, Options.Json);
+    SajuLines lines(pillars, settings, Options.Lunar, Options.Json, from, to);
     BatchServer server({LongestSajuLine, "a birth", Options.Json, Precise},
                        [&](const BatchLine& Line, std::string& Block) { return lines.Answer(Line, Block); });
     return server.Serve(Input, Out);

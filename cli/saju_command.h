@@ -2,11 +2,13 @@
 // read one a line from standard input, always with the precise model.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "batch_server.h"
+#include "chart_facts.h"
 #include "four_pillars.h"
 #include "line_reader.h"
 #include "model_option.h"
@@ -23,9 +25,10 @@ struct SajuOptions {
     std::string Sex;
     bool Lunar = false;
     bool Leap = false;
-    std::string Place;
-    std::string Longitude;
-    std::string Zone;
+    // Not given: Seoul's; given, never empty.
+    std::optional<std::string> Place;
+    std::optional<std::string> Longitude;
+    std::optional<std::string> Zone;
     std::string Clock = "mean";
     std::string Zi = "split";
     std::string Fold = "first";
@@ -48,7 +51,9 @@ inline constexpr size_t LongestSajuLine = 200;
 // line in, a line out.
 class SajuLines {
 public:
-    SajuLines(saju::FourPillars& Pillars, const saju::Birth& Settings, bool Lunar, bool Json);
+    // FromYear-ToYear: the year pillars (세운) of every line; none when FromYear > ToYear.
+    SajuLines(saju::FourPillars& Pillars, const saju::Birth& Settings, bool Lunar, bool Json, int32_t FromYear = 1,
+              int32_t ToYear = 0);
     // Appends the output line; false when it failed (the batch server's
     // answer).
     bool Answer(const BatchLine& Line, std::string& Out);
@@ -57,12 +62,12 @@ private:
     saju::FourPillars& pillars_;
     saju::Birth settings_;
     bool lunar_, json_;
-    std::string json_scratch_;
+    int32_t from_, to_;
 };
 
-// The chart as text, and as the JSON object of the manual page (Years: the
-// 세운 span, From > To for none).
-std::string ChartText(const saju::Chart& C, const saju::Birth& B, std::string_view PlaceName, int32_t From, int32_t To);
-void AppendChartJson(std::string& Out, const saju::Chart& C, const saju::Birth& B, int32_t From, int32_t To);
+// The chart as text, and as the JSON object of the manual page (with Input,
+// the batch line it answers as "input" after "model").
+std::string ChartText(const saju::ChartFacts& F);
+void AppendChartJson(std::string& Out, const saju::ChartFacts& F, std::optional<std::string_view> Input = {});
 
 }  // namespace velmaro::cli

@@ -31,7 +31,9 @@ void Run(FuzzInput& In) {
     if ((flags & 0x80) != 0) {
         const size_t end = std::min(input.find('\n'), input.size());
         std::istringstream words{std::string(input.substr(0, end))};
-        words >> options.Longitude >> options.Years;
+        std::string longitude;
+        words >> longitude >> options.Years;
+        if (!longitude.empty()) options.Longitude = longitude;
         input.remove_prefix(std::min(end + 1, input.size()));
         // --years goes with one birth only: give one.
         if (!options.Years.empty()) {

@@ -352,7 +352,8 @@ py::tuple AddWorkdays(int32_t Year, int Month, int Day, int64_t N, const std::st
 }
 
 std::string SajuJson(const std::string& Date, const std::string& Time, const std::string& Sex, bool Lunar, bool Leap,
-                     const std::string& Place, const std::string& Longitude, const std::string& Zone,
+                     const std::optional<std::string>& Place, const std::optional<std::string>& Longitude,
+                     const std::optional<std::string>& Zone,
                      const std::string& Clock, const std::string& Zi, const std::string& Fold, const std::string& Years,
                      const std::string& Model) {
     cli::SajuOptions Options;

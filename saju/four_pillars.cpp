@@ -9,6 +9,7 @@
 
 #include <date/date.h>
 
+#include "text.h"
 #include "time_zones.h"
 
 namespace velmaro::saju {
@@ -93,7 +94,7 @@ Zone Zone::Named(std::string_view Name) {
     const int found = Zones().Locate(Name.data(), Name.size(), &zone.handle_, why, sizeof why);
     if (found == VelmaroZoneUnreadable) throw TimeZoneDataError(why);
     if (found != VelmaroZoneFound)
-        throw BirthError("unknown time zone \"" + std::string(Name) + "\" (an IANA name such as Asia/Seoul)");
+        throw BirthError("unknown time zone " + Quoted(Name) + " (an IANA name such as Asia/Seoul)");
     return zone;
 }
 
@@ -241,6 +242,16 @@ Chart FourPillars::Compute(const Birth& B) {
     }
     const UtcSeconds utc = wall - offset;
     chart.Instant = utc;
+    // The wall clock's offset at another instant (a boundary, a term): that
+    // of a period the reading fell in when it holds the instant, as it
+    // nearly always does (Korea's clock changed a dozen times in a century).
+    const auto wallOffsetAt = [&](UtcSeconds T) {
+        for (const VelmaroZonePeriod* p : {&info.First, &info.Second}) {
+            if (p == &info.Second && info.Result == VelmaroWallUnique) break;
+            if (T >= p->Begin && T < p->End) return p->OffsetSeconds;
+        }
+        return OffsetAt(tz, T);
+    };
 
     // Year and month at the real instant.
     int32_t solarYear = chart.Date.Year;
@@ -276,6 +287,7 @@ Chart FourPillars::Compute(const Birth& B) {
     LuckPillars& luck = chart.Luck;
     luck.Forward = StemIsYang(yearPillar.Stem) == (B.Of == Sex::Male);
     luck.Term = luck.Forward ? chart.NextOpening : chart.MonthOpening;
+    luck.TermOffset = wallOffsetAt(luck.Term);
     luck.TermIndex = static_cast<int8_t>(luck.Forward ? (month + 1) % 12 : month);
     luck.Seconds = luck.Forward ? chart.NextOpening - utc : utc - chart.MonthOpening;
     // 3 days a year: 259200 s a year, 21600 s a month, 720 s a day.
@@ -302,7 +314,7 @@ Chart FourPillars::Compute(const Birth& B) {
         const bool after = utc - chart.MonthOpening <= TenMinutes;  // just after the month's opening
         w.Term = static_cast<int8_t>(after ? month : (month + 1) % 12);
         w.BoundaryUtc = after ? chart.MonthOpening : chart.NextOpening;
-        w.Offset = OffsetAt(tz, w.BoundaryUtc);
+        w.Offset = wallOffsetAt(w.BoundaryUtc);
         w.BoundaryLocal = w.BoundaryUtc + w.Offset;
         int32_t otherYear = solarYear;
         int otherMonth = after ? month - 1 : month + 1;
@@ -332,7 +344,7 @@ Chart FourPillars::Compute(const Birth& B) {
         w.Kind = Kind;
         w.BoundaryLocal = boundary;
         w.BoundaryUtc = utc + (boundary - clock.At);
-        w.Offset = offset;
+        w.Offset = wallOffsetAt(w.BoundaryUtc);
         const DayHour alternative = DayHourAt(other, B.Zi, epochDay_, epochIndex_);
         w.Alternative[0] = alternative.Day;
         w.Alternative[1] = alternative.Hour;
@@ -346,7 +358,7 @@ Chart FourPillars::Compute(const Birth& B) {
         w.Kind = WarningKind::LateZi;
         w.BoundaryLocal = clock.At - (time - 23 * 3600);
         w.BoundaryUtc = utc - (time - 23 * 3600);
-        w.Offset = offset;
+        w.Offset = wallOffsetAt(w.BoundaryUtc);
         size_t n = 0;
         for (ZiRule rule : {ZiRule::Split, ZiRule::Jasi, ZiRule::Midnight}) {
             if (rule == B.Zi) continue;
@@ -371,7 +383,7 @@ void AppendTwo(std::string& Out, int64_t V) {
     Out += static_cast<char>('0' + V % 10);
 }
 
-std::string DateTimeText(int64_t T, char Separator) {
+std::string DateTimeText(int64_t T, char Separator, bool Seconds = true) {
     const int64_t days = FloorDiv(T, Day);
     const int64_t time = T - days * Day;
     const CivilDay d = DayOf(days);
@@ -383,8 +395,10 @@ std::string DateTimeText(int64_t T, char Separator) {
     AppendTwo(s, time / 3600);
     s += ':';
     AppendTwo(s, time / 60 % 60);
-    s += ':';
-    AppendTwo(s, time % 60);
+    if (Seconds) {
+        s += ':';
+        AppendTwo(s, time % 60);
+    }
     return s;
 }
 
@@ -397,19 +411,11 @@ std::string HourMinute(LocalSeconds T) {
     return s;
 }
 
-std::string ClockWords(ClockKind K) {
-    switch (K) {
-        case ClockKind::Mean: return "평균태양시";
-        case ClockKind::Apparent: return "진태양시";
-        case ClockKind::Wall: return "벽시계";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string IsoUtc(UtcSeconds T) { return DateTimeText(T, 'T') + "Z"; }
 std::string LocalText(LocalSeconds T) { return DateTimeText(T, ' '); }
+std::string LocalMinuteText(LocalSeconds T) { return DateTimeText(T, ' ', false); }
 
 std::string OffsetText(int32_t Seconds) {
     std::string s(Seconds < 0 ? "-" : "+");
@@ -425,23 +431,23 @@ std::string OffsetText(int32_t Seconds) {
 }
 
 std::string WarningText(const Chart& C, const Warning& W) {
-    const std::string wallText = LocalText(C.Instant + C.Clock.ZoneOffset).substr(0, 16);
+    const std::string wallText = LocalMinuteText(C.Instant + C.Clock.ZoneOffset);
     switch (W.Kind) {
         case WarningKind::SkippedTime:
-            return "벽시계 " + wallText + "은 없던 시각입니다: " + LocalText(W.BoundaryLocal).substr(0, 16) +
+            return "벽시계 " + wallText + "은 없던 시각입니다: " + LocalMinuteText(W.BoundaryLocal) +
                    "에 시계가 UTC" + OffsetText(W.Offset) + "에서 UTC" + OffsetText(W.OtherOffset) +
                    "로 바뀌었습니다. 바뀌기 전의 UTC" + OffsetText(W.Offset) + "로 읽었습니다";
         case WarningKind::RepeatedTime: {
             const bool first = W.Offset > W.OtherOffset;
             return "벽시계 " + wallText + "은 두 번 있었습니다 (UTC" + OffsetText(W.Offset) + ", UTC" +
-                   OffsetText(W.OtherOffset) + "; " + LocalText(W.BoundaryLocal).substr(0, 16) +
+                   OffsetText(W.OtherOffset) + "; " + LocalMinuteText(W.BoundaryLocal) +
                    "에 시계를 되돌림). " + (first ? "첫" : "두") + " 번째(UTC" + OffsetText(W.Offset) +
                    ")로 읽었습니다; 다른 쪽은 --fold " + (first ? "second" : "first");
         }
         case WarningKind::NearTerm: {
             const bool after = W.BoundaryUtc <= C.Instant;
             return std::string(OpeningTermHangul(W.Term)) + "(" + std::string(OpeningTermHanja(W.Term)) + ") " +
-                   LocalText(W.BoundaryLocal).substr(0, 16) + " (UTC" + OffsetText(W.Offset) + ", " +
+                   LocalMinuteText(W.BoundaryLocal) + " (UTC" + OffsetText(W.Offset) + ", " +
                    IsoUtc(W.BoundaryUtc) + ")에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") +
                    " 년주와 월주는 " + PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
@@ -449,16 +455,16 @@ std::string WarningText(const Chart& C, const Warning& W) {
         case WarningKind::NearMidnight: {
             const bool after = W.BoundaryLocal <= C.Clock.At;
             const std::string what = W.Kind == WarningKind::NearHour ? "시지(時支)가 바뀌는 " : "일주가 바뀌는 자정 ";
-            return what + ClockWords(C.Clock.Kind) + " " + HourMinute(W.BoundaryLocal) +
+            return what + std::string(ClockHangul(C.Clock.Kind)) + " " + HourMinute(W.BoundaryLocal) +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + ")") +
+                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + ")") +
                    "에서 10분 안에 태어났습니다: 그 " + (after ? "전이라면" : "뒤라면") + " 일주와 시주는 " +
                    PillarHanja(W.Alternative[0]) + " " + PillarHanja(W.Alternative[1]);
         }
         case WarningKind::LateZi:
-            return ClockWords(C.Clock.Kind) + " 23시(子時)에 태어났습니다" +
+            return std::string(ClockHangul(C.Clock.Kind)) + " 23시(子時)에 태어났습니다" +
                    (C.Clock.Kind == ClockKind::Wall ? std::string()
-                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + C.Clock.ZoneOffset) + "부터)") +
+                                                    : " (벽시계 " + HourMinute(W.BoundaryUtc + W.Offset) + "부터)") +
                    ". 이 시간의 규칙은 학파마다 다릅니다: " + std::string(ZiRuleName(C.Zi)) + "(사용) 일주 " +
                    PillarHanja(C.Day()) + " 시주 " + PillarHanja(C.Hour()) + ", " +
                    std::string(ZiRuleName(W.OtherRules[0])) + " 일주 " + PillarHanja(W.Alternative[0]) + " 시주 " +

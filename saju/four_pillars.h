@@ -255,6 +255,10 @@ enum class Fold : uint8_t { First, Second };
 
 std::string_view ClockName(ClockKind K);  // mean, apparent, wall
 std::string_view ZiRuleName(ZiRule R);    // split, jasi, midnight
+// The same in Korean words, as a 만세력 prints them.
+std::string_view ClockHangul(ClockKind K);  // 평균태양시, 진태양시, 벽시계
+std::string_view ZiRuleHangul(ZiRule R);    // 야자시, 자시, 자정
+std::string_view SexHangul(Sex S);          // 남, 여
 std::optional<ClockKind> ClockNamed(std::string_view Name);
 std::optional<ZiRule> ZiRuleNamed(std::string_view Name);
 
@@ -302,7 +306,10 @@ struct Warning {
     int8_t Term = 0;            // NearTerm: 0-11
     UtcSeconds BoundaryUtc = 0; // the boundary's instant
     LocalSeconds BoundaryLocal = 0;  // on the wall clock (times, terms) or the chosen clock (hours)
-    int32_t Offset = 0;         // SkippedTime, RepeatedTime: the offset used; NearTerm: the wall offset at the term
+    // SkippedTime, RepeatedTime: the offset used; the others: the wall
+    // clock's offset at the boundary's own instant (which may differ from
+    // the birth's near a change of offset).
+    int32_t Offset = 0;
     int32_t OtherOffset = 0;    // SkippedTime, RepeatedTime: the offset not used
     // The pillars on the other side (NearTerm: year, month; NearHour,
     // NearMidnight: day, hour; LateZi: day, hour under the first other rule,
@@ -314,6 +321,7 @@ struct Warning {
 struct LuckPillars {
     bool Forward = true;
     UtcSeconds Term = 0;       // the opening term counted to
+    int32_t TermOffset = 0;    // the wall clock's offset at that term
     int8_t TermIndex = 0;      // 0-11
     int64_t Seconds = 0;       // between the birth and that term
     int16_t StartYears = 0, StartMonths = 0, StartDays = 0;
@@ -386,6 +394,8 @@ private:
 std::string IsoUtc(UtcSeconds T);
 // "2021-02-03 23:58:39".
 std::string LocalText(LocalSeconds T);
+// "2021-02-03 23:58" (to the minute, cut, not rounded).
+std::string LocalMinuteText(LocalSeconds T);
 // "+09:00", "+08:27:52".
 std::string OffsetText(int32_t Seconds);
 // One line for a warning, naming the boundary and its time and the pillars

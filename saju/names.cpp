@@ -124,6 +124,23 @@ std::string_view ZiRuleName(ZiRule R) {
     }
     return "?";
 }
+std::string_view ClockHangul(ClockKind K) {
+    switch (K) {
+        case ClockKind::Mean: return "평균태양시";
+        case ClockKind::Apparent: return "진태양시";
+        case ClockKind::Wall: return "벽시계";
+    }
+    return "?";
+}
+std::string_view ZiRuleHangul(ZiRule R) {
+    switch (R) {
+        case ZiRule::Split: return "야자시";
+        case ZiRule::Jasi: return "자시";
+        case ZiRule::Midnight: return "자정";
+    }
+    return "?";
+}
+std::string_view SexHangul(Sex S) { return S == Sex::Male ? "남" : "여"; }
 std::optional<ClockKind> ClockNamed(std::string_view Name) {
     for (ClockKind k : {ClockKind::Mean, ClockKind::Apparent, ClockKind::Wall})
         if (ClockName(k) == Name) return k;

@@ -136,4 +136,11 @@ void TLabel::SetCaption(const std::string& Caption) {
     Widget()->adjustSize();
 }
 
+void TLabel::SetWrapWidth(int Width) {
+    if (Widget() == nullptr) return;
+    static_cast<QLabel*>(Widget())->setWordWrap(true);
+    Widget()->setFixedWidth(Width);
+    Widget()->adjustSize();
+}
+
 }  // namespace velmaro::toolkit

@@ -64,6 +64,9 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& Caption);
+    // Breaks the text between words into lines no wider than Width pixels
+    // (the label then grows downwards only).
+    void SetWrapWidth(int Width);
 };
 
 }  // namespace velmaro::toolkit

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "application.h"
+#include "birth_text.h"
 #include "calendar_model.h"
+#include "chart_facts.h"
 #include "four_pillars.h"
 #include "ini_files.h"
 #include "model_calendar.h"
@@ -32,8 +34,6 @@ constexpr const char* PlaceKey = "saju_place";
 constexpr const char* ZiKey = "saju_zi";
 constexpr const char* ClockKey = "saju_clock";
 constexpr const char* SexNames[] = {"남", "여"};
-constexpr const char* ZiNames[] = {"야자시 (split)", "자시 (jasi)", "자정 (midnight)"};
-constexpr const char* ClockNames[] = {"평균태양시 (mean)", "진태양시 (apparent)", "벽시계 (wall)"};
 
 // The five elements' colours as 만세력 print them: wood green, fire red,
 // earth yellow, metal white, water black.
@@ -100,9 +100,11 @@ TSajuForm::TSajuForm(toolkit::TComponent* Owner) : TForm(Owner) {
     PlaceBox = NewBox(this, 410, 14, 90);
     for (const saju::Place& p : saju::Places()) PlaceBox->AddItem(std::string(p.Hangul));
     ZiBox = NewBox(this, 510, 14, 130);
-    for (const char* s : ZiNames) ZiBox->AddItem(s);
+    for (saju::ZiRule r : {saju::ZiRule::Split, saju::ZiRule::Jasi, saju::ZiRule::Midnight})
+        ZiBox->AddItem(std::string(saju::ZiRuleHangul(r)));
     ClockBox = NewBox(this, 650, 14, 170);
-    for (const char* s : ClockNames) ClockBox->AddItem(s);
+    for (saju::ClockKind k : {saju::ClockKind::Mean, saju::ClockKind::Apparent, saju::ClockKind::Wall})
+        ClockBox->AddItem(std::string(saju::ClockHangul(k)));
     clockLabel_ = NewLabel(this, 16, 50);
 
     // The last inputs, or 12:00, 남, 서울, split, mean.
@@ -149,6 +151,7 @@ TSajuForm::TSajuForm(toolkit::TComponent* Owner) : TForm(Owner) {
     WarningsLabel = NewLabel(this, 16, 530);
     WarningsLabel->Font().SetColor(toolkit::RGB(180, 40, 30));
     WarningsLabel->Font().SetHeight(-12);
+    WarningsLabel->SetWrapWidth(880 - 2 * 16);
 
     TimeEdit->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
     for (TComboBox* box : {SexBox, PlaceBox, ZiBox, ClockBox}) box->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
@@ -188,19 +191,23 @@ void TSajuForm::Remember() {
 void TSajuForm::Redraw() {
     saju::Chart chart;
     saju::Birth birth;
+    std::string_view place;
     std::string problem;
     try {
+        // Read as the command line reads it, said in Korean.
         const std::string time = TimeEdit->Text();
-        int hour = -1, minute = -1;
-        char rest = 0;
-        if (std::sscanf(time.c_str(), "%d:%d%c", &hour, &minute, &rest) != 2)
-            throw saju::BirthError("시각은 14:30처럼 적습니다");
-        const saju::Place& place = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
+        const saju::TimeReading reading = saju::ReadWallTime(time);
+        if (reading.Problem == saju::TimeProblem::NotATime)
+            throw saju::BirthError("시각은 14:30이나 9:05처럼 시:분으로 적습니다");
+        if (reading.Problem == saju::TimeProblem::NoSuchTime)
+            throw saju::BirthError(time + "은 없는 시각입니다: 시는 0-23, 분은 0-59입니다");
+        const saju::Place& named = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
+        place = named.Hangul;
         birth.Year = day_.Year, birth.Month = day_.Month, birth.Day = day_.Day;
-        birth.Hour = static_cast<int16_t>(hour), birth.Minute = static_cast<int16_t>(minute);
+        birth.Hour = reading.Hour, birth.Minute = reading.Minute;
         birth.Of = SexBox->ItemIndex() == 1 ? saju::Sex::Female : saju::Sex::Male;
-        birth.Longitude = place.Longitude;
-        birth.TimeZone = saju::Zone::Named(place.Zone);
+        birth.Longitude = named.Longitude;
+        birth.TimeZone = saju::Zone::Named(named.Zone);
         birth.Zi = static_cast<saju::ZiRule>(std::max(0, ZiBox->ItemIndex()));
         birth.Clock = static_cast<saju::ClockKind>(std::max(0, ClockBox->ItemIndex()));
         UseEphemeris(EphemerisDirectory());
@@ -230,60 +237,48 @@ void TSajuForm::Redraw() {
         WarningsLabel->SetCaption(problem);
         return;
     }
-    const int dayStem = chart.Day().Stem;
-    const char* const clockWords[] = {"평균태양시", "진태양시", "벽시계"};
+    const saju::ChartFacts facts = saju::FactsOf(chart, birth, place);
     std::string clock = saju::IsoUtc(chart.Instant) + " · " + std::string(birth.TimeZone.Name()) + " UTC" +
                         saju::OffsetText(chart.Clock.ZoneOffset) + " · " +
-                        clockWords[static_cast<int>(chart.Clock.Kind)] + " " + saju::LocalText(chart.Clock.At);
+                        std::string(saju::ClockHangul(chart.Clock.Kind)) + " " + saju::LocalText(chart.Clock.At);
     if (chart.Clock.Kind != saju::ClockKind::Wall) clock += " = UTC" + saju::OffsetText(chart.Clock.LongitudeOffset);
     if (chart.Clock.Kind == saju::ClockKind::Apparent)
         clock += (chart.Clock.EquationOfTime < 0 ? " − " : " + ") + std::to_string(std::abs(chart.Clock.EquationOfTime)) + "초 (균시차)";
     clockLabel_->SetCaption(clock + " · 정밀 모델");
+    const auto godText = [](saju::TenGod G) {
+        return std::string(saju::TenGodHanja(G)) + " " + std::string(saju::TenGodHangul(G));
+    };
     for (int c = 0; c < 4; ++c) {
-        const saju::Pillar p = chart.Pillars[static_cast<size_t>(3 - c)];
-        Paint(StemPanels[c], saju::StemElement(p.Stem),
-              std::string(saju::StemHanja(p.Stem)) + " " + std::string(saju::StemHangul(p.Stem)));
-        Paint(BranchPanels[c], saju::BranchElement(p.Branch),
-              std::string(saju::BranchHanja(p.Branch)) + " " + std::string(saju::BranchHangul(p.Branch)));
-        const saju::HiddenStems h = saju::HiddenStemsOf(p.Branch);
-        stemGods_[c]->SetCaption(c == 1 ? "日干 일간" : std::string(saju::TenGodHanja(saju::TenGodOf(dayStem, p.Stem))) + " " +
-                                                        std::string(saju::TenGodHangul(saju::TenGodOf(dayStem, p.Stem))));
-        branchGods_[c]->SetCaption(std::string(saju::TenGodHanja(saju::TenGodOf(dayStem, h.Principal))) + " " +
-                                   std::string(saju::TenGodHangul(saju::TenGodOf(dayStem, h.Principal))));
-        std::string hidden = "지장간 " + std::string(saju::StemHanja(h.Residual));
-        if (h.Middle >= 0) hidden += " " + std::string(saju::StemHanja(h.Middle));
-        hidden += " " + std::string(saju::StemHanja(h.Principal));
+        const saju::PillarFacts& p = facts.Pillars[static_cast<size_t>(3 - c)];
+        Paint(StemPanels[c], p.Stem.Of,
+              std::string(saju::StemHanja(p.Stem.Stem)) + " " + std::string(saju::StemHangul(p.Stem.Stem)));
+        Paint(BranchPanels[c], p.Branch.Of,
+              std::string(saju::BranchHanja(p.Branch.Branch)) + " " + std::string(saju::BranchHangul(p.Branch.Branch)));
+        stemGods_[c]->SetCaption(p.Stem.God ? godText(*p.Stem.God) : "日干 일간");
+        branchGods_[c]->SetCaption(godText(p.Branch.God));
+        std::string hidden = "지장간";
+        for (int k = 0; k < p.Branch.HiddenCount; ++k)
+            hidden += " " + std::string(saju::StemHanja(p.Branch.Hidden[static_cast<size_t>(k)].Stem));
         hidden_[c]->SetCaption(hidden);
-        const int stage = saju::TwelveStage(dayStem, p.Branch);
-        stages_[c]->SetCaption(std::string(saju::TwelveStageHanja(stage)) + " " + std::string(saju::TwelveStageHangul(stage)));
+        stages_[c]->SetCaption(std::string(saju::TwelveStageHanja(p.Branch.Stage)) + " " +
+                               std::string(saju::TwelveStageHangul(p.Branch.Stage)));
     }
-    const auto counts = saju::ElementCounts(chart);
     std::string elements = "오행";
-    for (int e = 0; e < 5; ++e)
+    for (size_t e = 0; e < 5; ++e)
         elements += "  " + std::string(saju::ElementHanja(static_cast<saju::Element>(e))) + " " +
-                    std::to_string(counts[static_cast<size_t>(e)]);
-    const auto voids = saju::VoidBranches(chart.Day());
-    elements += "      공망 " + std::string(saju::BranchHanja(voids[0])) + std::string(saju::BranchHanja(voids[1]));
+                    std::to_string(facts.Elements[e]);
+    elements += "      공망 " + std::string(saju::BranchHanja(facts.Void[0])) + std::string(saju::BranchHanja(facts.Void[1]));
     elementsLabel_->SetCaption(elements);
     const saju::LuckPillars& luck = chart.Luck;
-    luckLabel_->SetCaption("대운 " + std::string(luck.Forward ? "순행" : "역행") + ", 대운수 " +
-                           std::to_string(luck.StartAge) + " (" + std::to_string(luck.StartYears) + "년 " +
-                           std::to_string(luck.StartMonths) + "개월 " + std::to_string(luck.StartDays) + "일)");
+    luckLabel_->SetCaption("대운 " + std::string(saju::LuckDirectionHangul(luck)) + ", 대운수 " +
+                           std::to_string(luck.StartAge) + " (" + saju::LuckStartHangul(luck) + ")");
     for (int i = 0; i < 10; ++i) {
         const saju::Pillar p = luck.Pillars[static_cast<size_t>(i)];
         Paint(luckPanels_[i], saju::StemElement(p.Stem), saju::PillarHanja(p));
         luckAges_[i]->SetCaption(std::to_string(luck.Age(i)) + "세 " + std::to_string(luck.Year(i)));
     }
     std::string warnings;
-    for (const saju::Warning& w : chart.WarningList()) {
-        std::string text = saju::WarningText(chart, w);
-        // Lines of about 110 characters.
-        if (text.size() > 120) {
-            const size_t cut = text.find(": ", 60);
-            if (cut != std::string::npos) text.replace(cut, 2, ":\n    ");
-        }
-        warnings += "⚠ " + text + "\n";
-    }
+    for (const std::string& w : facts.Warnings) warnings += "⚠ " + w + "\n";
     WarningsLabel->SetCaption(warnings);
 }
 

@@ -241,5 +241,5 @@ def saju(d, time: str, *, sex: str | None = None, lunar: bool = False, leap: boo
     else:
         date_text = "%d-%02d-%02d" % _ymd(d)
     return _json.loads(_velmaro.saju_json(
-        date_text, time, sex or "", lunar, leap, place or "", "" if longitude is None else str(longitude), tz or "",
+        date_text, time, sex or "", lunar, leap, place, None if longitude is None else str(longitude), tz,
         clock, zi, fold, years or "", model))

@@ -85,7 +85,23 @@ TEST(SajuCommand, TextChartSaysPreciseAndShowsTheFourColumns) {
     EXPECT_NE(r.Out.find("precise"), std::string::npos);
     EXPECT_NE(r.Out.find("時柱 시주"), std::string::npos);
     EXPECT_NE(r.Out.find("辛丑 신축"), std::string::npos);
-    EXPECT_NE(r.Out.find("warning: 입춘(立春) 2021-02-03 23:59"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("주의: 입춘(立春) 2021-02-03 23:59"), std::string::npos) << r.Out;
+}
+
+TEST(SajuCommand, TheTextChartSpeaksKoreanAsAManseryeokPrintsIt) {
+    // 1990-05-15 14:30, a woman: backward, 3 years 1 month 24 days.
+    const ProcessResult r = RunCli({"saju", "1990-05-15", "14:30", "--sex", "f", "--years", "2024-2025"});
+    ASSERT_EQ(r.ExitStatus, 0) << r.Err;
+    for (const char* words :
+         {"\n간지    癸未 계미   庚辰 경진   辛巳 신사   庚午 경오\n", "\n천간    水- 傷官    金+ 日干", "\n지지    土- 正印",
+          "\n지장간  丁乙己      乙癸戊      戊庚丙      丙己丁\n", "\n12운성  冠帶", "\n오행: 木 0 火 2 土 2 金 3 水 1\n",
+          "\n공망(空亡): 申酉\n", "\n대운(大運): 역행, 대운수 3 (3년 1개월 24일), 입하 1990-05-06 03:35부터 9.45일\n",
+          "  3세 1993 庚辰", "\n세운(歲運):\n  2024 甲辰 偏財 偏印\n", "출생: 1990-05-15 14:30 벽시계, 여, 서울\n",
+          "시계: 평균태양시 1990-05-15 13:57:55", "자시 규칙: 야자시\n"})
+        EXPECT_NE(r.Out.find(words), std::string::npos) << words << "\n" << r.Out;
+    for (const char* english : {"pillar", "stem", "branch", "hidden", "stage", "luck", "years", "months", "days",
+                                "elements", "void", "warning", "female", "wall clock", "forward", "backward"})
+        EXPECT_EQ(r.Out.find(english), std::string::npos) << english << "\n" << r.Out;
 }
 
 TEST(SajuCommand, BadInputIsOneLineWithStatusTwo) {
@@ -105,6 +121,18 @@ TEST(SajuCommand, BadInputIsOneLineWithStatusTwo) {
         {"saju", "2024-2-1", "14:30", "--sex", "m", "--lunar", "--leap"},
         {"saju", "2999-05-15", "14:30", "--sex", "m"},
         {"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "2030-2020"},
+        // An empty value (a script's empty variable) is no value, never Seoul's.
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--place", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "127", "--tz", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--tz", "", "--longitude", ""},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--fold", ""},
+        {"saju", "1990-05-15", "7:5", "--sex", "m"},
+        {"saju", "1990-05-15", "23:60", "--sex", "m"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "\xd9\xa1-2"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "+1-2"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "12\xc2\xb7"},
+        {"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "inf"},
     };
     for (const auto& args : cases) {
         const ProcessResult r = RunCli(args);
@@ -118,6 +146,46 @@ TEST(SajuCommand, BadInputIsOneLineWithStatusTwo) {
     EXPECT_EQ(LineCount(missing.Err), 1u) << missing.Err;
 }
 
+TEST(SajuCommand, MessagesQuoteTheBytesOfAnOptionAsEveryCommandDoes) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Quoted;
+    } cases[] = {
+        {{"saju", "1990-05-15", "14:30", "--sex", "\x1b[31m"}, "\"\\x1b[31m\""},
+        {{"saju", "1990-05-15", "\x1b:00", "--sex", "m"}, "\"\\x1b:00\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--place", "\x1b]0;x\x07"}, "\"\\x1b]0;x\\x07\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "1", "--tz", "\x1b"}, "\"\\x1b\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--longitude", "\x1b"}, "\"\\x1b\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--years", "\x01-2"}, "\"\\x01-2\""},
+        {{"saju", "1990-05-15", "14:30", "--sex", "m", "--clock", "\x1b"}, "\"\\x1b\""},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunCli(c.Args);
+        EXPECT_EQ(r.ExitStatus, 2) << r.Err;
+        EXPECT_NE(r.Err.find(c.Quoted), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find('\x1b'), std::string::npos) << r.Err;
+    }
+    // The same quoting as day's.
+    const ProcessResult day = RunCli({"day", "\x1b"});
+    EXPECT_NE(day.Err.find("\"\\x1b\""), std::string::npos) << day.Err;
+}
+
+TEST(SajuCommand, TimesAreWrittenWholeWhateverTheYearsDigits) {
+    struct Case {
+        const char* Date;
+        const char* Birth;
+    } cases[] = {
+        {"-2998-01-01", "출생: -2998-01-01 12:00 벽시계"},
+        {"100-01-01", "출생: 100-01-01 12:00 벽시계"},
+        {"1990-05-15", "출생: 1990-05-15 12:00 벽시계"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunCli({"saju", c.Date, "12:00", "--sex", "m"});
+        ASSERT_EQ(r.ExitStatus, 0) << r.Err;
+        EXPECT_NE(r.Out.find(std::string(c.Birth) + ","), std::string::npos) << r.Out;
+    }
+}
+
 TEST(SajuCommand, ManyBirthsALineEachErrorsPerLine) {
     const ProcessResult r = RunCli(
         {"saju"}, RunOptions{{}, "1990-05-15 14:30 m\r\n\nnonsense\n1987-05-10 02:30 f\n2999-01-01 00:00 m\n2021-02-03 23:59 m\n"});
@@ -129,6 +197,24 @@ TEST(SajuCommand, ManyBirthsALineEachErrorsPerLine) {
     EXPECT_NE(r.Out.find("nonsense\terror: "), std::string::npos);
     EXPECT_NE(r.Out.find("없던 시각"), std::string::npos);
     EXPECT_NE(r.Out.find("2999-01-01 00:00 m\terror: "), std::string::npos);
+    // The natural guess of an option in the line is answered with the line's form.
+    const ProcessResult guess = RunCli({"saju"}, RunOptions{{}, "1990-05-15 14:30 --sex f\n"});
+    EXPECT_EQ(guess.ExitStatus, 1);
+    EXPECT_NE(guess.Out.find("\terror: a birth line is DATE TIME SEX (1990-05-15 14:30 m); options go on the command line"),
+              std::string::npos)
+        << guess.Out;
+    // The options apply to every line, --years too.
+    const ProcessResult years = RunCli({"saju", "--years", "2024-2025"}, RunOptions{{}, "1990-05-15 14:30 f\n"});
+    EXPECT_EQ(years.ExitStatus, 0) << years.Err;
+    EXPECT_NE(years.Out.find("\t2024 甲辰 偏財 偏印, 2025 乙巳 正財 偏官\n"), std::string::npos) << years.Out;
+    const ProcessResult yearsJson =
+        RunCli({"saju", "--json", "--years", "2024-2025"}, RunOptions{{}, "1990-05-15 14:30 f\n"});
+    EXPECT_EQ(yearsJson.ExitStatus, 0) << yearsJson.Err;
+    const ProcessResult single = RunCli({"saju", "1990-05-15", "14:30", "--sex", "f", "--json", "--years", "2024-2025"});
+    Json fromLine = Json::parse(yearsJson.Out);
+    EXPECT_EQ(fromLine["input"], "1990-05-15 14:30 f");
+    fromLine.erase("input");
+    EXPECT_EQ(fromLine, Json::parse(single.Out));
     const ProcessResult json = RunCli({"saju", "--json", "--lunar"}, RunOptions{{}, "2020-4-1 12:00 m leap\n"});
     EXPECT_EQ(json.ExitStatus, 0) << json.Out;
     const Json j = Json::parse(json.Out);

@@ -150,7 +150,7 @@ if [ -x "$cli" ]; then
   expect_file "$zones"
   [ -x "$prefix/$zones" ] && fail "$zones is executable (a private library is not)"
   out=$(LD_DEBUG=files "$cli" saju 1990-05-15 10:30 --sex m 2>"$work/saju.log") || fail "velmaro-cli saju failed"
-  grep -q '^instant: 1990-05-15T01:30:00Z (Asia/Seoul UTC+09:00)' <<<"$out" || fail "velmaro-cli saju: wrong instant in: $out"
+  grep -q '^순간: 1990-05-15T01:30:00Z (Asia/Seoul UTC+09:00)' <<<"$out" || fail "velmaro-cli saju: wrong instant in: $out"
   loaded=$(grep -o 'file=[^ ]*libvelmaro-zones\.so' "$work/saju.log" | head -n 1 || true)
   [ "$(realpath -m "${loaded#file=}")" = "$(realpath -m "$prefix/$zones")" ] ||
     fail "velmaro-cli saju loaded the time-zone module from '${loaded#file=}', not the installed one"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar_model.h"
+#include "chart_facts.h"
 #include "four_pillars.h"
 #include "model_calendar.h"
 
@@ -123,6 +124,64 @@ TEST_F(Charts, MeanAndApparentClocksMoveTheHour) {
     EXPECT_TRUE(Has(nearer, WarningKind::NearHour));
 }
 
+TEST_F(Charts, EachBoundaryIsNamedOnTheWallClockOfItsOwnInstant) {
+    // A boundary on the mean clock can lie on the other side of a change of
+    // offset from the birth: its wall time is the one the clocks showed then.
+    struct Case {
+        const char* Zone;
+        double Longitude;
+        int Y, M, D, h, m;
+        Fold F;
+        WarningKind Kind;
+        int32_t Offset;     // at the boundary
+        const char* Words;  // the wall time in the warning
+    } cases[] = {
+        // Pyongyang went from UTC+9 to UTC+8:30 at 2015-08-15 00:00: mean
+        // 23:00 at 125.7625° was 14:36:57 UTC, 23:36 in Pyongyang.
+        {"Asia/Pyongyang", 125.7625, 2015, 8, 14, 23, 45, Fold::Second, WarningKind::LateZi, 9 * 3600, "(벽시계 23:36부터)"},
+        // Midnight at 136° (UTC+9:04) was 14:56 UTC, 23:56 before the change.
+        {"Asia/Pyongyang", 136, 2015, 8, 14, 23, 35, Fold::Second, WarningKind::NearMidnight, 9 * 3600, "(벽시계 23:56)"},
+        // Seoul's summer time began at 1987-05-10 02:00 (UTC+9 to +10): mean
+        // 01:00 at 121° (UTC+8:04) was 16:56 UTC, 01:56 on the old clock.
+        {"Asia/Seoul", 121, 1987, 5, 10, 3, 3, Fold::First, WarningKind::NearHour, 9 * 3600, "(벽시계 01:56)"},
+        // and ended at 1987-10-11 03:00 (back to 02:00, 17:00 UTC): mean 01:00
+        // at 120.5° (UTC+8:02) was 16:58 UTC, 02:58 on the summer clock; the
+        // birth at 02:05 of the second, standard hour.
+        {"Asia/Seoul", 120.5, 1987, 10, 11, 2, 5, Fold::Second, WarningKind::NearHour, 10 * 3600, "(벽시계 02:58)"},
+        // New York's clocks went forward at 2021-03-14 02:00 EST (07:00 UTC):
+        // mean 03:00 at -59.25° (UTC-3:57) was 06:57 UTC, 01:57 EST.
+        {"America/New_York", -59.25, 2021, 3, 14, 3, 5, Fold::First, WarningKind::NearHour, -5 * 3600, "(벽시계 01:57)"},
+    };
+    for (const Case& c : cases) {
+        Birth b;
+        b.Year = c.Y, b.Month = static_cast<int16_t>(c.M), b.Day = static_cast<int16_t>(c.D);
+        b.Hour = static_cast<int16_t>(c.h), b.Minute = static_cast<int16_t>(c.m);
+        b.Longitude = c.Longitude, b.TimeZone = Zone::Named(c.Zone), b.Repeated = c.F;
+        const Chart chart = pillars.Compute(b);
+        bool found = false;
+        for (const Warning& w : chart.WarningList()) {
+            if (w.Kind != c.Kind) continue;
+            found = true;
+            EXPECT_EQ(w.Offset, c.Offset) << c.Zone << " " << c.Y;
+            EXPECT_NE(chart.Clock.ZoneOffset, w.Offset) << c.Zone << " " << c.Y;
+            const std::string text = WarningText(chart, w);
+            EXPECT_NE(text.find(c.Words), std::string::npos) << text;
+        }
+        EXPECT_TRUE(found) << c.Zone << " " << c.Y << "-" << c.M << "-" << c.D;
+    }
+}
+
+TEST_F(Charts, TheLuckTermCarriesTheOffsetOfItsOwnInstant) {
+    // Born in Seoul's summer time of 1987, counted forward (丁 yin year, a
+    // woman) to 입동 on 8 November, after the clocks went back.
+    Birth b;
+    b.Year = 1987, b.Month = 10, b.Day = 10, b.Hour = 12, b.Of = Sex::Female;
+    const Chart chart = pillars.Compute(b);
+    EXPECT_TRUE(chart.Luck.Forward);
+    EXPECT_EQ(chart.Clock.ZoneOffset, 10 * 3600);
+    EXPECT_EQ(chart.Luck.TermOffset, 9 * 3600);
+}
+
 TEST_F(Charts, EquationOfTimeAgainstMeeusExample) {
     // Astronomical Algorithms, example 28.a: 1992-10-13 0h TD, E = +13m42.6s.
     const UtcSeconds t = 718934400 - 59;  // 1992-10-13T00:00:00 TD is about 59 s earlier in UT
@@ -190,6 +249,40 @@ TEST_F(Charts, BadBirthsSayWhatIsWrong) {
     b = base, b.Year = 2999;
     EXPECT_THROW(pillars.Compute(b), ChartRangeError);
     EXPECT_THROW(Zone::Named("Mars/Olympus_Mons"), BirthError);
+}
+
+TEST_F(Charts, TheChartsFactsAreTheChartsRelations) {
+    Birth b;
+    b.Year = 2021, b.Month = 2, b.Day = 3, b.Hour = 23, b.Minute = 59, b.Of = Sex::Female;
+    const Chart chart = pillars.Compute(b);
+    const ChartFacts facts = FactsOf(chart, b, "서울", 2024, 2026);
+    const int dayStem = chart.Day().Stem;
+    int total = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const PillarFacts& p = facts.Pillars[i];
+        EXPECT_EQ(p.Of, chart.Pillars[i]);
+        EXPECT_EQ(p.Stem.God.has_value(), i != 2);  // the day stem is 日干
+        if (p.Stem.God) {
+            EXPECT_EQ(*p.Stem.God, TenGodOf(dayStem, p.Of.Stem));
+        }
+        const HiddenStems h = HiddenStemsOf(p.Of.Branch);
+        EXPECT_EQ(p.Branch.HiddenCount, h.Middle < 0 ? 2 : 3);
+        EXPECT_EQ(p.Branch.Hidden[static_cast<size_t>(p.Branch.HiddenCount - 1)].Stem, h.Principal);
+        EXPECT_EQ(p.Branch.God, TenGodOf(dayStem, h.Principal));
+        EXPECT_EQ(p.Branch.Stage, TwelveStage(dayStem, p.Of.Branch));
+    }
+    for (int n : facts.Elements) total += n;
+    EXPECT_EQ(total, 8);
+    ASSERT_EQ(facts.Years.size(), 3u);
+    EXPECT_EQ(PillarHanja(facts.Years[0].Of), "甲辰");
+    EXPECT_EQ(facts.Years[2].Year, 2026);
+    ASSERT_EQ(facts.Warnings.size(), static_cast<size_t>(chart.WarningCount));
+    ASSERT_FALSE(facts.Warnings.empty());  // 입춘 within the minute
+    EXPECT_EQ(facts.Warnings[0], WarningText(chart, chart.Warnings[0]));
+    EXPECT_TRUE(FactsOf(chart, b, "서울").Years.empty());
+    EXPECT_EQ(LuckStartHangul(chart.Luck), std::to_string(chart.Luck.StartYears) + "년 " +
+                                               std::to_string(chart.Luck.StartMonths) + "개월 " +
+                                               std::to_string(chart.Luck.StartDays) + "일");
 }
 
 TEST_F(Charts, ResultsDoNotDependOnWhatCameBefore) {

@@ -47,8 +47,46 @@ TEST_F(SajuDialogTest, ARightClickOnADayOpensTheChartOfThatDay) {
     SajuForm->TimeEdit->SetText("17:40");
     EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "甲 갑");  // 甲辰 after it
     SajuForm->TimeEdit->SetText("25:00");
-    EXPECT_NE(SajuForm->WarningsLabel->Caption().find("does not exist"), std::string::npos);
+    EXPECT_NE(SajuForm->WarningsLabel->Caption().find("없는 시각"), std::string::npos);
     EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "");
+}
+
+TEST_F(SajuDialogTest, TimesAreReadAsTheCommandLineReadsThemAndRefusedInKorean) {
+    OpenFromCell(5 + 3);
+    struct Case {
+        const char* Text;
+        const char* Words;  // of the message; nullptr: a chart
+    } cases[] = {
+        {"7:05", nullptr}, {"07:05", nullptr}, {"0:00", nullptr}, {"23:59", nullptr},
+        {"7:5", "시:분"},  {"07:5", "시:분"},  {"7", "시:분"},     {" 7:05", "시:분"},  {"007:05", "시:분"},
+        {"24:00", "없는 시각"}, {"23:60", "없는 시각"}, {"99:99", "없는 시각"},
+    };
+    for (const Case& c : cases) {
+        SajuForm->TimeEdit->SetText(c.Text);
+        const std::string shown = SajuForm->WarningsLabel->Caption();
+        if (c.Words == nullptr) {
+            EXPECT_NE(SajuForm->StemPanels[3]->Caption(), "") << c.Text << ": " << shown;
+            continue;
+        }
+        EXPECT_EQ(SajuForm->StemPanels[3]->Caption(), "") << c.Text;
+        EXPECT_NE(shown.find(c.Words), std::string::npos) << c.Text << ": " << shown;
+        EXPECT_EQ(shown.find("does not exist"), std::string::npos) << c.Text << ": " << shown;
+    }
+}
+
+TEST_F(SajuDialogTest, ALongMessageIsWrappedInsideTheDialog) {
+    OpenFromCell(5 + 3);
+    QWidget* label = Native(*SajuForm->WarningsLabel);
+    QWidget* dialog = Native(*SajuForm);
+    SajuForm->TimeEdit->SetText("17:20");  // the warning of 입춘 is longer than a line
+    ASSERT_NE(SajuForm->WarningsLabel->Caption().find("입춘"), std::string::npos);
+    EXPECT_LE(label->x() + label->width(), dialog->width());
+    EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing());
+    std::string message;
+    for (int i = 0; i < 40; ++i) message += "the ephemeris file cannot be read ";
+    SajuForm->WarningsLabel->SetCaption(message);
+    EXPECT_LE(label->x() + label->width(), dialog->width());
+    EXPECT_GE(label->height(), 5 * label->fontMetrics().lineSpacing());
 }
 
 TEST_F(SajuDialogTest, TheInputsAreRememberedForTheNextDialog) {
