@@ -415,8 +415,9 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
 
 bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::string& Out) {
     // The quick reading, and for a date it refuses the full one for its message.
-    const std::optional<dates::CivilDate> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
-    const dates::CivilDate date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
+    const std::optional<dates::CivilDate> quick = julian_ ? std::nullopt : ReadCivilDate(Text, request_);
+    const dates::CivilDate date =
+        julian_ ? ParseJulianDate(Text, request_) : quick ? *quick : ParseCivilDate(Text, request_);
     UseModelOfYear(date.Year);
     const CalendarModel& model = *model_;
     if (date.Year < model.FirstYear() || date.Year > model.LastYear())
@@ -431,7 +432,7 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     Begin(Line, Out);
     if (json_) {
         Out += ",\"date\":";
-        AppendDateArray(Out, julian_ ? JulianOf(date) : date);
+        AppendDateArray(Out, julian_ ? JulianOf(date, model) : date);
         Out += ",\"lunar\":{\"year\":";
         AppendNumber(Out, lunar.LunarYear);
         Out += ",\"month\":";
@@ -457,7 +458,7 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     CheckLunarYearOf(model, query.Year, "lunar date " + std::string(dateText));
     LunarSearch search = SearchSolarDates(model, query);
     if (julian_) {
-        for (dates::CivilDate& date : search.Dates) date = JulianOf(date);
+        for (dates::CivilDate& date : search.Dates) date = JulianOf(date, model);
     }
     // A lunisolar date that does not exist has no Gregorian date: an answer,
     // not an error. Dates beyond the model's years are an error.

@@ -111,38 +111,41 @@ int16_t ParseMonth(std::string_view Text) {
     return CheckMonth(*month, Text);
 }
 
-dates::CivilDate ParseCivilDate(std::string_view Text) {
+dates::CivilDate ParseCivilDate(std::string_view Text, ModelRequest Request) {
     const DateFields fields = ReadDate(Text);
-    const int length = dates::DaysInMonth(fields.Year, fields.Month);
+    const int length = dates::DaysInMonth(fields.Year, fields.Month, CalendarForYear(Request, fields.Year));
     if (fields.Day < 1 || fields.Day > length)
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
     return dates::CivilDate{fields.Year, fields.Month, static_cast<int16_t>(fields.Day)};
 }
 
-dates::CivilDate ParseJulianDate(std::string_view Text) {
+dates::CivilDate ParseJulianDate(std::string_view Text, ModelRequest Request) {
     const DateFields fields = ReadDate(Text);
     const int length = dates::JulianDaysInMonth(fields.Year, fields.Month);
     if (fields.Day < 1 || fields.Day > length)
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in the Julian " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
-    const dates::GregorianDate gregorian =
-        dates::GregorianOfJulian({fields.Year, fields.Month, static_cast<int>(fields.Day)});
-    if (gregorian.Year < FirstAcceptedYear || gregorian.Year > LastAcceptedYear)
-        throw UsageError("Julian date " + std::string(Text) + " is Gregorian " + std::to_string(gregorian.Year) + "-" +
-                         std::to_string(gregorian.Month) + "-" + std::to_string(gregorian.Day) +
+    const dates::SerialDay day = dates::SerialDayOf(dates::JulianDate{fields.Year, fields.Month, static_cast<int>(fields.Day)});
+    // The day's year in the ISO calendar chooses the model, whose calendar
+    // then names the day.
+    const int32_t year = dates::DateOf(day, dates::Calendar::Gregorian).Year;
+    const dates::CivilDate date = dates::DateOf(day, CalendarForYear(Request, year));
+    if (date.Year < FirstAcceptedYear || date.Year > LastAcceptedYear)
+        throw UsageError("Julian date " + std::string(Text) + " is Gregorian " + std::to_string(date.Year) + "-" +
+                         std::to_string(date.Month) + "-" + std::to_string(date.Day) +
                          ", outside the accepted years " + std::to_string(FirstAcceptedYear) + " to " +
                          std::to_string(LastAcceptedYear));
-    return dates::CivilDate{static_cast<int32_t>(gregorian.Year), static_cast<int16_t>(gregorian.Month),
-                static_cast<int16_t>(gregorian.Day)};
+    return date;
 }
 
-dates::CivilDate JulianOf(const dates::CivilDate& Gregorian) {
-    const dates::JulianDate julian = dates::JulianOfGregorian({Gregorian.Year, Gregorian.Month, Gregorian.Day});
-    return dates::CivilDate{static_cast<int32_t>(julian.Year), static_cast<int16_t>(julian.Month), static_cast<int16_t>(julian.Day)};
+dates::CivilDate JulianOf(const dates::CivilDate& Day, const CalendarModel& Model) {
+    const dates::JulianDate julian = dates::JulianDateOf(Model.SerialDayOf(Day));
+    return dates::CivilDate{static_cast<int32_t>(julian.Year), static_cast<int16_t>(julian.Month),
+                            static_cast<int16_t>(julian.Day)};
 }
 
-std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept {
+std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text, ModelRequest Request) noexcept {
     // YYYY-MM-DD, the form most lines have, read at its fixed places; the
     // same checks follow as for any other form.
     const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
@@ -154,7 +157,7 @@ std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept {
             const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
             const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
             if (year < FirstAcceptedYear || year > LastAcceptedYear || month < 1 || month > 12) return std::nullopt;
-            if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+            if (day < 1 || day > dates::DaysInMonth(year, month, CalendarForYear(Request, year))) return std::nullopt;
             return dates::CivilDate{year, month, day};
         }
     }
@@ -179,8 +182,8 @@ std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept {
     if (negative) year = -year;
     if (year < FirstAcceptedYear || year > LastAcceptedYear || month > 12 || day > 31) return std::nullopt;
     const dates::CivilDate date{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
-    if (!dates::IsValid(date)) return std::nullopt;
-    return dates::CivilDate{date.Year, date.Month, date.Day};
+    if (!dates::IsValid(date, CalendarForYear(Request, date.Year))) return std::nullopt;
+    return date;
 }
 
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap) {

@@ -28,7 +28,8 @@ CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options) {
 
 std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
     const std::string_view dateText = WithoutBlanks(Options.Date);
-    const dates::CivilDate date = Options.Julian ? ParseJulianDate(dateText) : ParseCivilDate(dateText);
+    const dates::CivilDate date =
+        Options.Julian ? ParseJulianDate(dateText, Models.Request()) : ParseCivilDate(dateText, Models.Request());
     const CalendarModel& model = Models.ForYear(date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
     if (Options.Json) return DayJson(model, date).dump() + "\n";
@@ -45,7 +46,7 @@ std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
     // does every model for a date typed as Julian.
     const bool beforeReform = date < dates::CivilDate{1582, 10, 15};
     if (Options.Julian || (model.Kind() == ModelKind::Precise && beforeReform)) {
-        const dates::CivilDate julian = JulianOf(date);
+        const dates::CivilDate julian = JulianOf(date, model);
         const std::string line = "\r율리우스력 " + std::to_string(julian.Year) + "년 " + std::to_string(julian.Month) +
                                  "월 " + std::to_string(julian.Day) + "일";
         // After the Gregorian date's line.

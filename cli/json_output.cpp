@@ -54,8 +54,8 @@ Json DateTimeArray(const dates::CivilDateTime& At) { return Json::array({At.Year
 
 Json DayJson(const CalendarModel& Model, const dates::CivilDate& Day) {
     const auto [y, m, d] = Day;
-    const int16_t weekday = WeekdayOf(y, m, d);
-    const int16_t mansion = MansionOf(y, m, d);
+    const int16_t weekday = Model.WeekdayOf(Day);
+    const int16_t mansion = Model.MansionOf(Day);
     const LunisolarDate lunar = Model.SolarToLunar({y, m, d});
     // The names in force at 23:25: a term that begins by then already counts,
     // and the day's own sexagenary name holds until 23:30.
@@ -69,7 +69,7 @@ Json DayJson(const CalendarModel& Model, const dates::CivilDate& Day) {
     return Json{
         {"model", Model.Name()},
         {"date", DateArray(Day)},
-        {"julian", DateArray(JulianOf(Day))},
+        {"julian", DateArray(JulianOf(Day, Model))},
         {"weekday", weekday},
         {"weekday_name", WeekdayNames[weekday]},
         {"mansion", mansion},

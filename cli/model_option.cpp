@@ -103,6 +103,11 @@ ModelKind ModelKindForYear(ModelRequest Request, int64_t Year) {
     return Year >= official.FirstYear() && Year <= official.LastYear() ? OfficialKind : BeyondOfficialKind;
 }
 
+dates::Calendar CalendarForYear(ModelRequest Request, int64_t Year) {
+    const CalendarModel& model = ModelOfKind(ModelKindForYear(Request, Year));
+    return Year >= model.FirstYear() && Year <= model.LastYear() ? model.DayCalendar() : dates::Calendar::Classic;
+}
+
 // A model whose data is missing says how to mend it.
 const CalendarModel& ReadyModelWithHelp(ModelKind Kind) {
     try {

@@ -42,6 +42,12 @@ ModelRequest RequestedModel(const ModelOption& Option);
 // model for the years beyond. A forced model is kept whatever the year.
 ModelKind ModelKindForYear(ModelRequest Request, int64_t Year);
 
+// The calendar a date of Year is read in: that of the model for the year
+// (CalendarModel::DayCalendar). A year the model does not compute is refused
+// once the date is read; till then its days are the classic calendar's,
+// whose years reach furthest.
+dates::Calendar CalendarForYear(ModelRequest Request, int64_t Year);
+
 // The model request of a run, resolved once from the options and
 // VELMARO_MODEL; the model of each date follows from it.
 class ModelChoice {

@@ -90,8 +90,8 @@ void ReadDate(std::string_view Text, bool Lunar, bool Leap, Birth& B) {
         const LunarQuery q = ParseLunarDate(Text, Leap);
         B.Year = q.Year, B.Month = q.Month, B.Day = q.Day;
     } else {
-        const std::optional<dates::CivilDate> quick = ReadCivilDate(Text);
-        const dates::CivilDate d = quick ? *quick : ParseCivilDate(Text);
+        const std::optional<dates::CivilDate> quick = ReadCivilDate(Text, ModelKind::Precise);
+        const dates::CivilDate d = quick ? *quick : ParseCivilDate(Text, ModelKind::Precise);
         B.Year = d.Year, B.Month = d.Month, B.Day = d.Day;
     }
     B.Lunar = Lunar;

@@ -12,8 +12,12 @@
 // Everything that shows the calendar is written once, against CalendarModel;
 // the operations keep the engine's names, so the classic model is the engine
 // itself, call for call. Dates and times are the date vocabulary's
-// (civil_date.h): the Gregorian calendar with a year 0 and common years at
-// every 4000th, in the model's civil time, to the minute. The values the
+// (civil_date.h), in the model's civil time, to the minute, and in the
+// model's own calendar (DayCalendar()): the classic model names its days in
+// its theory's calendar, where years divisible by 4000 are common, the
+// precise model in ISO 8601's proleptic Gregorian calendar. The two name the
+// same days alike from 0000-03-01 to 4000-02-28; before it the classic names
+// run a day behind (classic 0000-02-28 is Gregorian 0000-02-29). The values the
 // models give are their own plain structs below, whatever engine computes
 // them.
 //
@@ -210,6 +214,21 @@ public:
     // integer ranges reach.
     virtual int32_t FirstYear() const = 0;
     virtual int32_t LastYear() const = 0;
+
+    // The calendar the model names its days in, and the days in its terms:
+    // a month's length, whether a date exists, the one day count, the
+    // weekday (0 Sunday .. 6 Saturday) and the lunar mansion (numbered as
+    // the engine's name table numbers them) of a date.
+    virtual dates::Calendar DayCalendar() const = 0;
+    int DaysInMonth(int32_t Year, int Month) const { return dates::DaysInMonth(Year, Month, DayCalendar()); }
+    bool IsDate(const dates::CivilDate& Day) const { return dates::IsValid(Day, DayCalendar()); }
+    dates::SerialDay SerialDayOf(const dates::CivilDate& Day) const { return dates::SerialDayOf(Day, DayCalendar()); }
+    dates::CivilDate DateOf(dates::SerialDay Day) const { return dates::DateOf(Day, DayCalendar()); }
+    dates::CivilDate AddDays(const dates::CivilDate& Day, int64_t Days) const {
+        return dates::AddDays(Day, Days, DayCalendar());
+    }
+    int16_t WeekdayOf(const dates::CivilDate& Day) const;
+    int16_t MansionOf(const dates::CivilDate& Day) const;
 
     // The engine's operations (calendar_unit.h) in the model's reckoning:
     // the lunisolar date of a civil date, the lunation holding it, the

@@ -78,6 +78,7 @@ public:
     ModelKind Kind() const override { return ModelKind::Precise; }
     int32_t FirstYear() const override { return p::FirstYear; }
     int32_t LastYear() const override { return p::LastYear; }
+    dates::Calendar DayCalendar() const override { return dates::Calendar::Gregorian; }
 
     LunisolarDate SolarToLunar(const dates::CivilDate& Day) const override {
         const p::LunarDate Lunar = Translated([&] { return p::SolarToLunar(PreciseOf(Day)); });
@@ -100,8 +101,11 @@ public:
     SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const override {
         const p::SolarMonth Solar =
             Translated([&] { return p::SolarMonthAt({At.Year, At.Month, At.Day, At.Hour, At.Minute}); });
+        // The day runs on in the 60-day cycle whatever calendar names it:
+        // the engine counts it on its own calendar's name of the same day.
+        const dates::CivilDate Day = dates::Renamed(dates::DateOf(At), dates::Calendar::Gregorian, dates::Calendar::Classic);
         Ganzhi Names;
-        velmaro::GanzhiOfDate(At.Year, At.Month, At.Day, At.Hour, At.Minute, Names);
+        velmaro::GanzhiOfDate(Day.Year, Day.Month, Day.Day, At.Hour, At.Minute, Names);
         Names.YearCount = EpochYear - Solar.SolarYear;
         Names.YearIndex = SexagenaryYearIndex(Names.YearCount);
         Names.MonthIndex = SexagenaryMonthIndex(Names.YearIndex, Solar.Month);
@@ -161,12 +165,9 @@ public:
         const p::EclipseBody Body = Phase == LunationPhase::FullMoon ? p::EclipseBody::Moon : p::EclipseBody::Sun;
         constexpr int64_t NearPhase = 6 * 60;  // minutes
         return Translated([&]() -> std::optional<EclipseReport> {
-            const Date Day{At.Year, At.Month, At.Day};
-            for (const p::Eclipse& Eclipse :
-                 EclipsesWithin(CivilOf(AddDays(Day, -1)), CivilOf(AddDays(Day, 1)))) {
-                const dates::CivilDateTime Greatest = Shown(Eclipse.Greatest);
-                const int64_t Apart = MinutesBetween(Greatest.Year, Greatest.Month, Greatest.Day, Greatest.Hour,
-                                                     Greatest.Minute, At.Year, At.Month, At.Day, At.Hour, At.Minute);
+            const dates::CivilDate Day = dates::DateOf(At);
+            for (const p::Eclipse& Eclipse : EclipsesWithin(AddDays(Day, -1), AddDays(Day, 1))) {
+                const int64_t Apart = dates::MinutesFrom(At, Shown(Eclipse.Greatest), DayCalendar());
                 if (Eclipse.Body != Body || Apart > NearPhase || Apart < -NearPhase) continue;
                 return ReportOf(Eclipse);
             }
@@ -177,7 +178,7 @@ public:
     std::vector<EclipseReport> EclipsesOfLunarMonth(const LunationMoments& Moon) const override {
         return Translated([&] {
             const dates::CivilDate First = dates::DateOf(Moon.NewMoon);
-            const dates::CivilDate Last = CivilOf(AddDays(EngineDateOf(dates::DateOf(Moon.NextNewMoon)), -1));
+            const dates::CivilDate Last = AddDays(dates::DateOf(Moon.NextNewMoon), -1);
             std::vector<EclipseReport> Reports;
             for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) {
                 Reports.push_back(ReportOf(Eclipse));

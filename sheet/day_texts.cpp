@@ -57,7 +57,7 @@ std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Mon
     constexpr int16_t Hour = 23;
     constexpr int16_t Minute = 25;
 
-    const int16_t Weekday = WeekdayOf(Year, Month, Day);
+    const int16_t Weekday = Model.WeekdayOf({Year, Month, Day});
     const LunisolarDate Lunar = Model.SolarToLunar({Year, Month, Day});
     const SexagenaryIndices Names = Model.SexagenaryOf({Year, Month, Day, Hour, Minute});
     const SolarMonthTerms Solar = Model.SolarTermsOfMonth({Year, Month, Day, Hour, Minute});
@@ -66,7 +66,7 @@ std::string DayDetailsText(const CalendarModel& Model, int32_t Year, int16_t Mon
     Text += LineBreak;
     Text += LineBreak;
     Text += "양력 " + DateText(Year, Month, Day) + " " + WeekdayNames[Weekday] + " " +
-            MansionNames[MansionOf(Year, Month, Day)];
+            MansionNames[Model.MansionOf({Year, Month, Day})];
     Text += LineBreak;
     Text += "음력 " + DateText(Lunar.LunarYear, Lunar.LunarMonth, Lunar.LunarDay) +
             (Lunar.BigMonth ? " 대월" : " 소월") + (Lunar.Leap ? " 윤달" : " 평달");

@@ -51,7 +51,7 @@ std::string MarkOn(const std::vector<EclipseDay>& Eclipses, const dates::CivilDa
 
 // The days of the eclipses the model shows in the month.
 std::vector<EclipseDay> EclipsesOfMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
-    return Model.EclipseDaysBetween({Year, Month, 1}, {Year, Month, DaysInMonth(Year, Month)});
+    return Model.EclipseDaysBetween({Year, Month, 1}, {Year, Month, static_cast<int16_t>(Model.DaysInMonth(Year, Month))});
 }
 
 // What line 2 needs to know of a day's place in the lunisolar calendar and
@@ -187,16 +187,16 @@ std::vector<SheetCell> CollectCells(Compute&& ComputeInto) {
 
 }  // namespace
 
-int CellOfDate(int32_t Year, int16_t Month, const dates::CivilDate& Day) {
+int CellOfDate(const CalendarModel& Model, int32_t Year, int16_t Month, const dates::CivilDate& Day) {
     CheckMonth(Month);
-    if (Day.Year != Year || Day.Month != Month || Day.Day < 1 || Day.Day > DaysInMonth(Year, Month)) return 0;
+    if (Day.Year != Year || Day.Month != Month || Day.Day < 1 || Day.Day > Model.DaysInMonth(Year, Month)) return 0;
     // As WalkSheet places them: the 1st in its weekday's column of row 1.
-    return WeekdayOf(Year, Month, 1) + Day.Day;
+    return Model.WeekdayOf({Year, Month, 1}) + Day.Day;
 }
 
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
+    const int FirstColumn = Model.WeekdayOf({Year, Month, 1}) + 1;
 
     // The lunar date and lunation of the 1st; both are taken again only on
     // the day whose number is that of the next new moon, or when the lunar
@@ -219,7 +219,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
     const std::vector<SolarTermTime> Terms = TermsInMonth(Model, Year, Month);
     const std::vector<EclipseDay> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
-    const int LastDay = DaysInMonth(Year, Month);
+    const int LastDay = Model.DaysInMonth(Year, Month);
 
     WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
         if (Index == SheetCellCount) {
@@ -262,7 +262,7 @@ std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month) {
 
 void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const int FirstColumn = WeekdayOf(Year, Month, 1) + 1;
+    const int FirstColumn = Model.WeekdayOf({Year, Month, 1}) + 1;
 
     // The full moon of the lunation running on the 1st, replaced by that of
     // every lunation that begins within the month.
@@ -270,7 +270,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
     const std::vector<EclipseDay> Eclipses = EclipsesOfMonth(Model, Year, Month);
 
     int DayIndex = 0;
-    const int LastDay = DaysInMonth(Year, Month);
+    const int LastDay = Model.DaysInMonth(Year, Month);
 
     WalkSheet(FirstColumn, LastDay, [&](int Index, int Column, int Day) {
         if (Index == SheetCellCount) {

@@ -370,7 +370,8 @@ void TForm1::ShowTodaysMonth() {
 
 // Today's cell has the highlighted frame while its month is shown.
 void TForm1::MarkToday(int64_t Year, int64_t Month) {
-    const int TodayCell = TodaysCell(checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
+    const int TodayCell =
+        TodaysCell(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
     for (int Cell = 1; Cell <= SheetCellCount; ++Cell) CellPanel(Cell)->SetHighlight(Cell == TodayCell);
 }
 

@@ -1,9 +1,9 @@
 // Velmaro precise calendar engine: the Korean lunisolar calendar by the rules
 // of the official Korean tables, computed on the Swiss Ephemeris.
 //
-// Calendar. Civil dates are in the Gregorian calendar extended without limit,
-// with astronomical year numbers (a year 0) and one extra rule: years
-// divisible by 4000 are common years. Civil time is Universal Time plus 9
+// Calendar. Civil dates are in ISO 8601's proleptic Gregorian calendar,
+// extended without limit, with astronomical year numbers (a year 0, which is
+// a leap year), as the Swiss Ephemeris counts them. Civil time is Universal Time plus 9
 // hours from 1912-01-01 on and plus 8 hours before (UtcOffsetMinutes); the
 // day 1911-12-31 is therefore 23 hours long.
 //

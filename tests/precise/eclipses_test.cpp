@@ -264,6 +264,8 @@ TEST(Eclipses, VisibilityFromSeoul) {
         {{2012, 5, 21}, EclipseBody::Sun, EclipseKind::Annular, true},     // seen as a partial eclipse in Seoul
         {{2020, 6, 21}, EclipseBody::Sun, EclipseKind::Annular, true},     // partial in Korea
         {{2035, 9, 2}, EclipseBody::Sun, EclipseKind::Total, true},        // total across northern Korea
+        // The eclipse of Thales, Julian -584-05-28 (585 BC), on its ISO 8601 date.
+        {{-584, 5, 22}, EclipseBody::Sun, EclipseKind::Total, false},
     };
     for (const Case& c : cases) {
         const std::vector<Eclipse> found = EclipsesBetween(c.Date, c.Date);

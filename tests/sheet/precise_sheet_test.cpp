@@ -256,7 +256,7 @@ TEST(PreciseModel, SolarTermInstantsAreTheShownMinutesToTheSecond) {
     for (int16_t Month = 1; Month <= 12; ++Month) {
         const SolarMonthTerms Solar = PreciseModel().SolarTermsOfMonth({2024, Month, 15, 12, 0});
         for (const SolarTermTime& Group : {Solar.Opening, Solar.Middle}) {
-            Shown.push_back(dates::SerialDay(dates::DateOf(Group.At)) * 86400 + Group.At.Hour * 3600 +
+            Shown.push_back(dates::SerialDayOf(dates::DateOf(Group.At), dates::Calendar::Gregorian).Count * 86400 + Group.At.Hour * 3600 +
                             Group.At.Minute * 60 - 9 * 3600);
         }
     }
@@ -272,7 +272,7 @@ TEST(PreciseModel, SolarTermInstantsAreTheShownMinutesToTheSecond) {
                                       [&](int64_t At) { return std::abs(Term.UtcSecond - At) <= 31; });
         EXPECT_TRUE(Near) << "term " << Term.Term << " at " << Term.UtcSecond;
     }
-    EXPECT_EQ((*Terms)[2].UtcSecond / 60, (dates::SerialDay({2024, 2, 4}) * 86400 + 8 * 3600 + 27 * 60) / 60);
+    EXPECT_EQ((*Terms)[2].UtcSecond / 60, (dates::SerialDayOf({2024, 2, 4}, dates::Calendar::Gregorian).Count * 86400 + 8 * 3600 + 27 * 60) / 60);
 
     // The classic model's terms are minutes of its own theory.
     EXPECT_FALSE(ClassicModel().SolarTermInstants({2024, 1, 1}, {2024, 12, 31}).has_value());
