@@ -112,24 +112,15 @@ void AppendQuotedPillar(std::string& Out, Pillar P) {
     Out += '"';
 }
 
-// The civil date of a day count from 1970-01-01 (Howard Hinnant's civil_from_days).
-CivilDay CivilOf(int64_t Days) {
-    const int64_t days = Days + 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t doe = days - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
-    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<int32_t>(yoe + era * 400 + (month <= 2)), static_cast<int16_t>(month), static_cast<int16_t>(day)};
-}
+// The date of a day from 1970-01-01 of the clocks and of UTC, which count in
+// the precise model's calendar, ISO 8601's.
+dates::CivilDate CivilOf(int64_t Days) { return dates::DateOf(dates::SerialDay{Days}, dates::Calendar::Gregorian); }
 
 // 1990-05-15T05:30:00Z without a string of its own.
 void AppendIsoUtc(std::string& Out, UtcSeconds T) {
     const int64_t days = T >= 0 ? T / 86400 : (T - 86399) / 86400;
     const int64_t time = T - days * 86400;
-    const CivilDay civil = CivilOf(days);
+    const dates::CivilDate civil = CivilOf(days);
     const int64_t year = civil.Year, month = civil.Month, day = civil.Day;
     if (year < 1000 || year > 9999) {
         Out += IsoUtc(T);
@@ -270,7 +261,7 @@ void AppendChartJson(std::string& Out, const Chart& C, const Birth& B, int32_t F
     {
         const int64_t days = C.Clock.At >= 0 ? C.Clock.At / 86400 : (C.Clock.At - 86399) / 86400;
         const int64_t time = C.Clock.At - days * 86400;
-        const CivilDay date = CivilOf(days);
+        const dates::CivilDate date = CivilOf(days);
         Out += ",\"date\":[";
         AppendNumber(Out, date.Year);
         Out += ',';

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include <date/date.h>
-
+#include "civil_date.h"
 #include "time_zones.h"
 
 namespace velmaro::saju {
@@ -26,23 +25,10 @@ const void* TimeZoneOf(const Zone& Z) {
     return seoul;
 }
 
-int64_t DaysOf(int32_t Year, int Month, int Day) {
-    return date::sys_days{date::year{Year} / date::month{static_cast<unsigned>(Month)} /
-                          date::day{static_cast<unsigned>(Day)}}
-        .time_since_epoch()
-        .count();
-}
-
-CivilDay DayOf(int64_t Days) {
-    const date::year_month_day ymd{date::sys_days{date::days{Days}}};
-    return {static_cast<int32_t>(int{ymd.year()}), static_cast<int16_t>(unsigned{ymd.month()}),
-            static_cast<int16_t>(unsigned{ymd.day()})};
-}
-
-bool DateExists(int32_t Year, int Month, int Day) {
-    if (Month < 1 || Month > 12 || Day < 1 || Day > 31) return false;
-    return (date::year{Year} / date::month{static_cast<unsigned>(Month)} / date::day{static_cast<unsigned>(Day)})
-        .ok();
+// The serial day of a day of the calendar: the days (and the seconds of the
+// clocks, and the instants of UTC) count on from 1970-01-01.
+int64_t DaysOf(const PillarCalendar& Calendar, const CivilDay& Date) {
+    return dates::SerialDayOf(Date, Calendar.DayCalendar()).Count;
 }
 
 std::string DateText(int32_t Year, int Month, int Day) {
@@ -147,7 +133,7 @@ double EquationOfTimeSeconds(UtcSeconds T) {
 FourPillars::FourPillars(const PillarCalendar& Calendar)
     : calendar_(Calendar), first_(Calendar.FirstYear() + 1), last_(Calendar.LastYear() - 1) {
     // The sexagenary count of one day fixes every other: it runs on one a day.
-    epochDay_ = DaysOf(2000, 1, 1);
+    epochDay_ = DaysOf(Calendar, {2000, 1, 1});
     epochIndex_ = calendar_.SexagenaryDayIndex({2000, 1, 1});
     const size_t years = static_cast<size_t>(Calendar.LastYear() - Calendar.FirstYear() + 1);
     terms_.resize(years);
@@ -181,7 +167,7 @@ CivilDay FourPillars::SolarDateOf(int32_t LunarYear, int16_t Month, int16_t Day,
         throw BirthError("lunar date " + text + " does not exist: " + (Leap ? "leap " : "") + "month " +
                          std::to_string(Month) + " of lunar year " + std::to_string(LunarYear) + " has only " +
                          std::to_string(month->Length) + " days");
-    return DayOf(DaysOf(month->FirstDay.Year, month->FirstDay.Month, month->FirstDay.Day) + Day - 1);
+    return dates::AddDays(month->FirstDay, Day - 1, calendar_.DayCalendar());
 }
 
 Chart FourPillars::Compute(const Birth& B) {
@@ -190,7 +176,7 @@ Chart FourPillars::Compute(const Birth& B) {
     if (B.Lunar) {
         chart.Date = SolarDateOf(B.Year, B.Month, B.Day, B.Leap);
     } else {
-        if (!DateExists(B.Year, B.Month, B.Day))
+        if (!dates::IsValid({B.Year, B.Month, B.Day}, calendar_.DayCalendar()))
             throw BirthError("date " + DateText(B.Year, B.Month, B.Day) + " does not exist");
         chart.Date = {B.Year, B.Month, B.Day};
     }
@@ -213,7 +199,7 @@ Chart FourPillars::Compute(const Birth& B) {
 
     // Civil time: the wall clock at the zone to the real instant.
     const void* tz = TimeZoneOf(B.TimeZone);
-    const LocalSeconds wall = DaysOf(chart.Date.Year, chart.Date.Month, chart.Date.Day) * Day + B.Hour * 3600 + B.Minute * 60;
+    const LocalSeconds wall = DaysOf(calendar_, chart.Date) * Day + B.Hour * 3600 + B.Minute * 60;
     VelmaroWallInfo info;
     if (Zones().AtWall(tz, wall, &info) != 0) DatabaseFailed();
     int32_t offset = info.First.OffsetSeconds;
@@ -372,7 +358,8 @@ void AppendTwo(std::string& Out, int64_t V) {
 std::string DateTimeText(int64_t T, char Separator) {
     const int64_t days = FloorDiv(T, Day);
     const int64_t time = T - days * Day;
-    const CivilDay d = DayOf(days);
+    // In ISO 8601's calendar, as the instants' text is.
+    const dates::CivilDate d = dates::DateOf(dates::SerialDay{days}, dates::Calendar::Gregorian);
     std::string s = std::to_string(d.Year) + "-";
     AppendTwo(s, d.Month);
     s += '-';

@@ -57,6 +57,8 @@
 #include <string_view>
 #include <vector>
 
+#include "civil_date.h"
+
 namespace velmaro::saju {
 
 // ---------------------------------------------------------------------------
@@ -85,12 +87,8 @@ public:
 // ---------------------------------------------------------------------------
 // The calendar the pillars need
 
-struct CivilDay {
-    int32_t Year = 0;
-    int16_t Month = 0;
-    int16_t Day = 0;
-    friend bool operator==(const CivilDay&, const CivilDay&) = default;
-};
+// A civil day, in the calendar's own calendar (PillarCalendar::DayCalendar).
+using CivilDay = dates::CivilDate;
 
 // A lunisolar month of the official calendar: its first civil day and length.
 struct LunarMonthStart {
@@ -108,6 +106,10 @@ public:
     // The civil years the calendar computes.
     virtual int32_t FirstYear() const = 0;
     virtual int32_t LastYear() const = 0;
+
+    // The calendar that names its days (civil_date.h); the pillars count the
+    // days on through its serial days.
+    virtual dates::Calendar DayCalendar() const = 0;
 
     // The instants of the thirteen opening terms from the 입춘 of SolarYear
     // (the civil year of that 입춘) to the 입춘 of the next year, in time

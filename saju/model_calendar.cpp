@@ -60,7 +60,7 @@ std::optional<LunarMonthStart> ModelCalendar::LunarMonth(int32_t LunarYear, int1
         const std::vector<LunarMonthSpan> months = model_.LunarMonths(LunarYear, Month, Leap);
         if (months.empty()) return std::nullopt;
         const LunarMonthSpan& m = months.front();
-        return LunarMonthStart{{m.FirstDay.Year, m.FirstDay.Month, m.FirstDay.Day}, m.Length};
+        return LunarMonthStart{m.FirstDay, m.Length};
     });
 }
 
