@@ -64,6 +64,8 @@
 #include <string>
 #include <vector>
 
+#include "civil_date.h"
+
 namespace velmaro::precise {
 
 // The lowest and highest civil years accepted.
@@ -114,23 +116,9 @@ std::string LibraryVersion();
 // ---------------------------------------------------------------------------
 // Civil dates and instants
 
-struct CivilDate {
-    int32_t Year = 0;
-    int16_t Month = 0;  // 1-12
-    int16_t Day = 0;    // 1-31
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
-};
-
-struct CivilMinute {
-    int32_t Year = 0;
-    int16_t Month = 0;
-    int16_t Day = 0;
-    int16_t Hour = 0;    // 0-23
-    int16_t Minute = 0;  // 0-59
-    friend bool operator==(const CivilMinute&, const CivilMinute&) = default;
-    friend auto operator<=>(const CivilMinute&, const CivilMinute&) = default;
-};
+// The date vocabulary's dates (civil_date.h), in the calendar above.
+using CivilDate = dates::CivilDate;
+using CivilMinute = dates::CivilDateTime;
 
 struct CivilSecond {
     int32_t Year = 0;
