@@ -401,11 +401,9 @@ bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
     }
     try {
         return way_ == Direction::ToLunar ? ToLunar(text, Line, Out) : ToSolar(text, Line, Out);
-    } catch (const UsageError& error) {
-        Error(Line, error.what(), Out);
-    } catch (const ModelDataError&) {
-        throw;  // no ephemeris: the run ends, as for the other commands
-    } catch (const ModelRangeError& error) {
+    } catch (const Failure& error) {
+        // No ephemeris: the run ends, as for the other commands.
+        if (error.Kind() == FailureKind::Data || error.Kind() == FailureKind::Stream) throw;
         Error(Line, error.what(), Out);
     } catch (const std::exception& error) {
         Error(Line, std::string("calendar error: ") + error.what(), Out);

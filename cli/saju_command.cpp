@@ -592,12 +592,9 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
             Out += '\n';
         }
         return true;
-    } catch (const UsageError& e) {
-        Error(Line, e.what(), Out);
-    } catch (const BirthError& e) {
-        Error(Line, e.what(), Out);
-    } catch (const ChartRangeError& e) {
-        Error(Line, e.what(), Out);
+    } catch (const Failure& e) {
+        const bool birth = e.Kind() == FailureKind::Input || e.Kind() == FailureKind::Range;
+        Error(Line, birth ? std::string(e.what()) : std::string("calendar error: ") + e.what(), Out);
     } catch (const std::exception& e) {
         Error(Line, std::string("calendar error: ") + e.what(), Out);
     }
@@ -613,7 +610,7 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     // The settings every birth shares.
     Birth settings;
     std::string placeName = "서울";
-    try {
+    {
         if (!Options.Place.empty()) {
             if (!Options.Longitude.empty() || !Options.Zone.empty())
                 throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
@@ -636,8 +633,6 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
             }
             settings.TimeZone = Zone::Named(Options.Zone.empty() ? "Asia/Seoul" : Options.Zone);
         }
-    } catch (const BirthError& e) {
-        throw UsageError(e.what());
     }
     const std::optional<ClockKind> clock = ClockNamed(Options.Clock);
     if (!clock) throw UsageError("clock " + Quoted(Options.Clock) + " is not mean, apparent or wall");
@@ -651,8 +646,8 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     int32_t from = 1, to = 0;
     if (!Options.Years.empty()) ParseYears(Options.Years, from, to);
 
-    // The official calendar with its ephemeris checked (ModelDataError names
-    // what is missing).
+    // The official calendar with its ephemeris checked (a Failure of kind
+    // Data names what is missing).
     const saju::ModelCalendar calendar(OfficialModel());
     FourPillars pillars(calendar);
     if (from <= to && (from < pillars.FirstYear() || to > pillars.LastYear()))
@@ -666,16 +661,7 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
         ReadDate(Options.Date, Options.Lunar, Options.Leap, b);
         ParseTime(Options.Time, b.Hour, b.Minute);
         b.Of = ParseSex(Options.Sex);
-        Chart chart;
-        try {
-            chart = pillars.Compute(b);
-        } catch (const BirthError& e) {
-            throw UsageError(e.what());
-        } catch (const ChartRangeError& e) {
-            throw UsageError(e.what());
-        } catch (const CalendarDataError& e) {
-            throw ModelDataError(e.what());
-        }
+        const Chart chart = pillars.Compute(b);
         std::string text;
         if (Options.Json) {
             AppendChartJson(text, chart, b, from, to);

@@ -24,9 +24,10 @@
 // The interface speaks values only: dates in, numbers, instants and kinds
 // out. The words a reader sees (eclipse marks, notes) are the sheet's.
 //
-// Errors: a date outside the model's years throws ModelRangeError; missing or
-// damaged data (the precise model's ephemeris files) throws ModelDataError;
-// the classic engine's CalendarRangeError passes through unchanged.
+// Errors (failure.h): a date outside the model's years throws a Failure of
+// kind Range; missing or damaged data (the precise model's ephemeris files)
+// one of kind Data, with the help that says how to mend it; the classic
+// engine's CalendarRangeError passes through unchanged.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,7 @@
 #include <vector>
 
 #include "civil_date.h"
+#include "failure.h"
 
 namespace velmaro {
 
@@ -63,18 +65,6 @@ const char* ModelSummary(ModelKind Kind);
 // model option ("--precise and --classic exclude each other").
 std::optional<ModelKind> ModelKindOfOption(std::string_view Argument);
 std::string ModelOptionsConflictText();
-
-// A date or year outside the years a model computes.
-class ModelRangeError : public std::out_of_range {
-public:
-    explicit ModelRangeError(const std::string& What) : std::out_of_range(What) {}
-};
-
-// What a model needs is missing, unreadable or damaged.
-class ModelDataError : public std::runtime_error {
-public:
-    explicit ModelDataError(const std::string& What) : std::runtime_error(What) {}
-};
 
 // A day of the lunisolar calendar.
 struct LunisolarDate {
@@ -210,7 +200,7 @@ public:
     const char* Name() const { return ModelName(Kind()); }
 
     // The civil years the model computes. Outside them the precise model
-    // throws ModelRangeError; the classic engine computes on, as far as its
+    // throws a Failure of kind Range; the classic engine computes on, as far as its
     // integer ranges reach.
     virtual int32_t FirstYear() const = 0;
     virtual int32_t LastYear() const = 0;
@@ -298,7 +288,7 @@ public:
 
     // Checks the data the model computes on (the precise model's ephemeris
     // files, at EphemerisDirectory() unless UseEphemeris chose others) once a
-    // run; a failed check throws ModelDataError and is made again on the next
+    // run; a failed check throws a Failure of kind Data and is made again on the next
     // call. A model of its own theory has nothing to check.
     virtual void CheckData() const = 0;
 };
@@ -316,7 +306,7 @@ const CalendarModel& ReadyModel(ModelKind Kind);
 std::string EphemerisDirectory();
 
 // Points the precise model at the ephemeris files of Directory and checks
-// them; throws ModelDataError naming the directory or file. The programs call
+// them; throws a Failure of kind Data naming the directory or file. The programs call
 // it at start-up before they use the precise model.
 void UseEphemeris(const std::string& Directory);
 

@@ -24,15 +24,20 @@ namespace {
 
 namespace p = precise;
 
-// The precise engine's errors in the content layer's terms.
+// How to mend a missing or damaged ephemeris.
+constexpr const char* EphemerisHelp =
+    "install the package swe-basic-data, or set VELMARO_EPHEMERIS_PATH to the directory of the Swiss Ephemeris files";
+
+// The precise engine's errors as the layers above know them: the one place
+// they are translated.
 template <typename Action>
 auto Translated(Action&& Run) -> decltype(Run()) {
     try {
         return std::forward<Action>(Run)();
     } catch (const p::RangeError& Error) {
-        throw ModelRangeError(std::string("precise model: ") + Error.what());
+        throw Failure(FailureKind::Range, std::string("precise model: ") + Error.what());
     } catch (const p::EphemerisError& Error) {
-        throw ModelDataError(Error.what());
+        throw Failure(FailureKind::Data, Error.what(), EphemerisHelp);
     }
 }
 

@@ -77,7 +77,7 @@ Zone Zone::Named(std::string_view Name) {
     Zone zone;
     zone.handle_ = Zones().Locate(Name.data(), Name.size());
     if (zone.handle_ == nullptr)
-        throw BirthError("unknown time zone \"" + std::string(Name) + "\" (an IANA name such as Asia/Seoul)");
+        throw Failure(FailureKind::Input, "unknown time zone \"" + std::string(Name) + "\" (an IANA name such as Asia/Seoul)");
     return zone;
 }
 
@@ -155,16 +155,16 @@ const std::array<UtcSeconds, 13>& FourPillars::Terms(int32_t SolarYear) {
 CivilDay FourPillars::SolarDateOf(int32_t LunarYear, int16_t Month, int16_t Day, bool Leap) const {
     const std::string text = std::string(Leap ? "leap " : "") + DateText(LunarYear, Month, Day);
     if (Month < 1 || Month > 12 || Day < 1 || Day > 30)
-        throw BirthError("lunar date " + text + " does not exist: months are 1-12, days 1-30");
+        throw Failure(FailureKind::Input, "lunar date " + text + " does not exist: months are 1-12, days 1-30");
     if (LunarYear < first_ || LunarYear > last_)
-        throw ChartRangeError("lunar date " + text + " is outside the years " + std::to_string(first_) + " to " +
+        throw Failure(FailureKind::Range, "lunar date " + text + " is outside the years " + std::to_string(first_) + " to " +
                               std::to_string(last_) + " of the four pillars");
     const std::optional<LunarMonthStart> month = calendar_.LunarMonth(LunarYear, Month, Leap);
     if (!month)
-        throw BirthError("lunar year " + std::to_string(LunarYear) + " has no " + (Leap ? "leap " : "") + "month " +
+        throw Failure(FailureKind::Input, "lunar year " + std::to_string(LunarYear) + " has no " + (Leap ? "leap " : "") + "month " +
                          std::to_string(Month));
     if (Day > month->Length)
-        throw BirthError("lunar date " + text + " does not exist: " + (Leap ? "leap " : "") + "month " +
+        throw Failure(FailureKind::Input, "lunar date " + text + " does not exist: " + (Leap ? "leap " : "") + "month " +
                          std::to_string(Month) + " of lunar year " + std::to_string(LunarYear) + " has only " +
                          std::to_string(month->Length) + " days");
     return dates::AddDays(month->FirstDay, Day - 1, calendar_.DayCalendar());
@@ -177,18 +177,18 @@ Chart FourPillars::Compute(const Birth& B) {
         chart.Date = SolarDateOf(B.Year, B.Month, B.Day, B.Leap);
     } else {
         if (!dates::IsValid({B.Year, B.Month, B.Day}, calendar_.DayCalendar()))
-            throw BirthError("date " + DateText(B.Year, B.Month, B.Day) + " does not exist");
+            throw Failure(FailureKind::Input, "date " + DateText(B.Year, B.Month, B.Day) + " does not exist");
         chart.Date = {B.Year, B.Month, B.Day};
     }
     if (chart.Date.Year < first_ || chart.Date.Year > last_)
-        throw ChartRangeError("date " + DateText(chart.Date.Year, chart.Date.Month, chart.Date.Day) +
+        throw Failure(FailureKind::Range, "date " + DateText(chart.Date.Year, chart.Date.Month, chart.Date.Day) +
                               " is outside the years " + std::to_string(first_) + " to " + std::to_string(last_) +
                               " of the four pillars");
     if (B.Hour < 0 || B.Hour > 23 || B.Minute < 0 || B.Minute > 59)
-        throw BirthError("time " + std::to_string(B.Hour) + ":" + (B.Minute < 10 ? "0" : "") +
+        throw Failure(FailureKind::Input, "time " + std::to_string(B.Hour) + ":" + (B.Minute < 10 ? "0" : "") +
                          std::to_string(B.Minute) + " does not exist: hours are 0-23, minutes 0-59");
     if (!(B.Longitude >= -180.0 && B.Longitude <= 180.0))
-        throw BirthError("longitude " + std::to_string(B.Longitude) + " is out of range: -180 to 180 degrees east");
+        throw Failure(FailureKind::Input, "longitude " + std::to_string(B.Longitude) + " is out of range: -180 to 180 degrees east");
     chart.WallHour = B.Hour;
     chart.WallMinute = B.Minute;
     chart.Of = B.Of;

@@ -58,31 +58,17 @@
 #include <vector>
 
 #include "civil_date.h"
+#include "failure.h"
 
 namespace velmaro::saju {
 
 // ---------------------------------------------------------------------------
-// Errors
-
-// What the birth says cannot be read: a date, time or lunar date that does
-// not exist, an unknown place or time zone, a longitude out of range. The
-// message is one line naming the input.
-class BirthError : public std::invalid_argument {
-public:
-    explicit BirthError(const std::string& What) : std::invalid_argument(What) {}
-};
-
-// A birth outside the years the calendar computes.
-class ChartRangeError : public std::out_of_range {
-public:
-    explicit ChartRangeError(const std::string& What) : std::out_of_range(What) {}
-};
-
-// The calendar's data (the ephemeris) is missing or damaged.
-class CalendarDataError : public std::runtime_error {
-public:
-    explicit CalendarDataError(const std::string& What) : std::runtime_error(What) {}
-};
+// Errors (failure.h): a Failure of kind Input for what the birth says that
+// cannot be read (a date, time or lunar date that does not exist, an unknown
+// place or time zone, a longitude out of range), its message one line naming
+// the input; of kind Range for a birth outside the years the calendar
+// computes; of kind Data for the calendar's data (the ephemeris) missing or
+// damaged.
 
 // ---------------------------------------------------------------------------
 // The calendar the pillars need
@@ -115,14 +101,14 @@ public:
     // (the civil year of that 입춘) to the 입춘 of the next year, in time
     // order: 입춘 경칩 청명 입하 망종 소서 입추 백로 한로 입동 대설 소한 입춘,
     // to the second. SolarYear and SolarYear + 1 lie within the calendar's
-    // years. Throws ChartRangeError or CalendarDataError.
+    // years. Throws a Failure (Range or Data).
     virtual std::array<UtcSeconds, 13> OpeningTerms(int32_t SolarYear) const = 0;
 
     // The sexagenary index (0 = 甲子 ... 59 = 癸亥) of a civil day.
     virtual int SexagenaryDayIndex(const CivilDay& Day) const = 0;
 
     // The lunar month numbered Month (leap or not) of lunar year LunarYear,
-    // nothing when the year has no such month. Throws ChartRangeError.
+    // nothing when the year has no such month. Throws a Failure (Range).
     virtual std::optional<LunarMonthStart> LunarMonth(int32_t LunarYear, int16_t Month, bool Leap) const = 0;
 };
 
@@ -236,7 +222,7 @@ public:
 // An IANA time zone, looked up once.
 class Zone {
 public:
-    // Throws BirthError for a name the database does not know,
+    // Throws a Failure of kind Input for a name the database does not know,
     // TimeZoneDataError when the time-zone module cannot be loaded.
     static Zone Named(std::string_view Name);
     std::string_view Name() const;
@@ -362,8 +348,7 @@ public:
     int32_t FirstYear() const { return first_; }
     int32_t LastYear() const { return last_; }
 
-    // The chart of a birth. Throws BirthError, ChartRangeError,
-    // CalendarDataError.
+    // The chart of a birth. Throws a Failure (Input, Range or Data).
     Chart Compute(const Birth& B);
 
     // The solar date of a lunisolar one (the same errors as Compute).

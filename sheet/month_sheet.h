@@ -48,7 +48,7 @@ inline constexpr const char* InfoCaption = "안내";
 // lunisolar date is computed again only on the day of the next new moon. Each
 // solar term is named on the day it falls on. A month outside 1..12 throws
 // std::invalid_argument (both sheets); a year outside the model's, the
-// model's ModelRangeError before any cell.
+// model's Failure (kind Range) before any cell.
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month);
 void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink);

@@ -268,7 +268,7 @@ bool TForm1::ModelUsable(const CalendarModel& Model, int64_t Year) {
     const std::string Directory = EphemerisDirectory();
     try {
         UseEphemeris(Directory);
-    } catch (const ModelDataError&) {
+    } catch (const Failure&) {  // the files are missing or damaged
         toolkit::MessageDlg(PreciseUnavailableText(Directory), toolkit::mtError, toolkit::mbOK, 0);
         return false;
     }

@@ -194,7 +194,7 @@ void TSajuForm::Redraw() {
         int hour = -1, minute = -1;
         char rest = 0;
         if (std::sscanf(time.c_str(), "%d:%d%c", &hour, &minute, &rest) != 2)
-            throw saju::BirthError("시각은 14:30처럼 적습니다");
+            throw Failure(FailureKind::Input, "시각은 14:30처럼 적습니다");
         const saju::Place& place = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
         birth.Year = day_.Year, birth.Month = day_.Month, birth.Day = day_.Day;
         birth.Hour = static_cast<int16_t>(hour), birth.Minute = static_cast<int16_t>(minute);

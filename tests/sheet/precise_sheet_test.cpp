@@ -18,6 +18,18 @@
 namespace velmaro {
 namespace {
 
+// The kind of the Failure that Run throws, nothing when it throws none.
+template <typename Action>
+std::optional<FailureKind> FailureOf(Action&& Run) {
+    try {
+        Run();
+    } catch (const Failure& Thrown) {
+        return Thrown.Kind();
+    }
+    return std::nullopt;
+}
+
+
 using testing::CellOfDay;
 using testing::SplitLines;
 
@@ -138,10 +150,10 @@ TEST(PreciseSheet, OfficialMonthsThatBeginOffTheirNewMoon) {
 TEST(PreciseSheet, RefusesYearsOutsideItsRange) {
     int Cells = 0;
     const SheetCellSink Count = [&Cells](const SheetCell&) { ++Cells; };
-    EXPECT_THROW(ComputeMonthSheet(PreciseModel(), 3000, 1, Count), ModelRangeError);
-    EXPECT_THROW(ComputeMonthSheet(PreciseModel(), -3000, 12, Count), ModelRangeError);
+    EXPECT_EQ(FailureOf([&] { ComputeMonthSheet(PreciseModel(), 3000, 1, Count); }), FailureKind::Range);
+    EXPECT_EQ(FailureOf([&] { ComputeMonthSheet(PreciseModel(), -3000, 12, Count); }), FailureKind::Range);
     EXPECT_EQ(Cells, 0);
-    EXPECT_THROW(DayDetailsText(PreciseModel(), 3000, 1, 1), ModelRangeError);
+    EXPECT_EQ(FailureOf([] { DayDetailsText(PreciseModel(), 3000, 1, 1); }), FailureKind::Range);
     EXPECT_NO_THROW(ComputeMonthSheet(PreciseModel(), 2999, 12));
     EXPECT_NO_THROW(ComputeMonthSheet(PreciseModel(), -2999, 1));
     // The lunation of 1 January -2999 begins in December -3000, outside the
@@ -211,7 +223,7 @@ TEST(PreciseModel, NamesAndLunarMonths) {
               (std::vector<LunarMonthSpan>{{{2033, 12, 22}, 29}}));
     EXPECT_TRUE(PreciseModel().LunarMonths(2033, 7, true).empty());
     EXPECT_EQ(ClassicModel().LunarMonths(2033, 7, true), (std::vector<LunarMonthSpan>{{{2033, 8, 25}, 29}}));
-    EXPECT_THROW(PreciseModel().LunarMonths(3001, 1, false), ModelRangeError);
+    EXPECT_EQ(FailureOf([] { PreciseModel().LunarMonths(3001, 1, false); }), FailureKind::Range);
 }
 
 TEST(PreciseModel, EclipsesOfALunarMonth) {

@@ -212,7 +212,7 @@ TEST_F(PreciseModeTest, WithoutTheEphemerisTheWindowStaysClassic) {
     EXPECT_FALSE(std::filesystem::exists(settingsFile)) << "nothing was chosen";
 }
 
-void DataGone() { throw ModelDataError("ephemeris file missing: test"); }
+void DataGone() { throw Failure(FailureKind::Data, "ephemeris file missing: test"); }
 
 TEST_F(PreciseModeTest, AModelErrorInADrawingIsReportedAndTheWindowGoesOn) {
     ClickPreciseItem();
