@@ -59,6 +59,7 @@
 
 #include "civil_date.h"
 #include "failure.h"
+#include "place.h"
 
 namespace velmaro::saju {
 
@@ -198,19 +199,11 @@ inline Pillar YearPillar(int32_t SolarYear) {
 // ---------------------------------------------------------------------------
 // Places
 
-// A birthplace of the built-in table: Korean cities with their longitudes
-// (degrees east) and IANA zones.
-struct Place {
-    std::string_view Hangul;  // 서울
-    std::string_view Latin;   // seoul
-    double Longitude = 0;
-    std::string_view Zone;    // Asia/Seoul
-};
-std::span<const Place> Places();
-// The place named in Hangul or in Latin letters (any case); nothing for
-// another name.
-const Place* PlaceNamed(std::string_view Name);
-const Place& DefaultPlace();  // 서울
+// A birthplace: the built-in table of Korean places (place.h) with their
+// longitudes and IANA zones.
+using dates::Place;
+using dates::PlaceNamed;
+using dates::Places;
 
 // The time-zone module or the database it reads cannot be used (an
 // installation fault, not the calendar's data).
@@ -254,7 +247,7 @@ struct Birth {
     int16_t Hour = 0;    // 0-23, wall clock
     int16_t Minute = 0;  // 0-59
     Sex Of = Sex::Male;
-    double Longitude = 126.9780;  // degrees east, -180..180 (서울)
+    double Longitude = dates::Seoul.Longitude;  // degrees east, -180..180
     Zone TimeZone;                // default: Asia/Seoul
     ClockKind Clock = ClockKind::Mean;
     ZiRule Zi = ZiRule::Split;

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(DayPillar, IsTheDaysNameOnEveryClock) {
-    constexpr double Seoul = 126.9780;
+    constexpr double Seoul = dates::Seoul.Longitude;
     for (const dates::CivilDate& d : Days()) {
         const int name = NameOf(d);
         // At noon on every clock, and at 23:10 under the split and midnight rules.
