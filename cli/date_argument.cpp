@@ -38,9 +38,10 @@ std::optional<int64_t> ReadInteger(std::string_view Text, bool Signed) {
 // before the first accepted year: that year's last month holds the first
 // accepted days.
 int32_t CheckYear(int64_t Year, std::string_view Text, bool Lunar = false) {
-    if (Year < FirstAcceptedYear - (Lunar ? 1 : 0) || Year > LastAcceptedYear)
+    const YearRange& accepted = AcceptedYears();
+    if (Year < accepted.First - (Lunar ? 1 : 0) || Year > accepted.Last)
         throw UsageError("year " + std::string(Text) + " is outside the accepted years " +
-                         std::to_string(FirstAcceptedYear) + " to " + std::to_string(LastAcceptedYear));
+                         std::to_string(accepted.First) + " to " + std::to_string(accepted.Last));
     return static_cast<int32_t>(Year);
 }
 
@@ -82,6 +83,18 @@ DateFields ReadDate(std::string_view Text, bool Lunar = false) {
 }
 
 }  // namespace
+
+const YearRange& AcceptedYears() {
+    static const YearRange years = [] {
+        YearRange range{ModelOfKind(ModelKinds().front()).FirstYear(), ModelOfKind(ModelKinds().front()).LastYear()};
+        for (const ModelKind kind : ModelKinds()) {
+            range.First = std::min(range.First, ModelOfKind(kind).FirstYear());
+            range.Last = std::max(range.Last, ModelOfKind(kind).LastYear());
+        }
+        return range;
+    }();
+    return years;
+}
 
 std::string YearsText(const CalendarModel& Model) {
     const std::string Years = std::to_string(Model.FirstYear()) + " to " + std::to_string(Model.LastYear());
@@ -131,11 +144,12 @@ dates::CivilDate ParseJulianDate(std::string_view Text, ModelRequest Request) {
     // then names the day.
     const int32_t year = dates::DateOf(day, dates::Calendar::Gregorian).Year;
     const dates::CivilDate date = dates::DateOf(day, CalendarForYear(Request, year));
-    if (date.Year < FirstAcceptedYear || date.Year > LastAcceptedYear)
+    const YearRange& accepted = AcceptedYears();
+    if (date.Year < accepted.First || date.Year > accepted.Last)
         throw UsageError("Julian date " + std::string(Text) + " is Gregorian " + std::to_string(date.Year) + "-" +
                          std::to_string(date.Month) + "-" + std::to_string(date.Day) +
-                         ", outside the accepted years " + std::to_string(FirstAcceptedYear) + " to " +
-                         std::to_string(LastAcceptedYear));
+                         ", outside the accepted years " + std::to_string(accepted.First) + " to " +
+                         std::to_string(accepted.Last));
     return date;
 }
 
@@ -156,7 +170,7 @@ std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text, ModelReques
             const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
             const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
             const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
-            if (year < FirstAcceptedYear || year > LastAcceptedYear || month < 1 || month > 12) return std::nullopt;
+            if (year > AcceptedYears().Last || month < 1 || month > 12) return std::nullopt;  // 4 digits: 0 or later
             if (day < 1 || day > dates::DaysInMonth(year, month, CalendarForYear(Request, year))) return std::nullopt;
             return dates::CivilDate{year, month, day};
         }
@@ -180,7 +194,7 @@ std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text, ModelReques
     int64_t year = 0, month = 0, day = 0;
     if (!number(year) || !dash() || !number(month) || !dash() || !number(day) || at != Text.size()) return std::nullopt;
     if (negative) year = -year;
-    if (year < FirstAcceptedYear || year > LastAcceptedYear || month > 12 || day > 31) return std::nullopt;
+    if (year < AcceptedYears().First || year > AcceptedYears().Last || month > 12 || day > 31) return std::nullopt;
     const dates::CivilDate date{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
     if (!dates::IsValid(date, CalendarForYear(Request, date.Year))) return std::nullopt;
     return date;

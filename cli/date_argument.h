@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "calendar_model.h"
-#include "calendar_unit.h"
 #include "civil_date.h"
 #include "model_option.h"
 #include "text.h"
@@ -42,7 +41,15 @@ void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What
 // falls within the model's years is the search's to say.
 void CheckLunarYearOf(const CalendarModel& Model, int32_t LunarYear, std::string_view What);
 
-// A year between FirstAcceptedYear and LastAcceptedYear, optionally signed.
+// The accepted years: those some model computes (AcceptedYears()), the
+// widest range a year typed may have before its model is known.
+struct YearRange {
+    int32_t First = 0;
+    int32_t Last = 0;
+};
+const YearRange& AcceptedYears();
+
+// An accepted year, optionally signed.
 int32_t ParseYear(std::string_view Text);
 
 // A month 1-12.
