@@ -171,7 +171,9 @@ std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text, ModelReques
             const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
             const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
             if (year > AcceptedYears().Last || month < 1 || month > 12) return std::nullopt;  // 4 digits: 0 or later
-            if (day < 1 || day > dates::DaysInMonth(year, month, CalendarForYear(Request, year))) return std::nullopt;
+            // Every month has its 28th; past it the month's length is its calendar's.
+            if (day < 1 || (day > 28 && day > dates::DaysInMonth(year, month, CalendarForYear(Request, year))))
+                return std::nullopt;
             return dates::CivilDate{year, month, day};
         }
     }

@@ -27,9 +27,7 @@ const void* TimeZoneOf(const Zone& Z) {
 
 // The serial day of a day of the calendar: the days (and the seconds of the
 // clocks, and the instants of UTC) count on from 1970-01-01.
-int64_t DaysOf(const PillarCalendar& Calendar, const CivilDay& Date) {
-    return dates::SerialDayOf(Date, Calendar.DayCalendar()).Count;
-}
+int64_t DaysOf(dates::Calendar In, const CivilDay& Date) { return dates::SerialDayOf(Date, In).Count; }
 
 std::string DateText(int32_t Year, int Month, int Day) {
     return std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
@@ -131,9 +129,9 @@ double EquationOfTimeSeconds(UtcSeconds T) {
 // The calculation
 
 FourPillars::FourPillars(const PillarCalendar& Calendar)
-    : calendar_(Calendar), first_(Calendar.FirstYear() + 1), last_(Calendar.LastYear() - 1) {
+    : calendar_(Calendar), days_(Calendar.DayCalendar()), first_(Calendar.FirstYear() + 1), last_(Calendar.LastYear() - 1) {
     // The sexagenary count of one day fixes every other: it runs on one a day.
-    epochDay_ = DaysOf(Calendar, {2000, 1, 1});
+    epochDay_ = DaysOf(days_, {2000, 1, 1});
     epochIndex_ = calendar_.SexagenaryDayIndex({2000, 1, 1});
     const size_t years = static_cast<size_t>(Calendar.LastYear() - Calendar.FirstYear() + 1);
     terms_.resize(years);
@@ -167,7 +165,7 @@ CivilDay FourPillars::SolarDateOf(int32_t LunarYear, int16_t Month, int16_t Day,
         throw Failure(FailureKind::Input, "lunar date " + text + " does not exist: " + (Leap ? "leap " : "") + "month " +
                          std::to_string(Month) + " of lunar year " + std::to_string(LunarYear) + " has only " +
                          std::to_string(month->Length) + " days");
-    return dates::AddDays(month->FirstDay, Day - 1, calendar_.DayCalendar());
+    return dates::AddDays(month->FirstDay, Day - 1, days_);
 }
 
 Chart FourPillars::Compute(const Birth& B) {
@@ -176,7 +174,7 @@ Chart FourPillars::Compute(const Birth& B) {
     if (B.Lunar) {
         chart.Date = SolarDateOf(B.Year, B.Month, B.Day, B.Leap);
     } else {
-        if (!dates::IsValid({B.Year, B.Month, B.Day}, calendar_.DayCalendar()))
+        if (!dates::IsValid({B.Year, B.Month, B.Day}, days_))
             throw Failure(FailureKind::Input, "date " + DateText(B.Year, B.Month, B.Day) + " does not exist");
         chart.Date = {B.Year, B.Month, B.Day};
     }
@@ -199,7 +197,7 @@ Chart FourPillars::Compute(const Birth& B) {
 
     // Civil time: the wall clock at the zone to the real instant.
     const void* tz = TimeZoneOf(B.TimeZone);
-    const LocalSeconds wall = DaysOf(calendar_, chart.Date) * Day + B.Hour * 3600 + B.Minute * 60;
+    const LocalSeconds wall = DaysOf(days_, chart.Date) * Day + B.Hour * 3600 + B.Minute * 60;
     VelmaroWallInfo info;
     if (Zones().AtWall(tz, wall, &info) != 0) DatabaseFailed();
     int32_t offset = info.First.OffsetSeconds;

@@ -351,6 +351,7 @@ private:
     const std::array<UtcSeconds, 13>& Terms(int32_t SolarYear);
 
     const PillarCalendar& calendar_;
+    dates::Calendar days_;  // the calendar's DayCalendar()
     int32_t first_, last_;
     int64_t epochDay_ = 0;  // a day and its sexagenary index
     int epochIndex_ = 0;
