@@ -610,7 +610,7 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     // The settings every birth shares.
     Birth settings;
     std::string placeName = "서울";
-    {
+    {  // the birthplace: a place of the table, or a longitude with its zone
         if (!Options.Place.empty()) {
             if (!Options.Longitude.empty() || !Options.Zone.empty())
                 throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");

@@ -5,6 +5,7 @@
 // its exit status, the window in a dialog.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -34,5 +35,17 @@ private:
     FailureKind kind_;
     std::string help_;
 };
+
+// The kind of the Failure that Run throws, nothing when it throws none (any
+// other exception passes on).
+template <typename Action>
+std::optional<FailureKind> FailureOf(Action&& Run) {
+    try {
+        Run();
+    } catch (const Failure& Thrown) {
+        return Thrown.Kind();
+    }
+    return std::nullopt;
+}
 
 }  // namespace velmaro

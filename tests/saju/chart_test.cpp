@@ -12,18 +12,6 @@
 namespace velmaro::saju {
 namespace {
 
-// The kind of the Failure that Run throws, nothing when it throws none.
-template <typename Action>
-std::optional<FailureKind> FailureOf(Action&& Run) {
-    try {
-        Run();
-    } catch (const Failure& Thrown) {
-        return Thrown.Kind();
-    }
-    return std::nullopt;
-}
-
-
 class Charts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { UseEphemeris(EphemerisDirectory()); }

@@ -18,18 +18,6 @@
 namespace velmaro {
 namespace {
 
-// The kind of the Failure that Run throws, nothing when it throws none.
-template <typename Action>
-std::optional<FailureKind> FailureOf(Action&& Run) {
-    try {
-        Run();
-    } catch (const Failure& Thrown) {
-        return Thrown.Kind();
-    }
-    return std::nullopt;
-}
-
-
 using testing::CellOfDay;
 using testing::SplitLines;
 
