@@ -8,8 +8,8 @@ Every command runs in both models (--classic, --precise), plain and --json
 where the command has it: month, day, solar, convert (both directions, from
 standard input), ics (anniversaries and holidays, with a fixed
 SOURCE_DATE_EPOCH), holidays and saju (single births and births from
-standard input, on every clock and 子 rule), plus the errors of bad input and
-of years outside a model; dates before the year 0 and around 0000-03-01,
+standard input, on every clock and 子 rule), plus the errors of bad input, of
+years outside a model and of a missing ephemeris; dates before the year 0 and around 0000-03-01,
 where the calendars of the two models part, are sampled on purpose. Exit
 status 0 when every case agrees, 1 otherwise; the first differences are
 printed in full, and with --list every differing case (and, for input read
@@ -154,6 +154,14 @@ def cases(quick):
                  ["month", "--help"], ["day", "--help"], ["solar", "--help"], ["convert", "--help"],
                  ["ics", "--help"], ["holidays", "--help"], ["convert", "--leap"]):
         out.append((args, None))
+
+    # Without the ephemeris: the message, its help and the status of each
+    # command (the classic ones go on, with a note about the holidays).
+    for args, stdin in ((["day", "2024-1-1", "--precise"], None), (["day", "2024-2-10", "--classic"], None),
+                        (["month", "2024", "2"], None), (["holidays", "2024"], None),
+                        (["convert", "--precise"], "2024-1-1\n"), (["saju", "2000-1-1", "12:00", "--sex", "m"], None),
+                        (["saju"], "2000-1-1 12:00 m\n"), (["ics", "--holidays", "--from", "2024", "--to", "2024"], None)):
+        out.append((args, stdin, {"VELMARO_EPHEMERIS_PATH": "/nonexistent/ephemeris"}))
     return out
 
 
@@ -211,9 +219,11 @@ def main():
     all_cases = cases(quick)
     differ = 0
     unexpected = 0
-    for args, stdin in all_cases:
-        a = run(old, args, stdin, env)
-        b = run(new, args, stdin, env)
+    for case in all_cases:
+        args, stdin = case[0], case[1]
+        case_env = dict(env, **case[2]) if len(case) > 2 else env
+        a = run(old, args, stdin, case_env)
+        b = run(new, args, stdin, case_env)
         # The program's name in messages comes from the path it was run by.
         a = (a[0], a[1].replace(old.encode(), b"CLI"), a[2].replace(old.encode(), b"CLI"))
         b = (b[0], b[1].replace(new.encode(), b"CLI"), b[2].replace(new.encode(), b"CLI"))
