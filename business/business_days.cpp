@@ -12,6 +12,10 @@ namespace velmaro {
 namespace {
 
 constexpr size_t YearCount = LastHolidayYear - FirstHolidayYear + 1;
+// The holiday years are named in ISO 8601's calendar, the official one's.
+constexpr dates::Calendar Official = dates::Calendar::Gregorian;
+int64_t SerialOf(const dates::CivilDate& Day) { return dates::SerialDayOf(Day, Official).Count; }
+dates::CivilDate DateOfSerial(int64_t Serial) { return dates::DateOf(dates::SerialDay{Serial}, Official); }
 constexpr size_t CalendarCount = 3;
 constexpr int Sunday = 0;
 constexpr int Saturday = 6;
@@ -30,7 +34,7 @@ std::string YearsText() {
 bool InYears(int64_t Year) { return Year >= FirstHolidayYear && Year <= LastHolidayYear; }
 
 void CheckDate(const dates::CivilDate& Day) {
-    if (!dates::IsValid(Day)) throw HolidayRangeError(Show(Day) + " is not a date");
+    if (!dates::IsValid(Day, Official)) throw HolidayRangeError(Show(Day) + " is not a date");
     if (!InYears(Day.Year)) throw HolidayRangeError("date " + Show(Day) + " is outside " + YearsText());
 }
 
@@ -75,8 +79,8 @@ struct BusinessDays::YearDays {
     dates::CivilDate YearEnd{};          // the exchange's closing day (krx)
 
     int32_t Total() const { return Before[static_cast<size_t>(Length)]; }
-    size_t IndexOf(const dates::CivilDate& Day) const { return static_cast<size_t>(dates::SerialDay(Day) - FirstSerial); }
-    dates::CivilDate DateAt(size_t Index) const { return dates::DateOfSerialDay(FirstSerial + static_cast<int64_t>(Index)); }
+    size_t IndexOf(const dates::CivilDate& Day) const { return static_cast<size_t>(SerialOf(Day) - FirstSerial); }
+    dates::CivilDate DateAt(size_t Index) const { return DateOfSerial(FirstSerial + static_cast<int64_t>(Index)); }
     // The day index of the Ordinal-th (1-based) business day of the year.
     size_t Nth(int64_t Ordinal) const {
         const auto Found = std::lower_bound(Before.begin() + 1, Before.begin() + Length + 1, Ordinal);
@@ -103,10 +107,10 @@ const BusinessDays::YearDays& BusinessDays::Year(int32_t Year, WorkCalendar Cale
     if (cache_->Filled[Slot].load(std::memory_order_acquire)) return *cache_->Years[Slot];
 
     auto Days = std::make_unique<YearDays>();
-    Days->FirstSerial = dates::SerialDay({Year, 1, 1});
-    Days->Length = dates::IsLeapYear(Year) ? 366 : 365;
+    Days->FirstSerial = SerialOf({Year, 1, 1});
+    Days->Length = dates::IsLeapYear(Year, Official) ? 366 : 365;
     for (size_t I = 0; I < static_cast<size_t>(Days->Length); ++I) {
-        const int Weekday = dates::WeekdayOfSerialDay(Days->FirstSerial + static_cast<int64_t>(I));
+        const int Weekday = dates::WeekdayOf(dates::SerialDay{Days->FirstSerial + static_cast<int64_t>(I)});
         Days->Off[I] = Weekday == Saturday || Weekday == Sunday;
     }
     for (const Holiday& Day : holidays_->OfYear(Year)) Days->Off[Days->IndexOf({Day.Day.Year, Day.Day.Month, Day.Day.Day})] = true;
@@ -188,8 +192,8 @@ std::vector<dates::CivilDate> BusinessDays::List(const dates::CivilDate& From, c
     CheckDate(From);
     CheckDate(To);
     std::vector<dates::CivilDate> Found;
-    for (int64_t Serial = dates::SerialDay(From); Serial <= dates::SerialDay(To); ++Serial) {
-        const dates::CivilDate Day = dates::DateOfSerialDay(Serial);
+    for (int64_t Serial = SerialOf(From); Serial <= SerialOf(To); ++Serial) {
+        const dates::CivilDate Day = DateOfSerial(Serial);
         const YearDays& Days = Year(Day.Year, Calendar);
         if (!Days.Off[static_cast<size_t>(Serial - Days.FirstSerial)]) Found.push_back(Day);
     }
@@ -209,7 +213,7 @@ HolidaySummary BusinessDays::Summary(int32_t Y) const {
 
     // Whether the day of a serial number is off, as far as the holiday years go.
     const auto OffAt = [&](int64_t Serial) {
-        const dates::CivilDate Day = dates::DateOfSerialDay(Serial);
+        const dates::CivilDate Day = DateOfSerial(Serial);
         if (!InYears(Day.Year)) return false;
         const YearDays& Of = Year(Day.Year, WorkCalendar::Gov);
         return Of.Off[static_cast<size_t>(Serial - Of.FirstSerial)];
@@ -225,7 +229,7 @@ HolidaySummary BusinessDays::Summary(int32_t Y) const {
             while (OffAt(First - 1)) --First;
         while (OffAt(Last + 1)) ++Last;
         if (Last - First + 1 >= 3)
-            Summary.LongRuns.push_back({dates::DateOfSerialDay(First), dates::DateOfSerialDay(Last), static_cast<int32_t>(Last - First + 1)});
+            Summary.LongRuns.push_back({DateOfSerial(First), DateOfSerial(Last), static_cast<int32_t>(Last - First + 1)});
         Serial = Last + 1;
     }
     return Summary;

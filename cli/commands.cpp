@@ -164,16 +164,9 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         // Notes (holidays left out) go to the error stream after the output.
         for (const std::string& note : TakeNotes()) Err << ProgramName << ": " << note << '\n';
         return status;
-    } catch (const UsageError& error) {
-        return Fail(Err, error.what(), UsageExitStatus);
-    } catch (const ModelRangeError& error) {
-        return Fail(Err, error.what(), UsageExitStatus);
-    } catch (const HolidayRangeError& error) {
-        return Fail(Err, error.what(), UsageExitStatus);
-    } catch (const ModelDataError& error) {
-        return Fail(Err, WithEphemerisHelp(error.what()), UsageExitStatus);
-    } catch (const StreamError& error) {
-        return Fail(Err, error.what(), 1);
+    } catch (const Failure& error) {
+        // A mistake, a year outside, missing data: the user can mend it.
+        return Fail(Err, error.Text(), error.Kind() == FailureKind::Stream ? 1 : UsageExitStatus);
     } catch (const std::exception& error) {
         return Fail(Err, std::string("calendar error: ") + error.what(), 1);
     }

@@ -454,11 +454,9 @@ bool DateConverter::Answer(const BatchLine& Line, std::string& Out) {
     model_ = present_;
     try {
         return way_ == Direction::ToLunar ? ToLunar(Line, Out) : ToSolar(Line, Out);
-    } catch (const UsageError& error) {
-        return Line.Fail(Out, model_->Name(), error.what());
-    } catch (const ModelDataError&) {
-        throw;  // no ephemeris: the run ends, as for the other commands
-    } catch (const ModelRangeError& error) {
+    } catch (const Failure& error) {
+        // No ephemeris: the run ends, as for the other commands.
+        if (error.Kind() == FailureKind::Data || error.Kind() == FailureKind::Stream) throw;
         return Line.Fail(Out, model_->Name(), error.what());
     } catch (const std::exception& error) {
         return Line.Fail(Out, model_->Name(), std::string("calendar error: ") + error.what());
@@ -468,8 +466,9 @@ bool DateConverter::Answer(const BatchLine& Line, std::string& Out) {
 bool DateConverter::ToLunar(const BatchLine& Line, std::string& Out) {
     const std::string_view Text = Line.Text();
     // The quick reading, and for a date it refuses the full one for its message.
-    const std::optional<dates::CivilDate> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
-    const dates::CivilDate date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
+    const std::optional<dates::CivilDate> quick = julian_ ? std::nullopt : ReadCivilDate(Text, request_);
+    const dates::CivilDate date =
+        julian_ ? ParseJulianDate(Text, request_) : quick ? *quick : ParseCivilDate(Text, request_);
     UseModelOfYear(date.Year);
     const CalendarModel& model = *model_;
     if (date.Year < model.FirstYear() || date.Year > model.LastYear())
@@ -485,7 +484,7 @@ bool DateConverter::ToLunar(const BatchLine& Line, std::string& Out) {
     Line.Begin(Out, model.Name());
     if (json_) {
         Out += ",\"date\":";
-        const dates::CivilDate written = julian_ ? JulianOf(date) : date;
+        const dates::CivilDate written = julian_ ? JulianOf(date, model) : date;
         AppendDateArray(Out, written.Year, written.Month, written.Day);
         Out += ",\"lunar\":";
         AppendLunarFields(Out, lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay, lunar.Leap);
@@ -507,7 +506,7 @@ bool DateConverter::ToSolar(const BatchLine& Line, std::string& Out) {
     CheckLunarYearOf(model, query.Year, "lunar date " + std::string(dateText));
     LunarSearch search = SearchSolarDates(model, query);
     if (julian_) {
-        for (dates::CivilDate& date : search.Dates) date = JulianOf(date);
+        for (dates::CivilDate& date : search.Dates) date = JulianOf(date, model);
     }
     // A lunisolar date that does not exist (day 30 of a 29-day month, a leap
     // month the year lacks) or lies beyond the model's years is refused in

@@ -38,9 +38,10 @@ std::optional<int64_t> ReadInteger(std::string_view Text, bool Signed) {
 // before the first accepted year: that year's last month holds the first
 // accepted days.
 int32_t CheckYear(int64_t Year, std::string_view Text, bool Lunar = false) {
-    if (Year < FirstAcceptedYear - (Lunar ? 1 : 0) || Year > LastAcceptedYear)
+    const YearRange& accepted = AcceptedYears();
+    if (Year < accepted.First - (Lunar ? 1 : 0) || Year > accepted.Last)
         throw UsageError("year " + std::string(Text) + " is outside the accepted years " +
-                         std::to_string(FirstAcceptedYear) + " to " + std::to_string(LastAcceptedYear));
+                         std::to_string(accepted.First) + " to " + std::to_string(accepted.Last));
     return static_cast<int32_t>(Year);
 }
 
@@ -83,6 +84,18 @@ DateFields ReadDate(std::string_view Text, bool Lunar = false) {
 
 }  // namespace
 
+const YearRange& AcceptedYears() {
+    static const YearRange years = [] {
+        YearRange range{ModelOfKind(ModelKinds().front()).FirstYear(), ModelOfKind(ModelKinds().front()).LastYear()};
+        for (const ModelKind kind : ModelKinds()) {
+            range.First = std::min(range.First, ModelOfKind(kind).FirstYear());
+            range.Last = std::max(range.Last, ModelOfKind(kind).LastYear());
+        }
+        return range;
+    }();
+    return years;
+}
+
 std::string YearsText(const CalendarModel& Model) {
     const std::string Years = std::to_string(Model.FirstYear()) + " to " + std::to_string(Model.LastYear());
     return Model.Kind() == ModelKind::Classic ? "the accepted years " + Years
@@ -111,38 +124,42 @@ int16_t ParseMonth(std::string_view Text) {
     return CheckMonth(*month, Text);
 }
 
-dates::CivilDate ParseCivilDate(std::string_view Text) {
+dates::CivilDate ParseCivilDate(std::string_view Text, ModelRequest Request) {
     const DateFields fields = ReadDate(Text);
-    const int length = dates::DaysInMonth(fields.Year, fields.Month);
+    const int length = dates::DaysInMonth(fields.Year, fields.Month, CalendarForYear(Request, fields.Year));
     if (fields.Day < 1 || fields.Day > length)
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
     return dates::CivilDate{fields.Year, fields.Month, static_cast<int16_t>(fields.Day)};
 }
 
-dates::CivilDate ParseJulianDate(std::string_view Text) {
+dates::CivilDate ParseJulianDate(std::string_view Text, ModelRequest Request) {
     const DateFields fields = ReadDate(Text);
     const int length = dates::JulianDaysInMonth(fields.Year, fields.Month);
     if (fields.Day < 1 || fields.Day > length)
         throw UsageError("day " + std::string(fields.DayText) + " is not between 1 and " + std::to_string(length) +
                          " in the Julian " + std::to_string(fields.Year) + "-" + std::to_string(fields.Month));
-    const dates::GregorianDate gregorian =
-        dates::GregorianOfJulian({fields.Year, fields.Month, static_cast<int>(fields.Day)});
-    if (gregorian.Year < FirstAcceptedYear || gregorian.Year > LastAcceptedYear)
-        throw UsageError("Julian date " + std::string(Text) + " is Gregorian " + std::to_string(gregorian.Year) + "-" +
-                         std::to_string(gregorian.Month) + "-" + std::to_string(gregorian.Day) +
-                         ", outside the accepted years " + std::to_string(FirstAcceptedYear) + " to " +
-                         std::to_string(LastAcceptedYear));
-    return dates::CivilDate{static_cast<int32_t>(gregorian.Year), static_cast<int16_t>(gregorian.Month),
-                static_cast<int16_t>(gregorian.Day)};
+    const dates::SerialDay day = dates::SerialDayOf(dates::JulianDate{fields.Year, fields.Month, static_cast<int>(fields.Day)});
+    // The day's year in the ISO calendar chooses the model, whose calendar
+    // then names the day.
+    const int32_t year = dates::DateOf(day, dates::Calendar::Gregorian).Year;
+    const dates::CivilDate date = dates::DateOf(day, CalendarForYear(Request, year));
+    const YearRange& accepted = AcceptedYears();
+    if (date.Year < accepted.First || date.Year > accepted.Last)
+        throw UsageError("Julian date " + std::string(Text) + " is Gregorian " + std::to_string(date.Year) + "-" +
+                         std::to_string(date.Month) + "-" + std::to_string(date.Day) +
+                         ", outside the accepted years " + std::to_string(accepted.First) + " to " +
+                         std::to_string(accepted.Last));
+    return date;
 }
 
-dates::CivilDate JulianOf(const dates::CivilDate& Gregorian) {
-    const dates::JulianDate julian = dates::JulianOfGregorian({Gregorian.Year, Gregorian.Month, Gregorian.Day});
-    return dates::CivilDate{static_cast<int32_t>(julian.Year), static_cast<int16_t>(julian.Month), static_cast<int16_t>(julian.Day)};
+dates::CivilDate JulianOf(const dates::CivilDate& Day, const CalendarModel& Model) {
+    const dates::JulianDate julian = dates::JulianDateOf(Model.SerialDayOf(Day));
+    return dates::CivilDate{static_cast<int32_t>(julian.Year), static_cast<int16_t>(julian.Month),
+                            static_cast<int16_t>(julian.Day)};
 }
 
-std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept {
+std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text, ModelRequest Request) noexcept {
     // YYYY-MM-DD, the form most lines have, read at its fixed places; the
     // same checks follow as for any other form.
     const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
@@ -153,8 +170,10 @@ std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept {
             const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
             const auto month = static_cast<int16_t>(digit(5) * 10 + digit(6));
             const auto day = static_cast<int16_t>(digit(8) * 10 + digit(9));
-            if (year < FirstAcceptedYear || year > LastAcceptedYear || month < 1 || month > 12) return std::nullopt;
-            if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+            if (year > AcceptedYears().Last || month < 1 || month > 12) return std::nullopt;  // 4 digits: 0 or later
+            // Every month has its 28th; past it the month's length is its calendar's.
+            if (day < 1 || (day > 28 && day > dates::DaysInMonth(year, month, CalendarForYear(Request, year))))
+                return std::nullopt;
             return dates::CivilDate{year, month, day};
         }
     }
@@ -177,10 +196,10 @@ std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept {
     int64_t year = 0, month = 0, day = 0;
     if (!number(year) || !dash() || !number(month) || !dash() || !number(day) || at != Text.size()) return std::nullopt;
     if (negative) year = -year;
-    if (year < FirstAcceptedYear || year > LastAcceptedYear || month > 12 || day > 31) return std::nullopt;
+    if (year < AcceptedYears().First || year > AcceptedYears().Last || month > 12 || day > 31) return std::nullopt;
     const dates::CivilDate date{static_cast<int32_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
-    if (!dates::IsValid(date)) return std::nullopt;
-    return dates::CivilDate{date.Year, date.Month, date.Day};
+    if (!dates::IsValid(date, CalendarForYear(Request, date.Year))) return std::nullopt;
+    return date;
 }
 
 LunarQuery ParseLunarDate(std::string_view Text, bool Leap) {

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "calendar_model.h"
-#include "calendar_unit.h"
 #include "civil_date.h"
+#include "model_option.h"
 #include "text.h"
 
 namespace velmaro::cli {
@@ -41,26 +41,37 @@ void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What
 // falls within the model's years is the search's to say.
 void CheckLunarYearOf(const CalendarModel& Model, int32_t LunarYear, std::string_view What);
 
-// A year between FirstAcceptedYear and LastAcceptedYear, optionally signed.
+// The accepted years: those some model computes (AcceptedYears()), the
+// widest range a year typed may have before its model is known.
+struct YearRange {
+    int32_t First = 0;
+    int32_t Last = 0;
+};
+const YearRange& AcceptedYears();
+
+// An accepted year, optionally signed.
 int32_t ParseYear(std::string_view Text);
 
 // A month 1-12.
 int16_t ParseMonth(std::string_view Text);
 
-// A Gregorian date of an accepted year whose day exists in its month.
-dates::CivilDate ParseCivilDate(std::string_view Text);
+// A Gregorian date of an accepted year whose day exists in its month, in the
+// calendar of the model requested for its year (CalendarForYear): 0-02-29
+// is a day of the precise model's calendar, not of the classic one's.
+dates::CivilDate ParseCivilDate(std::string_view Text, ModelRequest Request);
 
 // A Julian date (--julian) of an accepted year whose day exists in its Julian
-// month, as the Gregorian date of the same day; a date whose Gregorian year
-// is outside the accepted years is refused as such.
-dates::CivilDate ParseJulianDate(std::string_view Text);
+// month, as the date of the same day in the calendar of the model requested
+// for its year; a date whose Gregorian year is outside the accepted years is
+// refused as such.
+dates::CivilDate ParseJulianDate(std::string_view Text, ModelRequest Request);
 
-// The Julian date of a Gregorian date.
-dates::CivilDate JulianOf(const dates::CivilDate& Gregorian);
+// The Julian date of a date of Model's calendar.
+dates::CivilDate JulianOf(const dates::CivilDate& Day, const CalendarModel& Model);
 
 // The date ParseCivilDate reads, without allocating and without the message:
 // nothing where ParseCivilDate throws. For reading many dates quickly.
-std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text) noexcept;
+std::optional<dates::CivilDate> ReadCivilDate(std::string_view Text, ModelRequest Request) noexcept;
 
 // A lunisolar date of an accepted lunar year (or the year before the first,
 // whose last month holds the first accepted days) with month 1-12 and day 1-30;

@@ -28,7 +28,8 @@ CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options) {
 
 std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
     const std::string_view dateText = WithoutBlanks(Options.Date);
-    const dates::CivilDate date = Options.Julian ? ParseJulianDate(dateText) : ParseCivilDate(dateText);
+    const dates::CivilDate date =
+        Options.Julian ? ParseJulianDate(dateText, Models.Request()) : ParseCivilDate(dateText, Models.Request());
     const CalendarModel& model = Models.ForYear(date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
     const DayFacts facts = FactsOfDay(model, date, ReaderLayers(date, date));

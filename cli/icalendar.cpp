@@ -86,7 +86,8 @@ std::string EventText(std::string_view Stamp, const AllDayEvent& Event) {
     line("UID", Event.Uid);
     line("DTSTAMP", Stamp);
     line("DTSTART;VALUE=DATE", DateValue(Event.Day));
-    line("DTEND;VALUE=DATE", DateValue(dates::AddDays(Event.Day, 1)));
+    // RFC 5545 counts in the proleptic Gregorian calendar.
+    line("DTEND;VALUE=DATE", DateValue(dates::AddDays(Event.Day, 1, dates::Calendar::Gregorian)));
     line("SUMMARY", EscapeText(Event.Summary));
     line("DESCRIPTION", EscapeText(Event.Description));
     line("TRANSP", "TRANSPARENT");

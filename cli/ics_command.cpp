@@ -93,7 +93,7 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
     for (size_t index = 0; index < months.size(); ++index) {
         const LunarMonthSpan& month = months[index];
         const int16_t day = std::min(wanted.Day, month.Length);
-        const dates::CivilDate date = dates::AddDays(month.FirstDay, day - 1);
+        const dates::CivilDate date = Model.AddDays(month.FirstDay, day - 1);
         const std::string lunarText = std::to_string(wanted.Month) + "-" + std::to_string(wanted.Day) +
                                       (wanted.Leap ? "L" : "");
         if (date.Year < Model.FirstYear() || date.Year > Model.LastYear())

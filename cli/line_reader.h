@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "failure.h"
+
 namespace velmaro::cli {
 
 // Where the bytes come from: standard input in the program, a string in the
@@ -28,9 +30,9 @@ public:
 
 // Reading the input or writing the output failed (the end of the input is
 // no error).
-class StreamError : public std::runtime_error {
+class StreamError : public Failure {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StreamError(const std::string& What) : Failure(FailureKind::Stream, What) {}
 };
 
 // An open file descriptor, read with read(2): a terminal gives a line as soon

@@ -27,7 +27,7 @@ LunarSearch SearchSolarDates(const CalendarModel& Model, const LunarQuery& Query
     for (const LunarMonthSpan& month : months) {
         if (Query.Day > month.Length) continue;
         dayExists = true;
-        const dates::CivilDate date = dates::AddDays(month.FirstDay, Query.Day - 1);
+        const dates::CivilDate date = Model.AddDays(month.FirstDay, Query.Day - 1);
         if (date.Year >= firstYear && date.Year <= lastYear) search.Dates.push_back(date);
     }
     if (!dayExists) {

@@ -60,21 +60,15 @@ void TakeGlobalModel(const ModelOption& Global, ModelOption& Command) {
     if (!Command.Kind) Command.Kind = Global.Kind;
 }
 
-std::string WithEphemerisHelp(const std::string& Message) {
-    if (Message.find("VELMARO_EPHEMERIS_PATH") != std::string::npos) return Message;
-    return Message +
-           "; install the package swe-basic-data, or set VELMARO_EPHEMERIS_PATH to the directory of the Swiss "
-           "Ephemeris files";
-}
-
 bool HolidaysAvailable() {
     try {
         OfficialModel();
         return true;
-    } catch (const ModelDataError& error) {
+    } catch (const Failure& error) {
+        if (error.Kind() != FailureKind::Data) throw;
         NoteOnce("note: the public holidays are not shown: they are fixed on the official calendar, which needs "
                  "the Swiss Ephemeris (" +
-                 std::string(error.what()) + ")");
+                 error.Text() + ")");
         return false;
     }
 }
@@ -103,24 +97,21 @@ ModelKind ModelKindForYear(ModelRequest Request, int64_t Year) {
     return Year >= official.FirstYear() && Year <= official.LastYear() ? OfficialKind : BeyondOfficialKind;
 }
 
-// A model whose data is missing says how to mend it.
-const CalendarModel& ReadyModelWithHelp(ModelKind Kind) {
-    try {
-        return ReadyModel(Kind);
-    } catch (const ModelDataError& error) {
-        throw ModelDataError(WithEphemerisHelp(error.what()));
-    }
+dates::Calendar CalendarForYear(ModelRequest Request, int64_t Year) {
+    const CalendarModel& model = ModelOfKind(ModelKindForYear(Request, Year));
+    return Year >= model.FirstYear() && Year <= model.LastYear() ? model.DayCalendar() : dates::Calendar::Classic;
 }
 
+
 const CalendarModel& ModelChoice::ForYear(int64_t Year) const {
-    return ReadyModelWithHelp(ModelKindForYear(request_, Year));
+    return ReadyModel(ModelKindForYear(request_, Year));
 }
 
 const CalendarModel& ModelChoice::ForYears(int64_t First, int64_t Last) const {
     const ModelKind first = ModelKindForYear(request_, First);
-    return ReadyModelWithHelp(first == ModelKindForYear(request_, Last) ? first : BeyondOfficialKind);
+    return ReadyModel(first == ModelKindForYear(request_, Last) ? first : BeyondOfficialKind);
 }
 
-const CalendarModel& OfficialModel() { return ReadyModelWithHelp(OfficialKind); }
+const CalendarModel& OfficialModel() { return ReadyModel(OfficialKind); }
 
 }  // namespace velmaro::cli

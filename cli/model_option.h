@@ -42,6 +42,12 @@ ModelRequest RequestedModel(const ModelOption& Option);
 // model for the years beyond. A forced model is kept whatever the year.
 ModelKind ModelKindForYear(ModelRequest Request, int64_t Year);
 
+// The calendar a date of Year is read in: that of the model for the year
+// (CalendarModel::DayCalendar). A year the model does not compute is refused
+// once the date is read; till then its days are the classic calendar's,
+// whose years reach furthest.
+dates::Calendar CalendarForYear(ModelRequest Request, int64_t Year);
+
 // The model request of a run, resolved once from the options and
 // VELMARO_MODEL; the model of each date follows from it.
 class ModelChoice {
@@ -51,8 +57,8 @@ public:
 
     // The model for a year. The precise model's ephemeris files
     // (VELMARO_EPHEMERIS_PATH, else the Debian package's) are checked before
-    // it is used; ModelDataError names what is missing or damaged and how to
-    // mend it.
+    // it is used; a Failure of kind Data names what is missing or damaged and
+    // how to mend it.
     const CalendarModel& ForYear(int64_t Year) const;
 
     // One model for the years First to Last, for an output that must not
@@ -77,10 +83,5 @@ bool HolidaysAvailable();
 // The notes for standard error gathered during the run, each once; taking
 // them empties the list.
 std::vector<std::string> TakeNotes();
-
-// An ephemeris message with the way to mend it: the variable that names the
-// files' directory and the Debian package that installs them. A message that
-// already says so is given back as it is.
-std::string WithEphemerisHelp(const std::string& Message);
 
 }  // namespace velmaro::cli

@@ -10,7 +10,7 @@ MarkLayers ReaderLayers(const dates::CivilDate& First, const dates::CivilDate& L
 
 MonthFacts ReaderMonth(const CalendarModel& Model, int32_t Year, int16_t Month) {
     const dates::CivilDate first{Year, Month, 1};
-    const dates::CivilDate last{Year, Month, static_cast<int16_t>(dates::DaysInMonth(Year, Month))};
+    const dates::CivilDate last{Year, Month, static_cast<int16_t>(Model.DaysInMonth(Year, Month))};
     return ComputeMonthFacts(Model, Year, Month, ReaderLayers(first, last));
 }
 

@@ -98,8 +98,8 @@ void ReadDate(std::string_view Text, bool Lunar, bool Leap, Birth& B) {
         const LunarQuery q = ParseLunarDate(Text, Leap);
         B.Year = q.Year, B.Month = q.Month, B.Day = q.Day;
     } else {
-        const std::optional<dates::CivilDate> quick = ReadCivilDate(Text);
-        const dates::CivilDate d = quick ? *quick : ParseCivilDate(Text);
+        const std::optional<dates::CivilDate> quick = ReadCivilDate(Text, ModelKind::Precise);
+        const dates::CivilDate d = quick ? *quick : ParseCivilDate(Text, ModelKind::Precise);
         B.Year = d.Year, B.Month = d.Month, B.Day = d.Day;
     }
     B.Lunar = Lunar;
@@ -114,24 +114,15 @@ void AppendPillar(std::string& Out, Pillar P) {
     Out += BranchHanja(P.Branch);
 }
 
-// The civil date of a day count from 1970-01-01 (Howard Hinnant's civil_from_days).
-CivilDay CivilOf(int64_t Days) {
-    const int64_t days = Days + 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t doe = days - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
-    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<int32_t>(yoe + era * 400 + (month <= 2)), static_cast<int16_t>(month), static_cast<int16_t>(day)};
-}
+// The date of a day from 1970-01-01 of the clocks and of UTC, which count in
+// the precise model's calendar, ISO 8601's.
+CivilDay CivilOf(int64_t Days) { return dates::DateOf(dates::SerialDay{Days}, dates::Calendar::Gregorian); }
 
 // 1990-05-15T05:30:00Z at At (room for 32 characters); returns its end.
 char* WriteIsoUtc(char* At, UtcSeconds T) {
     const int64_t days = T >= 0 ? T / 86400 : (T - 86399) / 86400;
     const int64_t time = T - days * 86400;
-    const CivilDay civil = CivilOf(days);
+    const dates::CivilDate civil = CivilOf(days);
     const int64_t year = civil.Year, month = civil.Month, day = civil.Day;
     if (year < 1000 || year > 9999) {
         const std::string text = IsoUtc(T);
@@ -661,12 +652,9 @@ bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
             Out += '\n';
         }
         return true;
-    } catch (const UsageError& e) {
-        return Line.Fail(Out, Precise, e.what());
-    } catch (const BirthError& e) {
-        return Line.Fail(Out, Precise, e.what());
-    } catch (const ChartRangeError& e) {
-        return Line.Fail(Out, Precise, e.what());
+    } catch (const Failure& e) {
+        const bool birth = e.Kind() == FailureKind::Input || e.Kind() == FailureKind::Range;
+        return Line.Fail(Out, Precise, birth ? std::string(e.what()) : std::string("calendar error: ") + e.what());
     } catch (const std::exception& e) {
         return Line.Fail(Out, Precise, std::string("calendar error: ") + e.what());
     }
@@ -681,7 +669,7 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     // The settings every birth shares.
     Birth settings;
     std::string placeName = "서울";
-    try {
+    {  // the birthplace: a place of the table, or a longitude with its zone
         if (Options.Place) {
             if (Options.Longitude || Options.Zone)
                 throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
@@ -704,8 +692,6 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
             }
             settings.TimeZone = Zone::Named(Options.Zone ? *Options.Zone : "Asia/Seoul");
         }
-    } catch (const BirthError& e) {
-        throw UsageError(e.what());
     }
     const std::optional<ClockKind> clock = ClockNamed(Options.Clock);
     if (!clock) throw UsageError("clock " + Quoted(Options.Clock) + " is not mean, apparent or wall");
@@ -719,8 +705,8 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     int32_t from = 1, to = 0;
     if (!Options.Years.empty()) ParseYears(Options.Years, from, to);
 
-    // The official calendar with its ephemeris checked (ModelDataError names
-    // what is missing).
+    // The official calendar with its ephemeris checked (a Failure of kind
+    // Data names what is missing).
     const saju::ModelCalendar calendar(OfficialModel());
     FourPillars pillars(calendar);
     if (from <= to && (from < pillars.FirstYear() || to > pillars.LastYear()))
@@ -734,16 +720,7 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
         ReadDate(Options.Date, Options.Lunar, Options.Leap, b);
         ParseTime(Options.Time, b.Hour, b.Minute);
         b.Of = ParseSex(Options.Sex);
-        Chart chart;
-        try {
-            chart = pillars.Compute(b);
-        } catch (const BirthError& e) {
-            throw UsageError(e.what());
-        } catch (const ChartRangeError& e) {
-            throw UsageError(e.what());
-        } catch (const CalendarDataError& e) {
-            throw ModelDataError(e.what());
-        }
+        const Chart chart = pillars.Compute(b);
         const ChartFacts facts = FactsOf(chart, b, placeName, from, to);
         std::string text;
         if (Options.Json) {

@@ -41,7 +41,7 @@ std::string RunSolar(const SolarOptions& Options, const ModelChoice& Models) {
     CheckLunarYearOf(model, query.Year, "lunar date " + Options.LunarDate);
     std::vector<dates::CivilDate> found = FindSolarDates(model, query);
     if (Options.Julian) {
-        for (dates::CivilDate& date : found) date = JulianOf(date);
+        for (dates::CivilDate& date : found) date = JulianOf(date, model);
     }
     if (Options.Json) return SolarDatesJson(model, query, found).dump() + "\n";
     std::string text;

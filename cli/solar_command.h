@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "calendar_unit.h"
+#include "calendar_model.h"
+#include "civil_date.h"
 #include "model_option.h"
 
 namespace CLI {

@@ -49,7 +49,7 @@ std::string Joined(const std::vector<std::string>& Names) {
 DayRow RowOf(const CalendarModel& Model, const dates::CivilDate& Day, bool WithHolidays) {
     DayRow Row;
     Row.Date = Day;
-    Row.Weekday = dates::WeekdayOfSerialDay(dates::SerialDay(Day));
+    Row.Weekday = Model.WeekdayOf(Day);
     Row.Lunar = Model.SolarToLunar(Day);
     // The names in force at 23:25, as day --json gives them.
     const dates::CivilDateTime Late{Day.Year, Day.Month, Day.Day, 23, 25};
@@ -176,8 +176,8 @@ CLI::App* AddTableCommand(CLI::App& App, TableOptions& Options) {
 }
 
 void RunTable(const TableOptions& Options, const ModelChoice& Models, std::ostream& Out) {
-    const dates::CivilDate from = ParseCivilDate(WithoutBlanks(Options.From));
-    const dates::CivilDate to = ParseCivilDate(WithoutBlanks(Options.To));
+    const dates::CivilDate from = ParseCivilDate(WithoutBlanks(Options.From), Models.Request());
+    const dates::CivilDate to = ParseCivilDate(WithoutBlanks(Options.To), Models.Request());
     if (to < from) throw UsageError("--to " + Options.To + " is before --from " + Options.From);
     const CalendarModel& model = Models.ForYears(from.Year, to.Year);
     CheckYearOf(model, from.Year, "date " + Options.From);
@@ -190,9 +190,9 @@ void RunTable(const TableOptions& Options, const ModelChoice& Models, std::ostre
         for (const std::string& column : TableColumns()) block += column + ",";
         block.back() = '\n';
     }
-    const int64_t last = dates::SerialDay(to);
-    for (int64_t serial = dates::SerialDay(from); serial <= last; ++serial) {
-        const DayRow row = RowOf(model, dates::DateOfSerialDay(serial), withHolidays);
+    const dates::SerialDay last = model.SerialDayOf(to);
+    for (dates::SerialDay serial = model.SerialDayOf(from); serial.Count <= last.Count; ++serial.Count) {
+        const DayRow row = RowOf(model, model.DateOf(serial), withHolidays);
         if (Options.Json) AppendJson(block, row, model.Name());
         else AppendCsv(block, row, model.Name());
         if (block.size() >= OutputBlock) Flush(Out, block);

@@ -2,15 +2,18 @@
 // standard error and ends with UsageExitStatus, writing nothing else.
 #pragma once
 
-#include <stdexcept>
+#include <string>
+
+#include "failure.h"
 
 namespace velmaro::cli {
 
 inline constexpr int UsageExitStatus = 2;
 
-class UsageError : public std::runtime_error {
+// A Failure of kind Input, as the commands name it.
+class UsageError : public Failure {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& What) : Failure(FailureKind::Input, What) {}
 };
 
 }  // namespace velmaro::cli

@@ -22,7 +22,8 @@ WorkCalendar CalendarOf(const std::string& Name) {
     throw UsageError("--calendar " + Name + ": expected gov, private or krx");
 }
 
-dates::CivilDate DateOf(const std::string& Text) { return ParseCivilDate(WithoutBlanks(Text)); }
+// The holiday years are the official calendar's, named as the precise model names its days.
+dates::CivilDate DateOf(const std::string& Text) { return ParseCivilDate(WithoutBlanks(Text), ModelKind::Precise); }
 
 int64_t StepsOf(const std::string& Text) {
     const std::string_view Digits = WithoutBlanks(Text);

@@ -21,12 +21,6 @@ constexpr int64_t JulianCycle = 4 * 365 + 1;
 // Gregorian one in March of the year 0 (Gregorian 0000-03-01 is day -719468).
 constexpr int64_t JulianYearZeroMarch = -719468 - 2;
 
-// The Gregorian calendar with years divisible by 4000 common: 4000 years are
-// ten 400-year blocks less one day.
-constexpr int64_t Gregorian400 = 146097;
-constexpr int64_t Gregorian4000 = 10 * Gregorian400 - 1;
-constexpr int64_t GregorianYearZeroMarch = -719468;
-
 std::string Text(int64_t year, int month, int day) {
     return std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
 }
@@ -49,17 +43,17 @@ bool IsValidJulianDate(const JulianDate& Date) {
     return Date.Month >= 1 && Date.Month <= 12 && Date.Day >= 1 && Date.Day <= JulianDaysInMonth(Date.Year, Date.Month);
 }
 
-int64_t DaysFromJulian(const JulianDate& Date) {
+SerialDay SerialDayOf(const JulianDate& Date) {
     if (!IsValidJulianDate(Date))
         throw std::invalid_argument("no Julian date " + Text(Date.Year, Date.Month, Date.Day));
     const int64_t y = Date.Month <= 2 ? Date.Year - 1 : Date.Year;  // the March-based year
     const int64_t cycle = FloorDiv(y, 4);
     const int64_t yearOfCycle = y - 4 * cycle;  // 0..3; its fourth year ends with the leap day
-    return JulianYearZeroMarch + cycle * JulianCycle + yearOfCycle * 365 + DaysBeforeMonth(Date.Month) + Date.Day - 1;
+    return {JulianYearZeroMarch + cycle * JulianCycle + yearOfCycle * 365 + DaysBeforeMonth(Date.Month) + Date.Day - 1};
 }
 
-JulianDate JulianFromDays(int64_t Days) {
-    const int64_t z = Days - JulianYearZeroMarch;
+JulianDate JulianDateOf(SerialDay Day) {
+    const int64_t z = Day.Count - JulianYearZeroMarch;
     const int64_t cycle = FloorDiv(z, JulianCycle);
     const int64_t dayOfCycle = z - cycle * JulianCycle;                 // 0..1460
     const int64_t yearOfCycle = dayOfCycle == 1460 ? 3 : dayOfCycle / 365;  // the leap day closes year 3
@@ -70,48 +64,5 @@ JulianDate JulianFromDays(int64_t Days) {
     const int64_t y = 4 * cycle + yearOfCycle;
     return {month <= 2 ? y + 1 : y, month, day};
 }
-
-bool IsGregorianLeapYear(int64_t Year) {
-    const auto divides = [Year](int64_t n) { return FloorDiv(Year, n) * n == Year; };
-    return divides(4) && (!divides(100) || divides(400)) && !divides(4000);
-}
-
-int GregorianDaysInMonth(int64_t Year, int Month) {
-    CheckMonth(Year, Month);
-    constexpr int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return Month == 2 && IsGregorianLeapYear(Year) ? 29 : lengths[Month - 1];
-}
-
-int64_t DaysFromGregorian(const GregorianDate& Date) {
-    if (Date.Month < 1 || Date.Month > 12 || Date.Day < 1 || Date.Day > GregorianDaysInMonth(Date.Year, Date.Month))
-        throw std::invalid_argument("no Gregorian date " + Text(Date.Year, Date.Month, Date.Day));
-    const int64_t y = Date.Month <= 2 ? Date.Year - 1 : Date.Year;
-    const int64_t cycle = FloorDiv(y, 4000);
-    const int64_t yearOfCycle = y - cycle * 4000;
-    // Leap days of the civil years 1..yearOfCycle of the cycle; the year 4000
-    // falls on the cycle's last March-based year, so it never counts.
-    const int64_t dayOfCycle = yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + yearOfCycle / 400 +
-                               DaysBeforeMonth(Date.Month) + Date.Day - 1;
-    return GregorianYearZeroMarch + cycle * Gregorian4000 + dayOfCycle;
-}
-
-GregorianDate GregorianFromDays(int64_t Days) {
-    const int64_t z = Days - GregorianYearZeroMarch;
-    const int64_t cycle = FloorDiv(z, Gregorian4000);
-    const int64_t dayOfCycle = z - cycle * Gregorian4000;
-    const int64_t block = dayOfCycle / Gregorian400;  // the last block is a day short: only its last year is
-    const int64_t dayOfBlock = dayOfCycle - block * Gregorian400;
-    const int64_t yearOfBlock = (dayOfBlock - dayOfBlock / 1460 + dayOfBlock / 36524 - dayOfBlock / 146096) / 365;
-    const int64_t dayOfYear = dayOfBlock - (365 * yearOfBlock + yearOfBlock / 4 - yearOfBlock / 100);
-    const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-    const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    const int64_t y = cycle * 4000 + block * 400 + yearOfBlock;
-    return {month <= 2 ? y + 1 : y, month, day};
-}
-
-JulianDate JulianOfGregorian(const GregorianDate& Date) { return JulianFromDays(DaysFromGregorian(Date)); }
-
-GregorianDate GregorianOfJulian(const JulianDate& Date) { return GregorianFromDays(DaysFromJulian(Date)); }
 
 }  // namespace velmaro::dates

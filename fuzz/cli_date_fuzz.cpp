@@ -76,7 +76,8 @@ void Run(FuzzInput& In) {
 
     const std::optional<std::vector<int64_t>> Fields = WrittenDate(Text);
     const bool Fits = Fields && AcceptedYear((*Fields)[0]) && RealMonth((*Fields)[1]);
-    const auto Civil = Read([&] { return cli::ParseCivilDate(Text); });
+    // In the classic model, whose calendar MonthLength follows.
+    const auto Civil = Read([&] { return cli::ParseCivilDate(Text, ModelKind::Classic); });
     const bool CivilExpected = Fits && (*Fields)[2] >= 1 && (*Fields)[2] <= MonthLength((*Fields)[0], (*Fields)[1]);
     Check(Civil.has_value() == CivilExpected, "ParseCivilDate " + Quoted + (Civil ? " read it" : " refused it"));
     if (Civil) {
@@ -88,13 +89,13 @@ void Run(FuzzInput& In) {
     // Gregorian date of the same day, which must be of an accepted year too;
     // that refuses only dates within some years of the ends (7 years' worth
     // of days lie between the calendars there).
-    const auto Julian = Read([&] { return cli::ParseJulianDate(Text); });
+    const auto Julian = Read([&] { return cli::ParseJulianDate(Text, ModelKind::Classic); });
     const bool JulianFits = Fits && (*Fields)[2] >= 1 &&
                             (*Fields)[2] <= ((*Fields)[1] == 2 ? ((*Fields)[0] % 4 == 0 ? 29 : 28)
                                                                : MonthLength((*Fields)[0], (*Fields)[1]));
     Check(!Julian || JulianFits, "ParseJulianDate " + Quoted + " read a date that does not exist");
     if (Julian) {
-        const dates::CivilDate Back = cli::JulianOf(*Julian);
+        const dates::CivilDate Back = cli::JulianOf(*Julian, ClassicModel());
         Check(AcceptedYear(Julian->Year) && Back.Year == (*Fields)[0] && Back.Month == (*Fields)[1] &&
                   Back.Day == (*Fields)[2],
               "ParseJulianDate " + Quoted + " read another date");

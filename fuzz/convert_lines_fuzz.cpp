@@ -37,10 +37,10 @@ void Run(FuzzInput& In) {
     for (const std::string_view line : LinesOf(input)) {
         std::optional<dates::CivilDate> full;
         try {
-            full = cli::ParseCivilDate(line);
+            full = cli::ParseCivilDate(line, std::nullopt);
         } catch (const std::exception&) {
         }
-        const std::optional<dates::CivilDate> quick = cli::ReadCivilDate(line);
+        const std::optional<dates::CivilDate> quick = cli::ReadCivilDate(line, std::nullopt);
         Check(quick.has_value() == full.has_value() && (!quick || *quick == *full),
               "ReadCivilDate and ParseCivilDate differ on \"" + std::string(line) + "\"");
     }

@@ -1,6 +1,6 @@
 // Fuzz target: the month sheet, the first drawing and the day details for any
 // year and month, in either model (the precise model refuses the years
-// outside its own with ModelRangeError). A month outside 1..12 is refused with
+// outside its own with a Failure of kind Range). A month outside 1..12 is refused with
 // std::invalid_argument; any other call either ends with CalendarRangeError
 // (far outside the accepted years) or gives a consistent sheet, and a sheet of
 // an accepted year never fails.
@@ -54,7 +54,8 @@ void FuzzSheet(FuzzInput& In, Shape Form, const CalendarModel& Model, SheetFunct
     } catch (const std::invalid_argument& Error) {
         Check(!RealMonth, What + " refused a real month: " + Error.what());
         return;
-    } catch (const ModelRangeError& Error) {
+    } catch (const Failure& Error) {
+        Check(Error.Kind() == FailureKind::Range, What + " failed: " + Error.what());
         Check(RealMonth && OutsideTheModel(Model, Asked.Year), What + " refused a year of the model: " + Error.what());
         return;
     }
@@ -84,7 +85,8 @@ void FuzzDayDetails(FuzzInput& In, Shape Form, const CalendarModel& Model) {
     bool Returned = false;
     try {
         Returned = Returns([&] { Text = DayDetailsText(Model, At.Year, At.Month, At.Day); });
-    } catch (const ModelRangeError& Error) {
+    } catch (const Failure& Error) {
+        Check(Error.Kind() == FailureKind::Range, What + " failed: " + Error.what());
         Check(OutsideTheModel(Model, At.Year), What + " refused a year of the model: " + Error.what());
         return;
     } catch (const std::invalid_argument& Error) {

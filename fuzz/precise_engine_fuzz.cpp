@@ -28,11 +28,9 @@ std::string Describe(const p::CivilMinute& At) {
            std::to_string(At.Hour) + ":" + std::to_string(At.Minute);
 }
 
-p::CivilDate DateOf(const p::CivilMinute& At) { return {At.Year, At.Month, At.Day}; }
-
-// Days from B to A on the calendar, by the independent reference.
+// Days from B to A on the calendar (ISO 8601's), by the independent reference.
 int64_t DaysFrom(const p::CivilDate& A, const p::CivilDate& B) {
-    return CalendarDay(A.Year, A.Month, A.Day) - CalendarDay(B.Year, B.Month, B.Day);
+    return GregorianDay(A.Year, A.Month, A.Day) - GregorianDay(B.Year, B.Month, B.Day);
 }
 
 p::CivilMinute ReadMinute(FuzzInput& In, Shape Form) {
@@ -89,7 +87,7 @@ void CheckLunarDate(const p::CivilDate& Day, const std::string& What) {
     // A computed month begins on its new moon's day; an official month
     // (1391-1899) on the table's day, which may be a day before or after
     // the computed new moon.
-    const int64_t FromNewMoon = DaysFrom(Month.FirstDay, DateOf(Month.NewMoon.Shown));
+    const int64_t FromNewMoon = DaysFrom(Month.FirstDay, dates::DateOf(Month.NewMoon.Shown));
     if (p::MonthIsOfficial(Day))
         Check(FromNewMoon >= -1 && FromNewMoon <= 1,
               What + ": the official month begins " + std::to_string(FromNewMoon) + " days from its new moon's day");
@@ -103,8 +101,8 @@ void CheckLunarDate(const p::CivilDate& Day, const std::string& What) {
 
 void CheckLunation(const p::CivilDate& Day, const std::string& What) {
     const p::Lunation Moon = p::LunationOfDate(Day);
-    const int64_t SinceNew = DaysFrom(Day, DateOf(Moon.New.At.Shown));
-    const int64_t ToNext = DaysFrom(DateOf(Moon.Next.At.Shown), Day);
+    const int64_t SinceNew = DaysFrom(Day, dates::DateOf(Moon.New.At.Shown));
+    const int64_t ToNext = DaysFrom(dates::DateOf(Moon.Next.At.Shown), Day);
     Check(SinceNew >= 0 && ToNext >= 1 && SinceNew + ToNext <= 30, What + ": the lunation does not hold the date");
     Check(Moon.New.At.JulianDayUt < Moon.Full.At.JulianDayUt && Moon.Full.At.JulianDayUt < Moon.Next.At.JulianDayUt,
           What + ": the full moon is not between the new moons");
@@ -129,7 +127,7 @@ void CheckEclipses(const p::CivilDate& Day, int Span, const std::string& What) {
     const p::CivilDate Last = {Day.Year, Day.Month, static_cast<int16_t>(std::min<int>(Day.Day + Span, MonthLength(Day.Year, Day.Month)))};
     double Before = 0;
     for (const p::Eclipse& Eclipse : p::EclipsesBetween(Day, Last)) {
-        const p::CivilDate On = DateOf(Eclipse.Greatest.Shown);
+        const p::CivilDate On = dates::DateOf(Eclipse.Greatest.Shown);
         Check(!(On < Day) && !(Last < On), What + ": an eclipse outside the dates asked for");
         Check(Eclipse.Greatest.JulianDayUt > Before, What + ": eclipses out of order");
         Before = Eclipse.Greatest.JulianDayUt;
@@ -142,7 +140,7 @@ void CheckEclipses(const p::CivilDate& Day, int Span, const std::string& What) {
 
 void FuzzDate(FuzzInput& In, Shape Form) {
     const p::CivilMinute At = ReadMinute(In, Form);
-    const p::CivilDate Day = DateOf(At);
+    const p::CivilDate Day = dates::DateOf(At);
     const bool RealDay = IsRealDate(At.Year, At.Month, At.Day);
     const bool RealMinute = IsRealDateTime(At.Year, At.Month, At.Day, At.Hour, At.Minute);
     const bool InRange = At.Year >= p::FirstYear && At.Year <= p::LastYear;

@@ -27,7 +27,7 @@ inline bool Precedes(const Date& Earlier, const Date& Later) { return Civil(Earl
 
 // True for a date that exists: month 1-12 and a day within that month. The
 // engine would count an overflowing day on into the next month instead.
-inline bool IsRealDate(const Date& Day) { return dates::IsValid(Civil(Day)); }
+inline bool IsRealDate(const Date& Day) { return dates::IsValid(Civil(Day), dates::Calendar::Gregorian); }
 
 // "YYYY-MM-DD", for messages.
 inline std::string ShowDate(const Date& Day) {

@@ -55,6 +55,7 @@
 #include <vector>
 
 #include "calendar_unit.h"
+#include "failure.h"
 
 namespace velmaro {
 
@@ -63,9 +64,9 @@ inline constexpr int32_t LastHolidayYear = 2100;
 
 // Thrown for a year outside FirstHolidayYear..LastHolidayYear or a date that
 // does not exist; the message names the range or the date.
-class HolidayRangeError : public std::out_of_range {
+class HolidayRangeError : public Failure {
 public:
-    explicit HolidayRangeError(const std::string& what) : std::out_of_range(what) {}
+    explicit HolidayRangeError(const std::string& what) : Failure(FailureKind::Range, what) {}
 };
 
 // The last year whose official list of one-off holidays is built in.

@@ -12,17 +12,22 @@
 // Everything that shows the calendar is written once, against CalendarModel;
 // the operations keep the engine's names, so the classic model is the engine
 // itself, call for call. Dates and times are the date vocabulary's
-// (civil_date.h): the Gregorian calendar with a year 0 and common years at
-// every 4000th, in the model's civil time, to the minute. The values the
+// (civil_date.h), in the model's civil time, to the minute, and in the
+// model's own calendar (DayCalendar()): the classic model names its days in
+// its theory's calendar, where years divisible by 4000 are common, the
+// precise model in ISO 8601's proleptic Gregorian calendar. The two name the
+// same days alike from 0000-03-01 to 4000-02-28; before it the classic names
+// run a day behind (classic 0000-02-28 is Gregorian 0000-02-29). The values the
 // models give are their own plain structs below, whatever engine computes
 // them.
 //
 // The interface speaks values only: dates in, numbers, instants and kinds
 // out. The words a reader sees (eclipse marks, notes) are the sheet's.
 //
-// Errors: a date outside the model's years throws ModelRangeError; missing or
-// damaged data (the precise model's ephemeris files) throws ModelDataError;
-// the classic engine's CalendarRangeError passes through unchanged.
+// Errors (failure.h): a date outside the model's years throws a Failure of
+// kind Range; missing or damaged data (the precise model's ephemeris files)
+// one of kind Data, with the help that says how to mend it; the classic
+// engine's CalendarRangeError passes through unchanged.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +39,7 @@
 #include <vector>
 
 #include "civil_date.h"
+#include "failure.h"
 
 namespace velmaro {
 
@@ -62,18 +68,6 @@ const char* ModelSummary(ModelKind Kind);
 // model option ("--precise and --classic exclude each other").
 std::optional<ModelKind> ModelKindOfOption(std::string_view Argument);
 std::string ModelOptionsConflictText();
-
-// A date or year outside the years a model computes.
-class ModelRangeError : public std::out_of_range {
-public:
-    explicit ModelRangeError(const std::string& What) : std::out_of_range(What) {}
-};
-
-// What a model needs is missing, unreadable or damaged.
-class ModelDataError : public std::runtime_error {
-public:
-    explicit ModelDataError(const std::string& What) : std::runtime_error(What) {}
-};
 
 // A day of the lunisolar calendar.
 struct LunisolarDate {
@@ -209,10 +203,25 @@ public:
     const char* Name() const { return ModelName(Kind()); }
 
     // The civil years the model computes. Outside them the precise model
-    // throws ModelRangeError; the classic engine computes on, as far as its
+    // throws a Failure of kind Range; the classic engine computes on, as far as its
     // integer ranges reach.
     virtual int32_t FirstYear() const = 0;
     virtual int32_t LastYear() const = 0;
+
+    // The calendar the model names its days in, and the days in its terms:
+    // a month's length, whether a date exists, the one day count, the
+    // weekday (0 Sunday .. 6 Saturday) and the lunar mansion (numbered as
+    // the engine's name table numbers them) of a date.
+    virtual dates::Calendar DayCalendar() const = 0;
+    int DaysInMonth(int32_t Year, int Month) const { return dates::DaysInMonth(Year, Month, DayCalendar()); }
+    bool IsDate(const dates::CivilDate& Day) const { return dates::IsValid(Day, DayCalendar()); }
+    dates::SerialDay SerialDayOf(const dates::CivilDate& Day) const { return dates::SerialDayOf(Day, DayCalendar()); }
+    dates::CivilDate DateOf(dates::SerialDay Day) const { return dates::DateOf(Day, DayCalendar()); }
+    dates::CivilDate AddDays(const dates::CivilDate& Day, int64_t Days) const {
+        return dates::AddDays(Day, Days, DayCalendar());
+    }
+    int16_t WeekdayOf(const dates::CivilDate& Day) const;
+    int16_t MansionOf(const dates::CivilDate& Day) const;
 
     // The engine's operations (calendar_unit.h) in the model's reckoning:
     // the lunisolar date of a civil date, the lunation holding it, the
@@ -277,7 +286,7 @@ public:
 
     // Checks the data the model computes on (the precise model's ephemeris
     // files, at EphemerisDirectory() unless UseEphemeris chose others) once a
-    // run; a failed check throws ModelDataError and is made again on the next
+    // run; a failed check throws a Failure of kind Data and is made again on the next
     // call. A model of its own theory has nothing to check.
     virtual void CheckData() const = 0;
 };
@@ -295,7 +304,7 @@ const CalendarModel& ReadyModel(ModelKind Kind);
 std::string EphemerisDirectory();
 
 // Points the precise model at the ephemeris files of Directory and checks
-// them; throws ModelDataError naming the directory or file. The programs call
+// them; throws a Failure of kind Data naming the directory or file. The programs call
 // it at start-up before they use the precise model.
 void UseEphemeris(const std::string& Directory);
 

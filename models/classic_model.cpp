@@ -32,6 +32,7 @@ public:
     ModelKind Kind() const override { return ModelKind::Classic; }
     int32_t FirstYear() const override { return FirstAcceptedYear; }
     int32_t LastYear() const override { return LastAcceptedYear; }
+    dates::Calendar DayCalendar() const override { return dates::Calendar::Classic; }
 
     LunisolarDate SolarToLunar(const dates::CivilDate& Day) const override {
         LunarDate Lunar;

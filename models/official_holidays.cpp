@@ -12,7 +12,7 @@ public:
         const CalendarModel& Official = ReadyModel(ModelKind::Precise);
         const std::vector<LunarMonthSpan> Months = Official.LunarMonths(LunarYear, Month, false);
         if (Months.empty()) {
-            throw ModelDataError("the official calendar has no month " + std::to_string(Month) + " in lunar year " +
+            throw Failure(FailureKind::Data, "the official calendar has no month " + std::to_string(Month) + " in lunar year " +
                                  std::to_string(LunarYear));
         }
         const dates::CivilDate& First = Months.front().FirstDay;

@@ -27,7 +27,7 @@ struct PublicHoliday {
 std::vector<PublicHoliday> HolidaysOfYear(int32_t Year);
 
 // The names of the holidays on Day, or none; none outside the years
-// FirstHolidayYear to LastHolidayYear. Throws ModelDataError when the
+// FirstHolidayYear to LastHolidayYear. Throws a Failure of kind Data when the
 // ephemeris the official calendar needs is missing or damaged.
 std::vector<std::string> HolidayNames(const dates::CivilDate& Day);
 

@@ -24,27 +24,28 @@ namespace {
 
 namespace p = precise;
 
-// The precise engine's errors in the content layer's terms.
+// How to mend a missing or damaged ephemeris.
+constexpr const char* EphemerisHelp =
+    "install the package swe-basic-data, or set VELMARO_EPHEMERIS_PATH to the directory of the Swiss Ephemeris files";
+
+// The precise engine's errors as the layers above know them: the one place
+// they are translated.
 template <typename Action>
 auto Translated(Action&& Run) -> decltype(Run()) {
     try {
         return std::forward<Action>(Run)();
     } catch (const p::RangeError& Error) {
-        throw ModelRangeError(std::string("precise model: ") + Error.what());
+        throw Failure(FailureKind::Range, std::string("precise model: ") + Error.what());
     } catch (const p::EphemerisError& Error) {
-        throw ModelDataError(Error.what());
+        throw Failure(FailureKind::Data, Error.what(), EphemerisHelp);
     }
 }
 
 // The Julian day of 1970-01-01 00:00 UTC.
 constexpr double UnixEpochJulianDay = 2440587.5;
 
-p::CivilDate PreciseOf(const dates::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
-dates::CivilDate FromPrecise(const p::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
-
-dates::CivilDateTime Shown(const p::Instant& At) {
-    return {At.Shown.Year, At.Shown.Month, At.Shown.Day, At.Shown.Hour, At.Shown.Minute};
-}
+// The engine speaks the date vocabulary, in the same calendar.
+const dates::CivilDateTime& Shown(const p::Instant& At) { return At.Shown; }
 
 SolarTermTime PreciseTermTime(const p::SolarTerm& Term) { return {Term.Index, Shown(Term.At)}; }
 
@@ -67,8 +68,8 @@ EclipseReport ReportOf(const p::Eclipse& Eclipse) {
 // The eclipses on the dates First to Last that lie within the precise years:
 // a lunation at the edge of the years may begin or end outside them.
 std::vector<p::Eclipse> EclipsesWithin(const dates::CivilDate& First, const dates::CivilDate& Last) {
-    const p::CivilDate From = std::max(PreciseOf(First), p::CivilDate{p::FirstYear, 1, 1});
-    const p::CivilDate To = std::min(PreciseOf(Last), p::CivilDate{p::LastYear, 12, 31});
+    const p::CivilDate From = std::max(First, p::CivilDate{p::FirstYear, 1, 1});
+    const p::CivilDate To = std::min(Last, p::CivilDate{p::LastYear, 12, 31});
     if (To < From) return {};
     return p::EclipsesBetween(From, To);
 }
@@ -78,30 +79,34 @@ public:
     ModelKind Kind() const override { return ModelKind::Precise; }
     int32_t FirstYear() const override { return p::FirstYear; }
     int32_t LastYear() const override { return p::LastYear; }
+    dates::Calendar DayCalendar() const override { return dates::Calendar::Gregorian; }
 
     LunisolarDate SolarToLunar(const dates::CivilDate& Day) const override {
-        const p::LunarDate Lunar = Translated([&] { return p::SolarToLunar(PreciseOf(Day)); });
+        const p::LunarDate Lunar = Translated([&] { return p::SolarToLunar(Day); });
         return {Lunar.Year, Lunar.Month, Lunar.Day, Lunar.Leap, Lunar.BigMonth};
     }
 
     LunationMoments LunationOfDate(const dates::CivilDate& Day) const override {
-        const p::Lunation Moon = Translated([&] { return p::LunationOfDate(PreciseOf(Day)); });
+        const p::Lunation Moon = Translated([&] { return p::LunationOfDate(Day); });
         return {Shown(Moon.New.At),  Moon.New.NodeDistance,  Shown(Moon.Full.At),
                 Moon.Full.NodeDistance, Shown(Moon.Next.At), Moon.Next.NodeDistance};
     }
 
     LunationDays LunationDaysOfDate(const dates::CivilDate& Day) const override {
-        const p::LunationDays Days = Translated([&] { return p::LunationDaysOfDate(PreciseOf(Day)); });
-        return {FromPrecise(Days.New), FromPrecise(Days.Full), FromPrecise(Days.Next)};
+        const p::LunationDays Days = Translated([&] { return p::LunationDaysOfDate(Day); });
+        return {Days.New, Days.Full, Days.Next};
     }
 
     // The year's name changes at the Ipchun instant and the month's at each
     // solar month's opening term, both by the precise terms.
     SexagenaryIndices SexagenaryOf(const dates::CivilDateTime& At) const override {
         const p::SolarMonth Solar =
-            Translated([&] { return p::SolarMonthAt({At.Year, At.Month, At.Day, At.Hour, At.Minute}); });
+            Translated([&] { return p::SolarMonthAt(At); });
+        // The day runs on in the 60-day cycle whatever calendar names it:
+        // the engine counts it on its own calendar's name of the same day.
+        const dates::CivilDate Day = dates::Renamed(dates::DateOf(At), dates::Calendar::Gregorian, dates::Calendar::Classic);
         Ganzhi Names;
-        velmaro::GanzhiOfDate(At.Year, At.Month, At.Day, At.Hour, At.Minute, Names);
+        velmaro::GanzhiOfDate(Day.Year, Day.Month, Day.Day, At.Hour, At.Minute, Names);
         Names.YearCount = EpochYear - Solar.SolarYear;
         Names.YearIndex = SexagenaryYearIndex(Names.YearCount);
         Names.MonthIndex = SexagenaryMonthIndex(Names.YearIndex, Solar.Month);
@@ -110,7 +115,7 @@ public:
 
     SolarMonthTerms SolarTermsOfMonth(const dates::CivilDateTime& At) const override {
         const p::SolarMonth Solar =
-            Translated([&] { return p::SolarMonthAt({At.Year, At.Month, At.Day, At.Hour, At.Minute}); });
+            Translated([&] { return p::SolarMonthAt(At); });
         return {PreciseTermTime(Solar.Opening), PreciseTermTime(Solar.Middle), PreciseTermTime(Solar.NextOpening)};
     }
 
@@ -118,7 +123,7 @@ public:
                                                                    const dates::CivilDate& Last) const override {
         return Translated([&] {
             std::vector<SolarTermInstant> Terms;
-            for (const p::SolarTerm& Term : p::SolarTermsBetween(PreciseOf(First), PreciseOf(Last))) {
+            for (const p::SolarTerm& Term : p::SolarTermsBetween(First, Last)) {
                 // Index 24 is the next solar year's 입춘.
                 Terms.push_back({static_cast<int16_t>(Term.Index % 24),
                                  std::llround((Term.At.JulianDayUt - UnixEpochJulianDay) * 86400.0)});
@@ -143,12 +148,12 @@ public:
         if (First.Month < 1 || First.Month > 12) throw std::invalid_argument("no month " + std::to_string(First.Month));
         return Translated([&] {
             std::vector<EclipseDay> Days;
-            const p::CivilDate From = std::max(PreciseOf(First), p::CivilDate{p::FirstYear, 1, 1});
-            const p::CivilDate To = std::min(PreciseOf(Last), p::CivilDate{p::LastYear, 12, 31});
+            const p::CivilDate From = std::max(First, p::CivilDate{p::FirstYear, 1, 1});
+            const p::CivilDate To = std::min(Last, p::CivilDate{p::LastYear, 12, 31});
             if (To < From) return Days;
             for (const p::EclipseDay& Day : p::EclipseDaysBetween(From, To)) {
                 Days.push_back({Day.Body == p::EclipseBody::Sun ? EclipseReport::Body::Sun : EclipseReport::Body::Moon,
-                                FromPrecise(Day.Day)});
+                                Day.Day});
             }
             return Days;
         });
@@ -161,12 +166,9 @@ public:
         const p::EclipseBody Body = Phase == LunationPhase::FullMoon ? p::EclipseBody::Moon : p::EclipseBody::Sun;
         constexpr int64_t NearPhase = 6 * 60;  // minutes
         return Translated([&]() -> std::optional<EclipseReport> {
-            const Date Day{At.Year, At.Month, At.Day};
-            for (const p::Eclipse& Eclipse :
-                 EclipsesWithin(CivilOf(AddDays(Day, -1)), CivilOf(AddDays(Day, 1)))) {
-                const dates::CivilDateTime Greatest = Shown(Eclipse.Greatest);
-                const int64_t Apart = MinutesBetween(Greatest.Year, Greatest.Month, Greatest.Day, Greatest.Hour,
-                                                     Greatest.Minute, At.Year, At.Month, At.Day, At.Hour, At.Minute);
+            const dates::CivilDate Day = dates::DateOf(At);
+            for (const p::Eclipse& Eclipse : EclipsesWithin(AddDays(Day, -1), AddDays(Day, 1))) {
+                const int64_t Apart = dates::MinutesFrom(At, Shown(Eclipse.Greatest), DayCalendar());
                 if (Eclipse.Body != Body || Apart > NearPhase || Apart < -NearPhase) continue;
                 return ReportOf(Eclipse);
             }
@@ -177,7 +179,7 @@ public:
     std::vector<EclipseReport> EclipsesOfLunarMonth(const LunationMoments& Moon) const override {
         return Translated([&] {
             const dates::CivilDate First = dates::DateOf(Moon.NewMoon);
-            const dates::CivilDate Last = CivilOf(AddDays(EngineDateOf(dates::DateOf(Moon.NextNewMoon)), -1));
+            const dates::CivilDate Last = AddDays(dates::DateOf(Moon.NextNewMoon), -1);
             std::vector<EclipseReport> Reports;
             for (const p::Eclipse& Eclipse : EclipsesWithin(First, Last)) {
                 Reports.push_back(ReportOf(Eclipse));
@@ -190,7 +192,7 @@ public:
         return Translated([&] {
             std::vector<LunarMonthSpan> Found;
             if (const auto Lunar = p::LunarMonthNumbered(LunarYear, Month, Leap))
-                Found.push_back({FromPrecise(Lunar->FirstDay), Lunar->Length});
+                Found.push_back({Lunar->FirstDay, Lunar->Length});
             return Found;
         });
     }

@@ -11,6 +11,7 @@
 
 #include "events.h"
 #include "precise_calendar.h"
+#include "place.h"
 
 namespace velmaro::precise::detail {
 
@@ -92,9 +93,10 @@ std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full);
 // settles the day; else computed.
 int64_t PhaseDayOf(int64_t lunation, bool full);
 
-inline constexpr double SeoulLongitude = 126.98;
-inline constexpr double SeoulLatitude = 37.57;
-inline constexpr double SeoulHeight = 40;
+// Where an eclipse is seen from: Seoul's city hall (place.h).
+inline constexpr double SeoulLongitude = dates::Seoul.Longitude;
+inline constexpr double SeoulLatitude = dates::Seoul.Latitude;
+inline constexpr double SeoulHeight = dates::Seoul.Height;
 // Whether the eclipsed body stays so far below Seoul's horizon around an
 // eclipse's greatest phase that no phase of it can be seen there (then
 // SeenFromSeoul is false without the library's local search); needs the

@@ -41,10 +41,19 @@ namespace {
 // numpy's NaT in a datetime64 array viewed as int64.
 constexpr int64_t NotATime = std::numeric_limits<int64_t>::min();
 
+// Python's dates and numpy's days are ISO 8601's, days of the shared count;
+// a model names the same day in its own calendar (the classic model's runs a
+// day behind before 0000-03-01 and a day ahead from 4000-03-01).
+constexpr dates::Calendar Iso = dates::Calendar::Gregorian;
+dates::CivilDate IsoDateOf(int64_t Serial) { return dates::DateOf(dates::SerialDay{Serial}, Iso); }
+dates::CivilDate InModel(const CalendarModel& Model, const dates::CivilDate& IsoDate) {
+    return Model.DateOf(dates::SerialDayOf(IsoDate, Iso));
+}
+
 // A date of the package's messages: what the CLI reads, checked the same way.
 dates::CivilDate CheckedDate(int32_t Year, int Month, int Day) {
     const dates::CivilDate Date{Year, static_cast<int16_t>(Month), static_cast<int16_t>(Day)};
-    if (Month < 1 || Month > 12 || !dates::IsValid(Date))
+    if (Month < 1 || Month > 12 || !dates::IsValid(Date, Iso))
         throw cli::UsageError("date " + cli::IsoDate(Date) + " does not exist");
     return Date;
 }
@@ -74,7 +83,8 @@ py::tuple LunarTuple(const LunisolarDate& Lunar) {
 
 py::tuple ToLunar(int32_t Year, int Month, int Day, const std::string& Model) {
     const dates::CivilDate Date = CheckedDate(Year, Month, Day);
-    return LunarTuple(ModelFor(RequestOf(Model), Year, "date " + cli::IsoDate(Date)).SolarToLunar(Date));
+    const CalendarModel& Chosen = ModelFor(RequestOf(Model), Year, "date " + cli::IsoDate(Date));
+    return LunarTuple(Chosen.SolarToLunar(InModel(Chosen, Date)));
 }
 
 // The lunisolar dates of a span of days, remembered per model: a column of
@@ -115,7 +125,7 @@ const LunarTable& TableCovering(const CalendarModel& Model, int64_t First, int64
             Entry = Table.Entries[static_cast<size_t>(Serial - Table.First)];
             continue;
         }
-        const LunisolarDate Lunar = Model.SolarToLunar(dates::DateOfSerialDay(Serial));
+        const LunisolarDate Lunar = Model.SolarToLunar(Model.DateOf(dates::SerialDay{Serial}));
         Entry = {Lunar.LunarYear, static_cast<int8_t>(Lunar.LunarMonth), static_cast<int8_t>(Lunar.LunarDay), Lunar.Leap};
     }
     Table = std::move(Grown);
@@ -211,11 +221,11 @@ py::tuple ToLunarDays(const py::array_t<int64_t, py::array::c_style | py::array:
     // Each date's model, checked once for the first and last date when one
     // model covers them all (auto chooses by the year, and the years between
     // take the same), else date by date.
-    const int32_t FirstYear = dates::DateOfSerialDay(First).Year, LastYear = dates::DateOfSerialDay(Last).Year;
+    const int32_t FirstYear = IsoDateOf(First).Year, LastYear = IsoDateOf(Last).Year;
     const auto Refuse = [&](int64_t Serial) {
         for (size_t I = 0; I < Count; ++I) {
             if (In(static_cast<py::ssize_t>(I)) != Serial) continue;
-            const dates::CivilDate Date = dates::DateOfSerialDay(Serial);
+            const dates::CivilDate Date = IsoDateOf(Serial);
             try {
                 ModelFor(Request, Date.Year, "date " + cli::IsoDate(Date));
             } catch (const cli::UsageError& Error) {
@@ -251,33 +261,33 @@ py::tuple ToLunarDays(const py::array_t<int64_t, py::array::c_style | py::array:
             Y[I] = 0, M[I] = 0, D[I] = 0, L[I] = false;
             continue;
         }
-        const dates::CivilDate Date = dates::DateOfSerialDay(Serial);
+        const dates::CivilDate Date = IsoDateOf(Serial);
         const CalendarModel* Chosen = nullptr;
         try {
             Chosen = &ModelFor(Request, Date.Year, "date " + cli::IsoDate(Date));
         } catch (const cli::UsageError& Error) {
             throw cli::UsageError(ElementText(I, Error.what()));
         }
-        const LunisolarDate Lunar = Chosen->SolarToLunar(Date);
+        const LunisolarDate Lunar = Chosen->SolarToLunar(InModel(*Chosen, Date));
         Y[I] = Lunar.LunarYear, M[I] = static_cast<int8_t>(Lunar.LunarMonth), D[I] = static_cast<int8_t>(Lunar.LunarDay),
         L[I] = Lunar.Leap;
     }
     return py::make_tuple(Years, Months, DaysOut, Leaps, Mask);
 }
 
-// The Gregorian date of a lunisolar date, as the solar command finds it (the
-// earliest where the classic model numbers two months alike).
-dates::CivilDate SolarOf(int32_t Year, int Month, int Day, bool Leap, ModelRequest Request) {
+// The day of a lunisolar date, as the solar command finds it (the earliest
+// where the classic model numbers two months alike).
+dates::SerialDay SolarDayOf(int32_t Year, int Month, int Day, bool Leap, ModelRequest Request) {
     const cli::LunarQuery Query =
         cli::ParseLunarDate(std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day), Leap);
     const std::string What = "lunar date " + std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
     const CalendarModel& Model = cli::ModelChoice(Request).ForYear(Query.Year);
     cli::CheckLunarYearOf(Model, Query.Year, What);
-    return cli::FindSolarDates(Model, Query).front();
+    return Model.SerialDayOf(cli::FindSolarDates(Model, Query).front());
 }
 
 py::tuple ToSolar(int32_t Year, int Month, int Day, bool Leap, const std::string& Model) {
-    const dates::CivilDate Date = SolarOf(Year, Month, Day, Leap, RequestOf(Model));
+    const dates::CivilDate Date = dates::DateOf(SolarDayOf(Year, Month, Day, Leap, RequestOf(Model)), Iso);
     return py::make_tuple(Date.Year, Date.Month, Date.Day);
 }
 
@@ -304,8 +314,9 @@ py::array_t<int64_t> ToSolarDays(const py::array_t<int64_t, py::array::c_style |
                                                                           std::to_string(M(I)) + "-" +
                                                                           std::to_string(D(I)) + " does not exist"));
         try {
-            Serials[I] = dates::SerialDay(SolarOf(static_cast<int32_t>(Y(I)), static_cast<int>(M(I)),
-                                                  static_cast<int>(D(I)), L(I), Request));
+            Serials[I] = SolarDayOf(static_cast<int32_t>(Y(I)), static_cast<int>(M(I)), static_cast<int>(D(I)), L(I),
+                                    Request)
+                             .Count;
         } catch (const cli::UsageError& Error) {
             throw cli::UsageError(ElementText(static_cast<size_t>(I), Error.what()));
         }
@@ -316,9 +327,9 @@ py::array_t<int64_t> ToSolarDays(const py::array_t<int64_t, py::array::c_style |
 std::string DayJson(int32_t Year, int Month, int Day, const std::string& Model) {
     const dates::CivilDate Date = CheckedDate(Year, Month, Day);
     cli::DayOptions Options;
-    Options.Date = cli::IsoDate(Date);
-    Options.Json = true;
     Options.Model = OptionOf(Model);
+    Options.Date = cli::IsoDate(InModel(ModelFor(Options.Model.Kind, Year, "date " + cli::IsoDate(Date)), Date));
+    Options.Json = true;
     return cli::RunDay(Options, cli::ModelChoice(Options.Model.Kind));
 }
 
@@ -391,20 +402,21 @@ PYBIND11_MODULE(_velmaro, m) {
     static py::exception<std::exception> Error(m, "Error", PyExc_RuntimeError);
     static py::exception<cli::UsageError> DateError(
         m, "DateError", py::make_tuple(Error, py::reinterpret_borrow<py::object>(PyExc_ValueError)));
-    static py::exception<ModelDataError> EphemerisError(m, "EphemerisError", Error.ptr());
+    static py::exception<Failure> EphemerisError(m, "EphemerisError", Error.ptr());
     py::register_exception_translator([](std::exception_ptr Thrown) {
         try {
             if (Thrown) std::rethrow_exception(Thrown);
-        } catch (const cli::UsageError& E) {
-            DateError(E.what());
-        } catch (const ModelRangeError& E) {
-            DateError(E.what());
-        } catch (const HolidayRangeError& E) {
-            DateError(E.what());
+        } catch (const Failure& E) {
+            // A date, option or year the CLI refuses with status 2 is a bad
+            // value; missing or damaged ephemeris files come with their help.
+            if (E.Kind() == FailureKind::Input || E.Kind() == FailureKind::Range)
+                DateError(E.what());
+            else if (E.Kind() == FailureKind::Data)
+                EphemerisError(E.Text().c_str());
+            else
+                Error(E.Text().c_str());
         } catch (const CalendarRangeError& E) {
             DateError(E.what());
-        } catch (const ModelDataError& E) {
-            EphemerisError(cli::WithEphemerisHelp(E.what()).c_str());
         } catch (const py::builtin_exception&) {
             throw;
         } catch (const py::error_already_set&) {

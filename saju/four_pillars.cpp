@@ -7,8 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include <date/date.h>
-
+#include "civil_date.h"
 #include "text.h"
 #include "time_zones.h"
 
@@ -27,24 +26,9 @@ const void* TimeZoneOf(const Zone& Z) {
     return seoul;
 }
 
-int64_t DaysOf(int32_t Year, int Month, int Day) {
-    return date::sys_days{date::year{Year} / date::month{static_cast<unsigned>(Month)} /
-                          date::day{static_cast<unsigned>(Day)}}
-        .time_since_epoch()
-        .count();
-}
-
-CivilDay DayOf(int64_t Days) {
-    const date::year_month_day ymd{date::sys_days{date::days{Days}}};
-    return {static_cast<int32_t>(int{ymd.year()}), static_cast<int16_t>(unsigned{ymd.month()}),
-            static_cast<int16_t>(unsigned{ymd.day()})};
-}
-
-bool DateExists(int32_t Year, int Month, int Day) {
-    if (Month < 1 || Month > 12 || Day < 1 || Day > 31) return false;
-    return (date::year{Year} / date::month{static_cast<unsigned>(Month)} / date::day{static_cast<unsigned>(Day)})
-        .ok();
-}
+// The serial day of a day of the calendar: the days (and the seconds of the
+// clocks, and the instants of UTC) count on from 1970-01-01.
+int64_t DaysOf(dates::Calendar In, const CivilDay& Date) { return dates::SerialDayOf(Date, In).Count; }
 
 std::string DateText(int32_t Year, int Month, int Day) {
     return std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day);
@@ -94,7 +78,7 @@ Zone Zone::Named(std::string_view Name) {
     const int found = Zones().Locate(Name.data(), Name.size(), &zone.handle_, why, sizeof why);
     if (found == VelmaroZoneUnreadable) throw TimeZoneDataError(why);
     if (found != VelmaroZoneFound)
-        throw BirthError("unknown time zone " + Quoted(Name) + " (an IANA name such as Asia/Seoul)");
+        throw Failure(FailureKind::Input, "unknown time zone " + Quoted(Name) + " (an IANA name such as Asia/Seoul)");
     return zone;
 }
 
@@ -148,9 +132,9 @@ double EquationOfTimeSeconds(UtcSeconds T) {
 // The calculation
 
 FourPillars::FourPillars(const PillarCalendar& Calendar)
-    : calendar_(Calendar), first_(Calendar.FirstYear() + 1), last_(Calendar.LastYear() - 1) {
+    : calendar_(Calendar), days_(Calendar.DayCalendar()), first_(Calendar.FirstYear() + 1), last_(Calendar.LastYear() - 1) {
     // The sexagenary count of one day fixes every other: it runs on one a day.
-    epochDay_ = DaysOf(2000, 1, 1);
+    epochDay_ = DaysOf(days_, {2000, 1, 1});
     epochIndex_ = calendar_.SexagenaryDayIndex({2000, 1, 1});
     const size_t years = static_cast<size_t>(Calendar.LastYear() - Calendar.FirstYear() + 1);
     terms_.resize(years);
@@ -172,19 +156,19 @@ const std::array<UtcSeconds, 13>& FourPillars::Terms(int32_t SolarYear) {
 CivilDay FourPillars::SolarDateOf(int32_t LunarYear, int16_t Month, int16_t Day, bool Leap) const {
     const std::string text = std::string(Leap ? "leap " : "") + DateText(LunarYear, Month, Day);
     if (Month < 1 || Month > 12 || Day < 1 || Day > 30)
-        throw BirthError("lunar date " + text + " does not exist: months are 1-12, days 1-30");
+        throw Failure(FailureKind::Input, "lunar date " + text + " does not exist: months are 1-12, days 1-30");
     if (LunarYear < first_ || LunarYear > last_)
-        throw ChartRangeError("lunar date " + text + " is outside the years " + std::to_string(first_) + " to " +
+        throw Failure(FailureKind::Range, "lunar date " + text + " is outside the years " + std::to_string(first_) + " to " +
                               std::to_string(last_) + " of the four pillars");
     const std::optional<LunarMonthStart> month = calendar_.LunarMonth(LunarYear, Month, Leap);
     if (!month)
-        throw BirthError("lunar year " + std::to_string(LunarYear) + " has no " + (Leap ? "leap " : "") + "month " +
+        throw Failure(FailureKind::Input, "lunar year " + std::to_string(LunarYear) + " has no " + (Leap ? "leap " : "") + "month " +
                          std::to_string(Month));
     if (Day > month->Length)
-        throw BirthError("lunar date " + text + " does not exist: " + (Leap ? "leap " : "") + "month " +
+        throw Failure(FailureKind::Input, "lunar date " + text + " does not exist: " + (Leap ? "leap " : "") + "month " +
                          std::to_string(Month) + " of lunar year " + std::to_string(LunarYear) + " has only " +
                          std::to_string(month->Length) + " days");
-    return DayOf(DaysOf(month->FirstDay.Year, month->FirstDay.Month, month->FirstDay.Day) + Day - 1);
+    return dates::AddDays(month->FirstDay, Day - 1, days_);
 }
 
 Chart FourPillars::Compute(const Birth& B) {
@@ -193,19 +177,19 @@ Chart FourPillars::Compute(const Birth& B) {
     if (B.Lunar) {
         chart.Date = SolarDateOf(B.Year, B.Month, B.Day, B.Leap);
     } else {
-        if (!DateExists(B.Year, B.Month, B.Day))
-            throw BirthError("date " + DateText(B.Year, B.Month, B.Day) + " does not exist");
+        if (!dates::IsValid({B.Year, B.Month, B.Day}, days_))
+            throw Failure(FailureKind::Input, "date " + DateText(B.Year, B.Month, B.Day) + " does not exist");
         chart.Date = {B.Year, B.Month, B.Day};
     }
     if (chart.Date.Year < first_ || chart.Date.Year > last_)
-        throw ChartRangeError("date " + DateText(chart.Date.Year, chart.Date.Month, chart.Date.Day) +
+        throw Failure(FailureKind::Range, "date " + DateText(chart.Date.Year, chart.Date.Month, chart.Date.Day) +
                               " is outside the years " + std::to_string(first_) + " to " + std::to_string(last_) +
                               " of the four pillars");
     if (B.Hour < 0 || B.Hour > 23 || B.Minute < 0 || B.Minute > 59)
-        throw BirthError("time " + std::to_string(B.Hour) + ":" + (B.Minute < 10 ? "0" : "") +
+        throw Failure(FailureKind::Input, "time " + std::to_string(B.Hour) + ":" + (B.Minute < 10 ? "0" : "") +
                          std::to_string(B.Minute) + " does not exist: hours are 0-23, minutes 0-59");
     if (!(B.Longitude >= -180.0 && B.Longitude <= 180.0))
-        throw BirthError("longitude " + std::to_string(B.Longitude) + " is out of range: -180 to 180 degrees east");
+        throw Failure(FailureKind::Input, "longitude " + std::to_string(B.Longitude) + " is out of range: -180 to 180 degrees east");
     chart.WallHour = B.Hour;
     chart.WallMinute = B.Minute;
     chart.Of = B.Of;
@@ -216,7 +200,7 @@ Chart FourPillars::Compute(const Birth& B) {
 
     // Civil time: the wall clock at the zone to the real instant.
     const void* tz = TimeZoneOf(B.TimeZone);
-    const LocalSeconds wall = DaysOf(chart.Date.Year, chart.Date.Month, chart.Date.Day) * Day + B.Hour * 3600 + B.Minute * 60;
+    const LocalSeconds wall = DaysOf(days_, chart.Date) * Day + B.Hour * 3600 + B.Minute * 60;
     VelmaroWallInfo info;
     if (Zones().AtWall(tz, wall, &info) != 0) DatabaseFailed();
     int32_t offset = info.First.OffsetSeconds;
@@ -386,7 +370,8 @@ void AppendTwo(std::string& Out, int64_t V) {
 std::string DateTimeText(int64_t T, char Separator, bool Seconds = true) {
     const int64_t days = FloorDiv(T, Day);
     const int64_t time = T - days * Day;
-    const CivilDay d = DayOf(days);
+    // In ISO 8601's calendar, as the instants' text is.
+    const dates::CivilDate d = dates::DateOf(dates::SerialDay{days}, dates::Calendar::Gregorian);
     std::string s = std::to_string(d.Year) + "-";
     AppendTwo(s, d.Month);
     s += '-';

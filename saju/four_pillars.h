@@ -57,40 +57,25 @@
 #include <string_view>
 #include <vector>
 
+#include "civil_date.h"
+#include "failure.h"
+#include "place.h"
+
 namespace velmaro::saju {
 
 // ---------------------------------------------------------------------------
-// Errors
-
-// What the birth says cannot be read: a date, time or lunar date that does
-// not exist, an unknown place or time zone, a longitude out of range. The
-// message is one line naming the input.
-class BirthError : public std::invalid_argument {
-public:
-    explicit BirthError(const std::string& What) : std::invalid_argument(What) {}
-};
-
-// A birth outside the years the calendar computes.
-class ChartRangeError : public std::out_of_range {
-public:
-    explicit ChartRangeError(const std::string& What) : std::out_of_range(What) {}
-};
-
-// The calendar's data (the ephemeris) is missing or damaged.
-class CalendarDataError : public std::runtime_error {
-public:
-    explicit CalendarDataError(const std::string& What) : std::runtime_error(What) {}
-};
+// Errors (failure.h): a Failure of kind Input for what the birth says that
+// cannot be read (a date, time or lunar date that does not exist, an unknown
+// place or time zone, a longitude out of range), its message one line naming
+// the input; of kind Range for a birth outside the years the calendar
+// computes; of kind Data for the calendar's data (the ephemeris) missing or
+// damaged.
 
 // ---------------------------------------------------------------------------
 // The calendar the pillars need
 
-struct CivilDay {
-    int32_t Year = 0;
-    int16_t Month = 0;
-    int16_t Day = 0;
-    friend bool operator==(const CivilDay&, const CivilDay&) = default;
-};
+// A civil day, in the calendar's own calendar (PillarCalendar::DayCalendar).
+using CivilDay = dates::CivilDate;
 
 // A lunisolar month of the official calendar: its first civil day and length.
 struct LunarMonthStart {
@@ -109,18 +94,22 @@ public:
     virtual int32_t FirstYear() const = 0;
     virtual int32_t LastYear() const = 0;
 
+    // The calendar that names its days (civil_date.h); the pillars count the
+    // days on through its serial days.
+    virtual dates::Calendar DayCalendar() const = 0;
+
     // The instants of the thirteen opening terms from the 입춘 of SolarYear
     // (the civil year of that 입춘) to the 입춘 of the next year, in time
     // order: 입춘 경칩 청명 입하 망종 소서 입추 백로 한로 입동 대설 소한 입춘,
     // to the second. SolarYear and SolarYear + 1 lie within the calendar's
-    // years. Throws ChartRangeError or CalendarDataError.
+    // years. Throws a Failure (Range or Data).
     virtual std::array<UtcSeconds, 13> OpeningTerms(int32_t SolarYear) const = 0;
 
     // The sexagenary index (0 = 甲子 ... 59 = 癸亥) of a civil day.
     virtual int SexagenaryDayIndex(const CivilDay& Day) const = 0;
 
     // The lunar month numbered Month (leap or not) of lunar year LunarYear,
-    // nothing when the year has no such month. Throws ChartRangeError.
+    // nothing when the year has no such month. Throws a Failure (Range).
     virtual std::optional<LunarMonthStart> LunarMonth(int32_t LunarYear, int16_t Month, bool Leap) const = 0;
 };
 
@@ -210,19 +199,11 @@ inline Pillar YearPillar(int32_t SolarYear) {
 // ---------------------------------------------------------------------------
 // Places
 
-// A birthplace of the built-in table: Korean cities with their longitudes
-// (degrees east) and IANA zones.
-struct Place {
-    std::string_view Hangul;  // 서울
-    std::string_view Latin;   // seoul
-    double Longitude = 0;
-    std::string_view Zone;    // Asia/Seoul
-};
-std::span<const Place> Places();
-// The place named in Hangul or in Latin letters (any case); nothing for
-// another name.
-const Place* PlaceNamed(std::string_view Name);
-const Place& DefaultPlace();  // 서울
+// A birthplace: the built-in table of Korean places (place.h) with their
+// longitudes and IANA zones.
+using dates::Place;
+using dates::PlaceNamed;
+using dates::Places;
 
 // The time-zone module or the database it reads cannot be used (an
 // installation fault, not the calendar's data).
@@ -234,7 +215,7 @@ public:
 // An IANA time zone, looked up once.
 class Zone {
 public:
-    // Throws BirthError for a name the database does not know,
+    // Throws a Failure of kind Input for a name the database does not know,
     // TimeZoneDataError when the time-zone module cannot be loaded or the
     // database cannot be read (absent, closed, or the zone's file damaged).
     static Zone Named(std::string_view Name);
@@ -271,7 +252,7 @@ struct Birth {
     int16_t Hour = 0;    // 0-23, wall clock
     int16_t Minute = 0;  // 0-59
     Sex Of = Sex::Male;
-    double Longitude = 126.9780;  // degrees east, -180..180 (서울)
+    double Longitude = dates::Seoul.Longitude;  // degrees east, -180..180
     Zone TimeZone;                // default: Asia/Seoul
     ClockKind Clock = ClockKind::Mean;
     ZiRule Zi = ZiRule::Split;
@@ -369,8 +350,7 @@ public:
     int32_t FirstYear() const { return first_; }
     int32_t LastYear() const { return last_; }
 
-    // The chart of a birth. Throws BirthError, ChartRangeError,
-    // CalendarDataError.
+    // The chart of a birth. Throws a Failure (Input, Range or Data).
     Chart Compute(const Birth& B);
 
     // The solar date of a lunisolar one (the same errors as Compute).
@@ -380,6 +360,7 @@ private:
     const std::array<UtcSeconds, 13>& Terms(int32_t SolarYear);
 
     const PillarCalendar& calendar_;
+    dates::Calendar days_;  // the calendar's DayCalendar()
     int32_t first_, last_;
     int64_t epochDay_ = 0;  // a day and its sexagenary index
     int epochIndex_ = 0;

@@ -15,6 +15,7 @@ public:
     explicit ModelCalendar(const CalendarModel& Model) : model_(Model) {}
     int32_t FirstYear() const override;
     int32_t LastYear() const override;
+    dates::Calendar DayCalendar() const override { return model_.DayCalendar(); }
     std::array<UtcSeconds, 13> OpeningTerms(int32_t SolarYear) const override;
     int SexagenaryDayIndex(const CivilDay& Day) const override;
     std::optional<LunarMonthStart> LunarMonth(int32_t LunarYear, int16_t Month, bool Leap) const override;

@@ -1,6 +1,5 @@
 #include "day_facts.h"
 
-#include "calendar_unit.h"
 #include "julian.h"
 
 namespace velmaro {
@@ -10,11 +9,11 @@ DayFacts FactsOfDay(const CalendarModel& Model, const dates::CivilDate& Day, con
     DayFacts Facts;
     Facts.Model = &Model;
     Facts.Date = Day;
-    const dates::JulianDate Julian = dates::JulianOfGregorian({Year, Month, DayOfMonth});
+    const dates::JulianDate Julian = dates::JulianDateOf(Model.SerialDayOf(Day));
     Facts.Julian = {static_cast<int32_t>(Julian.Year), static_cast<int16_t>(Julian.Month),
                     static_cast<int16_t>(Julian.Day)};
-    Facts.Weekday = WeekdayOf(Year, Month, DayOfMonth);
-    Facts.Mansion = MansionOf(Year, Month, DayOfMonth);
+    Facts.Weekday = Model.WeekdayOf(Day);
+    Facts.Mansion = Model.MansionOf(Day);
     Facts.Lunar = Model.SolarToLunar(Day);
     Facts.Names = Model.SexagenaryOf({Year, Month, DayOfMonth, NamesHour, NamesMinute});
     Facts.Terms = Model.SolarTermsOfMonth({Year, Month, DayOfMonth, NamesHour, NamesMinute});

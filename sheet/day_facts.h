@@ -41,7 +41,7 @@ inline constexpr int16_t NamesHour = 23;
 inline constexpr int16_t NamesMinute = 25;
 
 // The facts of Day in Model with the marks of Layers. A date outside the
-// model's years throws its ModelRangeError.
+// model's years throws its Failure of kind Range.
 DayFacts FactsOfDay(const CalendarModel& Model, const dates::CivilDate& Day, const MarkLayers& Layers);
 
 // The eclipse at a moon of the day's lunation.

@@ -17,9 +17,17 @@ namespace velmaro {
 namespace {
 
 // A key names a month 1..12 and a day of that month, or day 0 for a blank
-// cell; anything else would be read back as some other date.
+// cell; anything else would be read back as some other date. A date of the
+// classic calendar, in any year, or of another model's calendar in that
+// model's years (0-02-29 is the precise model's, 4000-02-29 no model's).
 bool IsKeyDate(int32_t Year, int16_t Month, int16_t Day) {
-    return Day == 0 ? dates::IsValid({Year, Month, 1}) : dates::IsValid({Year, Month, Day});
+    const dates::CivilDate Date{Year, Month, Day == 0 ? int16_t{1} : Day};
+    if (dates::IsValid(Date, dates::Calendar::Classic)) return true;
+    for (const ModelKind Kind : ModelKinds()) {
+        const CalendarModel& Model = ModelOfKind(Kind);
+        if (Year >= Model.FirstYear() && Year <= Model.LastYear() && Model.IsDate(Date)) return true;
+    }
+    return false;
 }
 
 void AppendTwoDigits(std::string& Text, int Value) {

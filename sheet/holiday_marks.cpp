@@ -15,7 +15,7 @@ bool CoversHolidayYears(const dates::CivilDate& First, const dates::CivilDate& L
 
 // The day after Day, counted on by its month and year.
 void NextDay(dates::CivilDate& Day) {
-    if (++Day.Day <= dates::DaysInMonth(Day.Year, Day.Month)) return;
+    if (++Day.Day <= dates::DaysInMonth(Day.Year, Day.Month, dates::Calendar::Gregorian)) return;
     Day.Day = 1;
     if (++Day.Month <= 12) return;
     Day.Month = 1;

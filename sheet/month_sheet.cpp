@@ -248,8 +248,8 @@ private:
     const CalendarModel& model_;
     int32_t year_;
     int16_t month_;
-    int firstWeekday_ = WeekdayOf(year_, month_, 1);
-    int16_t lastDay_ = DaysInMonth(year_, month_);
+    int firstWeekday_ = model_.WeekdayOf({year_, month_, 1});
+    int16_t lastDay_ = static_cast<int16_t>(model_.DaysInMonth(year_, month_));
     std::vector<SolarTermTime> terms_;
     std::vector<EclipseDay> eclipses_;
     MonthMarks marks_;
@@ -265,8 +265,8 @@ private:
 class EachDay {
 public:
     EachDay(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers)
-        : model_(Model), year_(Year), month_(Month), firstWeekday_(WeekdayOf(Year, Month, 1)),
-          lastDay_(DaysInMonth(Year, Month)),
+        : model_(Model), year_(Year), month_(Month), firstWeekday_(Model.WeekdayOf({Year, Month, 1})),
+          lastDay_(static_cast<int16_t>(Model.DaysInMonth(Year, Month))),
           // The full moon of the lunation running on the 1st, replaced by that
           // of every lunation that begins within the month.
           fullDay_(Model.LunationDaysOfDate({Year, Month, 1}).FullMoon.Day),
@@ -352,11 +352,11 @@ std::vector<SheetCell> CollectCells(Compute&& ComputeInto) {
 
 }  // namespace
 
-int CellOfDate(int32_t Year, int16_t Month, const dates::CivilDate& Day) {
+int CellOfDate(const CalendarModel& Model, int32_t Year, int16_t Month, const dates::CivilDate& Day) {
     CheckMonth(Month);
-    if (Day.Year != Year || Day.Month != Month || Day.Day < 1 || Day.Day > DaysInMonth(Year, Month)) return 0;
+    if (Day.Year != Year || Day.Month != Month || Day.Day < 1 || Day.Day > Model.DaysInMonth(Year, Month)) return 0;
     // As WalkSheet places them: the 1st in its weekday's column of row 1.
-    return WeekdayOf(Year, Month, 1) + Day.Day;
+    return Model.WeekdayOf({Year, Month, 1}) + Day.Day;
 }
 
 MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers) {
@@ -373,7 +373,11 @@ MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t M
 
 std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown, std::string_view DayOffMark) {
     CheckMonth(Facts.Month);
-    if (Facts.Days.size() != static_cast<size_t>(DaysInMonth(Facts.Year, Facts.Month))) {
+    // The month's length in either model's calendar (February 0 has 29 days
+    // in the precise model's, 28 in the classic model's).
+    const auto Length = static_cast<int>(Facts.Days.size());
+    if (Length != dates::DaysInMonth(Facts.Year, Facts.Month, dates::Calendar::Gregorian) &&
+        Length != dates::DaysInMonth(Facts.Year, Facts.Month, dates::Calendar::Classic)) {
         throw std::invalid_argument("the days given are not those of " + std::to_string(Facts.Year) + "-" +
                                     std::to_string(Facts.Month));
     }

@@ -73,7 +73,7 @@ inline constexpr const char* InfoCaption = "안내";
 // lunisolar date is computed again only on the day of the next new moon. Each
 // solar term is named on the day it falls on. A month outside 1..12 throws
 // std::invalid_argument (both sheets); a year outside the model's, the
-// model's ModelRangeError before any cell.
+// model's Failure (kind Range) before any cell.
 // The forms with a model show the marks of the layers the window shows in it
 // (LayersShownIn): red day numbers for days off, and a line for each other
 // mark.
@@ -96,10 +96,10 @@ std::vector<SheetCell> ComputeFirstDrawing(const CalendarModel& Model, int32_t Y
 void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeFirstDrawing(int32_t Year, int16_t Month);
 
-// The cell (1..41) that holds Day on the sheet of Year and Month, or 0 when
-// Day is a date of another month. A month outside 1..12 throws
+// The cell (1..41) that holds Day on Model's sheet of Year and Month, or 0
+// when Day is a date of another month. A month outside 1..12 throws
 // std::invalid_argument.
-int CellOfDate(int32_t Year, int16_t Month, const dates::CivilDate& Day);
+int CellOfDate(const CalendarModel& Model, int32_t Year, int16_t Month, const dates::CivilDate& Day);
 
 // The key a cell keeps to find its date again: "+2024y0305", "-0044y0315",
 // "+12345y0101"; day 0 for a blank cell ("+2024y0300"). A month outside 1..12

@@ -27,7 +27,9 @@ dates::CivilDate Today() {
     return dates::CivilDate{Local.tm_year + 1900, static_cast<int16_t>(Local.tm_mon + 1), static_cast<int16_t>(Local.tm_mday)};
 }
 
-int TodaysCell(int32_t Year, int16_t Month) { return CellOfDate(Year, Month, Today()); }
+int TodaysCell(const CalendarModel& Model, int32_t Year, int16_t Month) {
+    return CellOfDate(Model, Year, Month, Today());
+}
 
 int64_t MillisecondsToNextDay() {
     using namespace std::chrono;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "calendar_model.h"
 #include "civil_date.h"
 
 namespace velmaro {
@@ -12,9 +13,9 @@ namespace velmaro {
 // tell the local time.
 dates::CivilDate Today();
 
-// The cell of today's date on the month sheet of Year and Month
+// The cell of today's date on Model's month sheet of Year and Month
 // (CellOfDate), 0 when today is in another month.
-int TodaysCell(int32_t Year, int16_t Month);
+int TodaysCell(const CalendarModel& Model, int32_t Year, int16_t Month);
 
 // Milliseconds from now to the next local midnight on the clock, the moment
 // Today gives the next date: at least 1, and at most a day's worth (25 hours

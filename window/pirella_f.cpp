@@ -267,7 +267,7 @@ bool TForm1::ModelUsable(const CalendarModel& Model, int64_t Year) {
     const std::string Directory = EphemerisDirectory();
     try {
         UseEphemeris(Directory);
-    } catch (const ModelDataError&) {
+    } catch (const Failure&) {  // the files are missing or damaged
         toolkit::MessageDlg(PreciseUnavailableText(Directory), toolkit::mtError, toolkit::mbOK, 0);
         return false;
     }
@@ -369,7 +369,8 @@ void TForm1::ShowTodaysMonth() {
 
 // Today's cell has the highlighted frame while its month is shown.
 void TForm1::MarkToday(int64_t Year, int64_t Month) {
-    const int TodayCell = TodaysCell(checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
+    const int TodayCell =
+        TodaysCell(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
     for (int Cell = 1; Cell <= SheetCellCount; ++Cell) CellPanel(Cell)->SetHighlight(Cell == TodayCell);
 }
 

@@ -198,9 +198,9 @@ void TSajuForm::Redraw() {
         const std::string time = TimeEdit->Text();
         const saju::TimeReading reading = saju::ReadWallTime(time);
         if (reading.Problem == saju::TimeProblem::NotATime)
-            throw saju::BirthError("시각은 14:30이나 9:05처럼 시:분으로 적습니다");
+            throw Failure(FailureKind::Input, "시각은 14:30이나 9:05처럼 시:분으로 적습니다");
         if (reading.Problem == saju::TimeProblem::NoSuchTime)
-            throw saju::BirthError(time + "은 없는 시각입니다: 시는 0-23, 분은 0-59입니다");
+            throw Failure(FailureKind::Input, time + "은 없는 시각입니다: 시는 0-23, 분은 0-59입니다");
         const saju::Place& named = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
         place = named.Hangul;
         birth.Year = day_.Year, birth.Month = day_.Month, birth.Day = day_.Day;

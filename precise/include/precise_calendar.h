@@ -1,9 +1,9 @@
 // Velmaro precise calendar engine: the Korean lunisolar calendar by the rules
 // of the official Korean tables, computed on the Swiss Ephemeris.
 //
-// Calendar. Civil dates are in the Gregorian calendar extended without limit,
-// with astronomical year numbers (a year 0) and one extra rule: years
-// divisible by 4000 are common years. Civil time is Universal Time plus 9
+// Calendar. Civil dates are in ISO 8601's proleptic Gregorian calendar,
+// extended without limit, with astronomical year numbers (a year 0, which is
+// a leap year), as the Swiss Ephemeris counts them. Civil time is Universal Time plus 9
 // hours from 1912-01-01 on and plus 8 hours before (UtcOffsetMinutes); the
 // day 1911-12-31 is therefore 23 hours long.
 //
@@ -64,6 +64,8 @@
 #include <string>
 #include <vector>
 
+#include "civil_date.h"
+
 namespace velmaro::precise {
 
 // The lowest and highest civil years accepted.
@@ -115,23 +117,9 @@ std::string LibraryVersion();
 // ---------------------------------------------------------------------------
 // Civil dates and instants
 
-struct CivilDate {
-    int32_t Year = 0;
-    int16_t Month = 0;  // 1-12
-    int16_t Day = 0;    // 1-31
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
-};
-
-struct CivilMinute {
-    int32_t Year = 0;
-    int16_t Month = 0;
-    int16_t Day = 0;
-    int16_t Hour = 0;    // 0-23
-    int16_t Minute = 0;  // 0-59
-    friend bool operator==(const CivilMinute&, const CivilMinute&) = default;
-    friend auto operator<=>(const CivilMinute&, const CivilMinute&) = default;
-};
+// The date vocabulary's dates (civil_date.h), in the calendar above.
+using CivilDate = dates::CivilDate;
+using CivilMinute = dates::CivilDateTime;
 
 struct CivilSecond {
     int32_t Year = 0;

@@ -12,6 +12,8 @@
 namespace velmaro {
 namespace {
 
+dates::CivilDate IsoDateOf(int64_t Serial) { return dates::DateOf(dates::SerialDay{Serial}, dates::Calendar::Gregorian); }
+
 using dates::CivilDate;
 
 const BusinessDays& Days() { return OfficialBusinessDays(); }
@@ -97,20 +99,20 @@ TEST(BusinessDays, CountsStepsAndListsAgreeDayByDay) {
     // Random spans of up to 60 years: the count equals the days that are
     // business days one by one, and stepping by it lands on the last one.
     std::mt19937 Random(35);
-    const int64_t First = dates::SerialDay({FirstHolidayYear, 1, 1});
-    const int64_t Last = dates::SerialDay({LastHolidayYear, 12, 31});
+    const int64_t First = dates::SerialDayOf({FirstHolidayYear, 1, 1}, dates::Calendar::Gregorian).Count;
+    const int64_t Last = dates::SerialDayOf({LastHolidayYear, 12, 31}, dates::Calendar::Gregorian).Count;
     std::uniform_int_distribution<int64_t> Pick(First, Last);
     for (int Round = 0; Round < 40; ++Round) {
         const int64_t A = Pick(Random);
         const int64_t B = std::min(Last, A + static_cast<int64_t>(Random() % (60 * 366)));
         const WorkCalendar Calendar = WorkCalendars()[Round % 3];
-        const CivilDate From = dates::DateOfSerialDay(A), To = dates::DateOfSerialDay(B);
+        const CivilDate From = IsoDateOf(A), To = IsoDateOf(B);
         int64_t Expected = 0;
         CivilDate LastBusiness{};
         for (int64_t S = A; S <= B; ++S) {
-            if (Days().IsBusinessDay(dates::DateOfSerialDay(S), Calendar)) {
+            if (Days().IsBusinessDay(IsoDateOf(S), Calendar)) {
                 ++Expected;
-                LastBusiness = dates::DateOfSerialDay(S);
+                LastBusiness = IsoDateOf(S);
             }
         }
         ASSERT_EQ(Days().Count(From, To, Calendar), Expected);

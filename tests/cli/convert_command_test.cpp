@@ -68,14 +68,14 @@ const char* const GregorianDates[] = {"2024-02-10", "2023-03-22", "2016-2-8", "1
 
 // The lunisolar date of every day at the ends of the model's years converts
 // back to that day: the first days lie in the last lunar month of the year
-// before the first year (-3000-11-26 for -2999-1-1 in the precise model).
+// before the first year (-3000-11-25 for -2999-1-1 in the precise model).
 TEST(ConvertBothWays, TheDaysAtTheEndsOfTheYearsComeBack) {
     for (const bool precise : {false, true}) {
         const CalendarModel& model = ModelOf(precise);
         std::vector<dates::CivilDate> days;
         for (int32_t offset = 0; offset < 70; ++offset) {
-            days.push_back(AddDays(dates::CivilDate{model.FirstYear(), 1, 1}, offset));
-            days.push_back(AddDays(dates::CivilDate{model.LastYear(), 12, 31}, -offset));
+            days.push_back(model.AddDays(dates::CivilDate{model.FirstYear(), 1, 1}, offset));
+            days.push_back(model.AddDays(dates::CivilDate{model.LastYear(), 12, 31}, -offset));
         }
         std::string input;
         for (const dates::CivilDate& day : days) input += IsoDate(day) + "\n";
@@ -100,8 +100,8 @@ TEST(ConvertBothWays, TheDaysAtTheEndsOfTheYearsComeBack) {
         }
     }
     const Conversion first = Convert(Options(true), "-2999-1-1\n");
-    EXPECT_EQ(first.Out, "-2999-1-1\t-3000-11-26\tnormal\tprecise\n");
-    EXPECT_EQ(Convert(Options(true, true), "-3000-11-26\n").Out, "-3000-11-26\t-2999-01-01\tprecise\n");
+    EXPECT_EQ(first.Out, "-2999-1-1\t-3000-11-25\tnormal\tprecise\n");
+    EXPECT_EQ(Convert(Options(true, true), "-3000-11-25\n").Out, "-3000-11-25\t-2999-01-01\tprecise\n");
     // Before the first day of the first year: outside, as ever.
     const Conversion before = Convert(Options(true, true), "-3000-11-1\n");
     EXPECT_EQ(before.Status, 1);
@@ -125,7 +125,7 @@ TEST(ConvertToLunar, EachLineIsTheModelsLunarDate) {
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_EQ(lines.size(), std::size(GregorianDates));
         for (size_t i = 0; i < lines.size(); ++i) {
-            const dates::CivilDate day = ParseCivilDate(GregorianDates[i]);
+            const dates::CivilDate day = ParseCivilDate(GregorianDates[i], std::nullopt);
             EXPECT_EQ(lines[i], std::string(GregorianDates[i]) + "\t" + LunarColumns(ModelOf(precise), day) + "\t" +
                                    ModelOf(precise).Name());
         }
@@ -142,7 +142,7 @@ TEST(ConvertToLunar, JsonLinesCarryTheDaysLunarObject) {
         const std::vector<std::string> lines = Lines(run.Out);
         ASSERT_EQ(lines.size(), std::size(GregorianDates));
         for (size_t i = 0; i < lines.size(); ++i) {
-            const dates::CivilDate day = ParseCivilDate(GregorianDates[i]);
+            const dates::CivilDate day = ParseCivilDate(GregorianDates[i], std::nullopt);
             const Json day_json = Json::parse(DayJson(ModelOf(precise), day).dump());
             const Json expected{{"model", ModelOf(precise).Name()},
                                 {"input", GregorianDates[i]},
@@ -406,14 +406,15 @@ TEST(ConvertInput, QuickReadingAgreesWithTheFullOne) {
                                  "2023-2-29",  "2024-2-30",   "2024-0-1",      "2024-13-1",            "2024-1-0",
                                  "327400-12-31", "327401-1-1", "-327290-1-1", "-327291-12-31",        "2024--1-1",
                                  "+-2024-1-1", "2024-1-1-",   "2024-1",        "",                     "-",
-                                 " 2024-1-1",  "2024-1-1 ",   "99999999999999999999999-1-1", "2024-1-1\n",   "٢٠٢٤-1-1"};
+                                 " 2024-1-1",  "2024-1-1 ",   "99999999999999999999999-1-1", "2024-1-1\n",   "٢٠٢٤-1-1",
+                                 "0-2-29",     "0000-02-29",  "-4000-2-29",    "4000-02-29"};
     for (const char* text : texts) {
         std::optional<dates::CivilDate> full;
         try {
-            full = ParseCivilDate(text);
+            full = ParseCivilDate(text, std::nullopt);
         } catch (const std::exception&) {
         }
-        const std::optional<dates::CivilDate> quick = ReadCivilDate(text);
+        const std::optional<dates::CivilDate> quick = ReadCivilDate(text, std::nullopt);
         EXPECT_EQ(quick.has_value(), full.has_value()) << text;
         if (quick && full) {
             EXPECT_EQ(*quick, *full) << text;

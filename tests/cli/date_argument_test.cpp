@@ -30,7 +30,7 @@ void PrintTo(const GoodDate& d, std::ostream* os) { *os << '"' << d.Text << '"';
 class CivilDateAccepted : public ::testing::TestWithParam<GoodDate> {};
 
 TEST_P(CivilDateAccepted, GivesTheDate) {
-    EXPECT_EQ(ParseCivilDate(GetParam().Text), GetParam().Expected);
+    EXPECT_EQ(ParseCivilDate(GetParam().Text, std::nullopt), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, CivilDateAccepted,
@@ -56,7 +56,8 @@ void PrintTo(const BadText& b, std::ostream* os) { *os << '"' << b.Text << '"'; 
 class CivilDateRejected : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(CivilDateRejected, ThrowsUsageErrorNamingTheFault) {
-    const std::string message = UsageMessage([] { ParseCivilDate(GetParam().Text); });
+    // The classic model's calendar, where 0 and 4000 are common years.
+    const std::string message = UsageMessage([] { ParseCivilDate(GetParam().Text, ModelKind::Classic); });
     EXPECT_NE(message.find(GetParam().MessagePart), std::string::npos) << GetParam().Text << ": " << message;
     EXPECT_EQ(message.find('\n'), std::string::npos);
 }
@@ -76,6 +77,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"327401-1-1", "year 327401"}, BadText{"-327291-12-31", "year -327291"},
                       BadText{"99999999999999999999-1-1", "outside the accepted years"},
                       BadText{"-99999999999999999999-1-1", "outside the accepted years"}));
+
+// A date is read in the calendar of the model for its year: the precise
+// model's (ISO 8601's) has 29 February of the year 0, the classic one's not;
+// a year beyond the model's is read in the classic calendar, to be refused
+// as outside the model's years.
+TEST(CivilDateArgument, IsReadInTheCalendarOfTheModelForItsYear) {
+    struct Case {
+        const char* Text;
+        ModelRequest Request;
+        bool Read;
+    };
+    for (const Case& c : {Case{"0-2-29", std::nullopt, true}, Case{"0-2-29", ModelKind::Precise, true},
+                          Case{"0000-02-29", ModelKind::Precise, true}, Case{"0-2-29", ModelKind::Classic, false},
+                          Case{"-400-2-29", ModelKind::Classic, true}, Case{"-4000-2-29", std::nullopt, false},
+                          Case{"-4000-2-29", ModelKind::Precise, false}, Case{"4000-2-29", ModelKind::Precise, false},
+                          Case{"2000-2-29", ModelKind::Classic, true}}) {
+        bool read = true;
+        try {
+            EXPECT_EQ(ParseCivilDate(c.Text, c.Request).Day, 29) << c.Text;
+        } catch (const UsageError& e) {
+            read = false;
+            EXPECT_NE(std::string(e.what()).find("day 29 is not between 1 and 28"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(read, c.Read) << c.Text;
+        EXPECT_EQ(ReadCivilDate(c.Text, c.Request).has_value(), c.Read) << c.Text;
+    }
+    // A Julian date is named in the calendar of the model for its year too.
+    EXPECT_EQ(ParseJulianDate("-584-5-28", std::nullopt), (dates::CivilDate{-584, 5, 22}));
+    EXPECT_EQ(ParseJulianDate("-584-5-28", ModelKind::Classic), (dates::CivilDate{-584, 5, 21}));
+    EXPECT_EQ(ParseJulianDate("-3100-5-28", std::nullopt), ParseJulianDate("-3100-5-28", ModelKind::Classic));
+    EXPECT_EQ(JulianOf({-584, 5, 22}, PreciseModel()), (dates::CivilDate{-584, 5, 28}));
+    EXPECT_EQ(JulianOf({-584, 5, 21}, ClassicModel()), (dates::CivilDate{-584, 5, 28}));
+}
 
 TEST(YearAndMonthArguments, AcceptSignedNumbersInRange) {
     EXPECT_EQ(ParseYear("2024"), 2024);

@@ -27,7 +27,7 @@ bool CoversEverything(const dates::CivilDate&, const dates::CivilDate&) { return
 
 void DaysWithoutSpirits(const CalendarModel& Model, const dates::CivilDate& First, const dates::CivilDate& Last,
                         std::vector<DatedMark>& Marks) {
-    for (dates::CivilDate Day = First; Day <= Last; Day = dates::AddDays(Day, 1)) {
+    for (dates::CivilDate Day = First; Day <= Last; Day = Model.AddDays(Day, 1)) {
         const int LunarDay = Model.SolarToLunar(Day).LunarDay;
         if (LunarDay % 10 == 9 || LunarDay % 10 == 0)
             Marks.push_back({Day, {"test-sonneun", "test-almanac", MarkName, std::nullopt, false}});

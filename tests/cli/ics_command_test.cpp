@@ -158,7 +158,7 @@ TEST_F(FixedStamp, EachYearOnTheModelsDateOrTheLastDayOfTheMonth) {
             const bool exists = thirtieth.Result == LunarSearch::Outcome::Found;
             const dates::CivilDate day = exists ? thirtieth.Dates.front() : FindSolarDates(model, {year, 3, 29, false}).front();
             EXPECT_EQ(event.at("DTSTART"), Compact(day)) << year;
-            EXPECT_EQ(event.at("DTEND"), Compact(AddDays(day, 1))) << year;
+            EXPECT_EQ(event.at("DTEND"), Compact(model.AddDays(day, 1))) << year;
             EXPECT_EQ(event.at("SUMMARY"), "생신");
             const std::string& description = event.at("DESCRIPTION");
             EXPECT_EQ(description.rfind(exists ? "음력 3월 30일" : "음력 3월 29일\\n이 해에는 음력 3월 30일이 없어", 0), 0u)

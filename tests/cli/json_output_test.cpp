@@ -1,6 +1,9 @@
 #include "json_output.h"
 #include "reader_layers.h"
 
+// The day's JSON is held against the classic engine's own answers.
+#include "calendar_unit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

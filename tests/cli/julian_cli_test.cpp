@@ -72,7 +72,9 @@ TEST(CliJulian, DayJsonGivesTheJulianDateOfEveryDate) {
         {{"day", "2024-2-10", "--json", "--precise"}, "[2024,2,10]", "[2024,1,28]"},
         {{"day", "1582-10-15", "--json", "--precise"}, "[1582,10,15]", "[1582,10,5]"},
         {{"day", "1582-10-4", "--json", "--julian", "--precise"}, "[1582,10,14]", "[1582,10,4]"},
-        {{"day", "-44-3-15", "--json", "--julian"}, "[-44,3,12]", "[-44,3,15]"},
+        {{"day", "-44-3-15", "--json", "--julian"}, "[-44,3,13]", "[-44,3,15]"},
+        {{"day", "-44-3-15", "--json", "--julian", "--classic"}, "[-44,3,12]", "[-44,3,15]"},
+        {{"day", "-584-5-28", "--json", "--julian"}, "[-584,5,22]", "[-584,5,28]"},
         {{"day", "1900-2-29", "--json", "--julian"}, "[1900,3,13]", "[1900,2,29]"},
     };
     for (const Case& c : cases) {
@@ -82,6 +84,52 @@ TEST(CliJulian, DayJsonGivesTheJulianDateOfEveryDate) {
         EXPECT_EQ(json.at("date"), Json::parse(c.Date)) << c.Args[1];
         EXPECT_EQ(json.at("julian"), Json::parse(c.Julian)) << c.Args[1];
     }
+}
+
+// Under auto the models meet at -3000/-2999, and their calendars differ by a
+// day there: classic -3000-12-31 and precise -2999-01-01 are one day (one
+// Julian date, weekday, mansion and day name), each output naming its model;
+// 0-2-29 is a day of the precise model's calendar only.
+TEST(CliModels, EachDateIsNamedInItsModelsCalendar) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Model;
+        const char* Julian;
+    };
+    const Case cases[] = {
+        {{"day", "-3000-12-31", "--json"}, "classic", "[-2999,1,25]"},
+        {{"day", "-2999-1-1", "--json"}, "precise", "[-2999,1,25]"},
+        {{"day", "-3000-12-30", "--json", "--precise"}, nullptr, nullptr},
+        {{"day", "-584-5-21", "--json", "--classic"}, "classic", "[-584,5,28]"},
+        {{"day", "-584-5-22", "--json"}, "precise", "[-584,5,28]"},
+        {{"day", "0-3-1", "--json", "--classic"}, "classic", "[0,3,3]"},
+        {{"day", "0-3-1", "--json"}, "precise", "[0,3,3]"},
+        {{"day", "0-2-29", "--json"}, "precise", "[0,3,2]"},
+        {{"day", "0-2-28", "--json", "--classic"}, "classic", "[0,3,2]"},
+        {{"day", "0-2-29", "--json", "--classic"}, nullptr, nullptr},
+    };
+    std::vector<Json> days;
+    for (const Case& c : cases) {
+        const ProcessResult result = RunCli(c.Args);
+        if (c.Model == nullptr) {
+            EXPECT_NE(result.ExitStatus, 0) << c.Args[1];
+            continue;
+        }
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        const Json json = Json::parse(result.Out);
+        EXPECT_EQ(json.at("model"), c.Model) << c.Args[1];
+        EXPECT_EQ(json.at("julian"), Json::parse(c.Julian)) << c.Args[1];
+        days.push_back(json);
+    }
+    // The pairs above are one day each: the same weekday, mansion and names.
+    ASSERT_EQ(days.size() % 2, 0u);
+    for (size_t i = 0; i < days.size(); i += 2) {
+        for (const char* field : {"weekday", "mansion"}) EXPECT_EQ(days[i].at(field), days[i + 1].at(field)) << i;
+        EXPECT_EQ(days[i].at("ganzhi").at("day"), days[i + 1].at("ganzhi").at("day")) << i;
+    }
+    const ProcessResult plain = RunCli({"day", "-3000-12-31"});
+    EXPECT_NE(plain.Out.find("계산 모델: classic"), std::string::npos);
+    EXPECT_NE(RunCli({"day", "-2999-1-1"}).Out.find("계산 모델: precise"), std::string::npos);
 }
 
 TEST(CliJulian, SolarAndConvertReadAndWriteJulianDates) {

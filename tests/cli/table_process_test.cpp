@@ -62,7 +62,7 @@ TEST(TableProcess, RowsAgreeWithTheDayValues) {
         std::vector<std::string> Keys;
         for (auto Entry = Ordered.begin(); Entry != Ordered.end(); ++Entry) Keys.push_back(Entry.key());
         ASSERT_EQ(Keys, TableColumns());
-        const dates::CivilDate Day = dates::AddDays({1900, 1, 1}, static_cast<int64_t>(I));
+        const dates::CivilDate Day = dates::AddDays({1900, 1, 1}, static_cast<int64_t>(I), dates::Calendar::Gregorian);
         const nlohmann::json Expected = nlohmann::json::parse(DayJson(ReadyModel(ModelKind::Precise), Day).dump());
         EXPECT_EQ(Row["date"], IsoDate(Day));
         EXPECT_EQ(Row["weekday"], Expected["weekday"]);

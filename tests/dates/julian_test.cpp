@@ -1,10 +1,9 @@
-// The Julian calendar against known correspondences, its own rules, and the
-// precise engine's civil day count (the same numbering of days).
+// The Julian calendar against known correspondences with ISO 8601's
+// proleptic Gregorian calendar, and its own rules.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "civil_days.h"
 #include "julian.h"
 
 namespace velmaro::dates {
@@ -13,7 +12,7 @@ namespace {
 TEST(Julian, KnownCorrespondences) {
     struct Case {
         JulianDate Julian;
-        GregorianDate Gregorian;
+        CivilDate Gregorian;
     };
     const Case cases[] = {
         {{1582, 10, 4}, {1582, 10, 14}},   // the last Julian day of the reform; the next is Gregorian 10-15
@@ -24,19 +23,20 @@ TEST(Julian, KnownCorrespondences) {
         {{1900, 3, 1}, {1900, 3, 14}},
         {{2000, 1, 1}, {2000, 1, 14}},
         {{1, 1, 1}, {0, 12, 30}},
-        {{0, 3, 1}, {0, 2, 27}},           // year 0 is common in the Gregorian calendar here (the 4000 rule)
-        // Before 0000-03-01 this Gregorian calendar's names run a day behind
-        // those of the usual proleptic one (-44-03-13, -4713-11-24), which has
-        // a leap day in the year 0, and before -4000-03-01 two days.
-        {{-44, 3, 15}, {-44, 3, 12}},
-        {{-4712, 1, 1}, {-4713, 11, 22}},  // Julian day 0
+        {{0, 3, 1}, {0, 2, 28}},           // year 0 is a leap year in both calendars
+        {{0, 3, 2}, {0, 2, 29}},
+        {{-44, 3, 15}, {-44, 3, 13}},
+        {{-584, 5, 28}, {-584, 5, 22}},    // the solar eclipse of Thales
+        {{-4712, 1, 1}, {-4713, 11, 24}},  // Julian day 0
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GregorianOfJulian(c.Julian), c.Gregorian) << c.Julian.Year << "-" << c.Julian.Month;
-        EXPECT_EQ(JulianOfGregorian(c.Gregorian), c.Julian) << c.Gregorian.Year << "-" << c.Gregorian.Month;
+        EXPECT_EQ(DateOf(SerialDayOf(c.Julian), Calendar::Gregorian), c.Gregorian) << c.Julian.Year << "-" << c.Julian.Month;
+        EXPECT_EQ(JulianDateOf(SerialDayOf(c.Gregorian, Calendar::Gregorian)), c.Julian)
+            << c.Gregorian.Year << "-" << c.Gregorian.Month;
     }
-    EXPECT_EQ(DaysFromJulian({1969, 12, 19}), 0);
-    EXPECT_EQ(DaysFromJulian({1582, 10, 4}) + 1, DaysFromGregorian(GregorianReform));
+    EXPECT_EQ(JulianDayNumber(SerialDayOf(JulianDate{-4712, 1, 1})), 0);
+    EXPECT_EQ(SerialDayOf(JulianDate{1969, 12, 19}), SerialDay{0});
+    EXPECT_EQ(SerialDayOf(JulianDate{1582, 10, 4}) + 1, SerialDayOf(GregorianReform, Calendar::Gregorian));
 }
 
 TEST(Julian, LeapYearsAndMonthLengths) {
@@ -50,39 +50,36 @@ TEST(Julian, LeapYearsAndMonthLengths) {
     EXPECT_FALSE(IsValidJulianDate({1500, 4, 31}));
     EXPECT_FALSE(IsValidJulianDate({1500, 4, 0}));
     EXPECT_TRUE(IsValidJulianDate({1500, 2, 29}));
-    EXPECT_THROW(DaysFromJulian({1501, 2, 29}), std::invalid_argument);
-    EXPECT_THROW(DaysFromGregorian({1500, 2, 29}), std::invalid_argument);
+    EXPECT_THROW(SerialDayOf(JulianDate{1501, 2, 29}), std::invalid_argument);
     EXPECT_THROW(JulianDaysInMonth(1500, 0), std::invalid_argument);
 }
 
 // Day by day over ±12,000 years (and at the classic model's ends): the
-// count runs on by one, the dates by one day, and the Gregorian count is the
-// precise engine's.
+// count runs on by one and the dates by one day, and either Gregorian
+// calendar's date of each day counts back to it.
 TEST(Julian, DayCountsRunOnWithoutGaps) {
     for (const auto& [from, to] : {std::pair<int64_t, int64_t>{-12000 * 366, 12000 * 366},
                                    std::pair<int64_t, int64_t>{-119'560'000, -119'550'000},
                                    std::pair<int64_t, int64_t>{118'860'000, 118'870'000}}) {
-        JulianDate previous = JulianFromDays(from - 1);
+        JulianDate previous = JulianDateOf(SerialDay{from - 1});
         for (int64_t day = from; day <= to; ++day) {
-            const JulianDate j = JulianFromDays(day);
+            const JulianDate j = JulianDateOf(SerialDay{day});
             ASSERT_TRUE(IsValidJulianDate(j)) << day;
-            ASSERT_EQ(DaysFromJulian(j), day);
+            ASSERT_EQ(SerialDayOf(j), SerialDay{day});
             const bool next = j.Day == previous.Day + 1 && j.Month == previous.Month && j.Year == previous.Year;
             const bool newMonth = j.Day == 1 && previous.Day == JulianDaysInMonth(previous.Year, previous.Month) &&
                                   (j.Month == previous.Month + 1 ? j.Year == previous.Year
                                                                  : j.Month == 1 && previous.Month == 12 && j.Year == previous.Year + 1);
             ASSERT_TRUE(next || newMonth) << day;
             previous = j;
-            const GregorianDate g = GregorianFromDays(day);
-            ASSERT_EQ(DaysFromGregorian(g), day);
-            const precise::detail::Ymd engine = precise::detail::CivilFromDays(day);
-            ASSERT_EQ(engine.Year, g.Year) << day;
-            ASSERT_EQ(engine.Month, g.Month) << day;
-            ASSERT_EQ(engine.Day, g.Day) << day;
+            for (const Calendar In : {Calendar::Gregorian, Calendar::Classic}) {
+                const CivilDate g = DateOf(SerialDay{day}, In);
+                ASSERT_TRUE(IsValid(g, In)) << day;
+                ASSERT_EQ(SerialDayOf(g, In), SerialDay{day});
+            }
         }
     }
-    EXPECT_EQ(DaysFromGregorian({4000, 3, 1}) - DaysFromGregorian({4000, 2, 28}), 1);
-    EXPECT_EQ(DaysFromJulian({4000, 3, 1}) - DaysFromJulian({4000, 2, 28}), 2);
+    EXPECT_EQ(SerialDayOf(JulianDate{4000, 3, 1}) - SerialDayOf(JulianDate{4000, 2, 28}), 2);
 }
 
 }  // namespace

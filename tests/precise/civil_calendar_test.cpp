@@ -1,4 +1,4 @@
-// The civil calendar and civil time: day arithmetic with the 4000-year rule,
+// The civil calendar and civil time: ISO 8601's proleptic Gregorian days,
 // the Julian day anchor, the UTC+8 / UTC+9 switch and the shown minute.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ using detail::JulianDayOfDayZero;
 
 // The calendar's rule stated plainly, for the year-by-year walk.
 bool PlainLeap(int64_t y) {
-    if (y % 4000 == 0) return false;
     if (y % 400 == 0) return true;
     if (y % 100 == 0) return false;
     return y % 4 == 0;
@@ -56,7 +55,7 @@ TEST(CivilCalendar, LeapYearRuleAndJulianDayAnchors) {
         int64_t Year;
         bool Leap;
     };
-    for (const Case c : {Case{0, false}, Case{-4000, false}, Case{4000, false}, Case{8000, false}, Case{-4, true},
+    for (const Case c : {Case{0, true}, Case{-4000, true}, Case{4000, true}, Case{8000, true}, Case{-4, true},
                          Case{-400, true}, Case{-100, false}, Case{1900, false}, Case{2000, true}, Case{2024, true},
                          Case{2100, false}, Case{2400, true}, Case{-2999, false}, Case{-2996, true}}) {
         EXPECT_EQ(detail::IsLeapYear(c.Year), c.Leap) << c.Year;
@@ -65,16 +64,17 @@ TEST(CivilCalendar, LeapYearRuleAndJulianDayAnchors) {
     EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(1995, 12, 31)), 2450082.5);
     EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(2000, 1, 1)), 2451544.5);
     EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(1582, 10, 15)), 2299160.5);
-    // Before 0000-03-01 the missing leap day of year 0 puts every date one
-    // day later than the plain proleptic Gregorian calendar.
+    // Year 0 has its 29 February, as the Swiss Ephemeris counts: 0000-01-01
+    // is JD 1721059.5 and -4713-11-24 (Julian -4712-01-01) JD -0.5.
     EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(0, 3, 1)), 1721119.5);
-    EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(0, 2, 28)), 1721118.5);
-    EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(0, 1, 1)), 1721059.5 + 1);
+    EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(0, 2, 29)), 1721118.5);
+    EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(0, 1, 1)), 1721059.5);
+    EXPECT_EQ(JulianDayOfDayZero + static_cast<double>(DaysFromCivil(-4713, 11, 24)), -0.5);
 }
 
 TEST(CivilCalendar, NonDatesAreRejected) {
     for (const CivilDate d : {CivilDate{2023, 2, 29}, CivilDate{2024, 13, 1}, CivilDate{2024, 0, 1}, CivilDate{2024, 4, 31},
-                              CivilDate{2024, 1, 0}, CivilDate{2024, 1, 32}, CivilDate{0, 2, 29}, CivilDate{1900, 2, 29},
+                              CivilDate{2024, 1, 0}, CivilDate{2024, 1, 32}, CivilDate{1, 2, 29}, CivilDate{1900, 2, 29},
                               CivilDate{2024, -1, 5}}) {
         EXPECT_THROW(SolarToLunar(d), std::invalid_argument) << d;
         EXPECT_THROW(UtcOffsetMinutes(d), std::invalid_argument) << d;
@@ -86,7 +86,7 @@ TEST(CivilCalendar, NonDatesAreRejected) {
                                 CivilMinute{2024, 1, 1, -1, 0}, CivilMinute{2023, 2, 29, 12, 0}}) {
         EXPECT_THROW(SolarMonthAt(m), std::invalid_argument) << m;
     }
-    for (const CivilDate d : {CivilDate{-4, 2, 29}, CivilDate{-400, 2, 29}, CivilDate{2000, 2, 29}}) {
+    for (const CivilDate d : {CivilDate{0, 2, 29}, CivilDate{-4, 2, 29}, CivilDate{-400, 2, 29}, CivilDate{2000, 2, 29}}) {
         EXPECT_NO_THROW(SolarToLunar(d)) << d;
     }
 }

@@ -264,6 +264,10 @@ TEST(Eclipses, VisibilityFromSeoul) {
         {{2012, 5, 21}, EclipseBody::Sun, EclipseKind::Annular, true},     // seen as a partial eclipse in Seoul
         {{2020, 6, 21}, EclipseBody::Sun, EclipseKind::Annular, true},     // partial in Korea
         {{2035, 9, 2}, EclipseBody::Sun, EclipseKind::Total, true},        // total across northern Korea
+        // The eclipse of Thales, Julian -584-05-28 (585 BC), on its ISO 8601 date.
+        {{-584, 5, 22}, EclipseBody::Sun, EclipseKind::Total, false},
+        // Near Seoul's horizon at dawn: seen from the city hall (place.h).
+        {{-2644, 7, 24}, EclipseBody::Moon, EclipseKind::Total, true},
     };
     for (const Case& c : cases) {
         const std::vector<Eclipse> found = EclipsesBetween(c.Date, c.Date);

@@ -35,7 +35,7 @@ std::string Text(const CivilMinute& m);
 
 }  // namespace velmaro::precise::testing
 
-namespace velmaro::precise {
-inline std::ostream& operator<<(std::ostream& os, const CivilDate& d) { return os << testing::Text(d); }
-inline std::ostream& operator<<(std::ostream& os, const CivilMinute& m) { return os << testing::Text(m); }
-}  // namespace velmaro::precise
+namespace velmaro::dates {
+inline std::ostream& operator<<(std::ostream& os, const CivilDate& d) { return os << precise::testing::Text(d); }
+inline std::ostream& operator<<(std::ostream& os, const CivilDateTime& m) { return os << precise::testing::Text(m); }
+}  // namespace velmaro::dates

@@ -33,7 +33,12 @@ def test_day_is_what_day_json_gives():
         for model in ("auto", "precise", "classic"):
             args = ["day", d.isoformat(), "--json"] + ([] if model == "auto" else [f"--{model}"])
             assert velmaro.day(d, model=model) == cli_json(*args), (d, model)
-    assert velmaro.day(datetime.date(5000, 1, 1)) == cli_json("day", "5000-01-01", "--json")
+    # A date of Python is ISO 8601's; the classic model, which the years past
+    # 2999 are computed in, names the same day in its own calendar, where 4000
+    # was a common year: ISO 5000-01-01, a Wednesday, is its 5000-01-02.
+    far = velmaro.day(datetime.date(5000, 1, 1))
+    assert far == cli_json("day", "5000-01-02", "--json")
+    assert far["weekday"] == (datetime.date(5000, 1, 1).weekday() + 1) % 7
 
 
 def test_workdays_and_steps_as_the_cli_counts_them():

@@ -1,6 +1,7 @@
 // Charts of births at the edges: civil time from the database, the terms, the
 // clocks and 子 rules, the luck pillars, the warnings and bad input.
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -242,13 +243,14 @@ TEST_F(Charts, BadBirthsSayWhatIsWrong) {
         try {
             pillars.Compute(c.B);
             ADD_FAILURE() << c.Message;
-        } catch (const BirthError& e) {
+        } catch (const Failure& e) {
+            EXPECT_EQ(e.Kind(), FailureKind::Input) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
         }
     }
     b = base, b.Year = 2999;
-    EXPECT_THROW(pillars.Compute(b), ChartRangeError);
-    EXPECT_THROW(Zone::Named("Mars/Olympus_Mons"), BirthError);
+    EXPECT_EQ(FailureOf([&] { pillars.Compute(b); }), FailureKind::Range);
+    EXPECT_EQ(FailureOf([] { Zone::Named("Mars/Olympus_Mons"); }), FailureKind::Input);
 }
 
 TEST_F(Charts, TheChartsFactsAreTheChartsRelations) {

@@ -266,7 +266,7 @@ TEST_F(PrivateDatabase, NamesThatAreNoZoneAreUnknown) {
     if (!leaps.str().empty()) Write("right/Asia/Seoul", leaps.str());
     for (const char* name : {"Mars/Olympus_Mons", "zone.tab", "Region", "", "/etc/passwd", "../etc/passwd",
                              "Test/../Test/Good", "Test//Good", "Test/Good/", "right/Asia/Seoul"})
-        EXPECT_THROW(Zone::Named(name), BirthError) << name;
+        EXPECT_EQ(FailureOf([&] { Zone::Named(name); }), FailureKind::Input) << name;
     EXPECT_NO_THROW(Zone::Named("Test/Good"));
 }
 

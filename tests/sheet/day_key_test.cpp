@@ -63,15 +63,16 @@ TEST(DayKeyRoundTrip, EveryAcceptedYear) {
 }
 
 // Every day of every month of a few years, day 0 included; the day after a
-// month's last day has no key. Years 0, 4000 and -4000 are common years by the
-// 4000-year rule.
+// month's last day has no key. Years 4000 and -4000 are common years by the
+// classic calendar's 4000-year rule, year 0 a leap year of the precise
+// model's calendar.
 TEST(DayKeyRoundTrip, EveryDayOfSomeYears) {
     struct YearCase {
         int32_t Year;
         int FebruaryLength;
     };
     constexpr int MonthLengths[12] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (const YearCase Case : {YearCase{2024, 29}, YearCase{2023, 28}, YearCase{0, 28},
+    for (const YearCase Case : {YearCase{2024, 29}, YearCase{2023, 28}, YearCase{0, 29},
                                 YearCase{4000, 28}, YearCase{-4000, 28}, YearCase{-400, 29}}) {
         for (int16_t Month = 1; Month <= 12; ++Month) {
             const int Length = Month == 2 ? Case.FebruaryLength : MonthLengths[Month - 1];

@@ -139,10 +139,10 @@ TEST(PreciseSheet, OfficialMonthsThatBeginOffTheirNewMoon) {
 TEST(PreciseSheet, RefusesYearsOutsideItsRange) {
     int Cells = 0;
     const SheetCellSink Count = [&Cells](const SheetCell&) { ++Cells; };
-    EXPECT_THROW(ComputeMonthSheet(PreciseModel(), 3000, 1, Count), ModelRangeError);
-    EXPECT_THROW(ComputeMonthSheet(PreciseModel(), -3000, 12, Count), ModelRangeError);
+    EXPECT_EQ(FailureOf([&] { ComputeMonthSheet(PreciseModel(), 3000, 1, Count); }), FailureKind::Range);
+    EXPECT_EQ(FailureOf([&] { ComputeMonthSheet(PreciseModel(), -3000, 12, Count); }), FailureKind::Range);
     EXPECT_EQ(Cells, 0);
-    EXPECT_THROW(DayDetailsText(PreciseModel(), 3000, 1, 1), ModelRangeError);
+    EXPECT_EQ(FailureOf([] { DayDetailsText(PreciseModel(), 3000, 1, 1); }), FailureKind::Range);
     EXPECT_NO_THROW(ComputeMonthSheet(PreciseModel(), 2999, 12));
     EXPECT_NO_THROW(ComputeMonthSheet(PreciseModel(), -2999, 1));
     // The lunation of 1 January -2999 begins in December -3000, outside the
@@ -212,7 +212,7 @@ TEST(PreciseModel, NamesAndLunarMonths) {
               (std::vector<LunarMonthSpan>{{{2033, 12, 22}, 29}}));
     EXPECT_TRUE(PreciseModel().LunarMonths(2033, 7, true).empty());
     EXPECT_EQ(ClassicModel().LunarMonths(2033, 7, true), (std::vector<LunarMonthSpan>{{{2033, 8, 25}, 29}}));
-    EXPECT_THROW(PreciseModel().LunarMonths(3001, 1, false), ModelRangeError);
+    EXPECT_EQ(FailureOf([] { PreciseModel().LunarMonths(3001, 1, false); }), FailureKind::Range);
 }
 
 TEST(PreciseModel, EclipsesOfALunarMonth) {
@@ -257,7 +257,7 @@ TEST(PreciseModel, SolarTermInstantsAreTheShownMinutesToTheSecond) {
     for (int16_t Month = 1; Month <= 12; ++Month) {
         const SolarMonthTerms Solar = PreciseModel().SolarTermsOfMonth({2024, Month, 15, 12, 0});
         for (const SolarTermTime& Group : {Solar.Opening, Solar.Middle}) {
-            Shown.push_back(dates::SerialDay(dates::DateOf(Group.At)) * 86400 + Group.At.Hour * 3600 +
+            Shown.push_back(dates::SerialDayOf(dates::DateOf(Group.At), dates::Calendar::Gregorian).Count * 86400 + Group.At.Hour * 3600 +
                             Group.At.Minute * 60 - 9 * 3600);
         }
     }
@@ -273,7 +273,7 @@ TEST(PreciseModel, SolarTermInstantsAreTheShownMinutesToTheSecond) {
                                       [&](int64_t At) { return std::abs(Term.UtcSecond - At) <= 31; });
         EXPECT_TRUE(Near) << "term " << Term.Term << " at " << Term.UtcSecond;
     }
-    EXPECT_EQ((*Terms)[2].UtcSecond / 60, (dates::SerialDay({2024, 2, 4}) * 86400 + 8 * 3600 + 27 * 60) / 60);
+    EXPECT_EQ((*Terms)[2].UtcSecond / 60, (dates::SerialDayOf({2024, 2, 4}, dates::Calendar::Gregorian).Count * 86400 + 8 * 3600 + 27 * 60) / 60);
 
     // The classic model's terms are minutes of its own theory.
     EXPECT_FALSE(ClassicModel().SolarTermInstants({2024, 1, 1}, {2024, 12, 31}).has_value());

@@ -13,7 +13,7 @@ TEST(Today, ADayOfTheCalendarFromTheClock) {
     EXPECT_GE(today.Month, 1);
     EXPECT_LE(today.Month, 12);
     EXPECT_GE(today.Day, 1);
-    EXPECT_LE(today.Day, dates::DaysInMonth(today.Year, today.Month));
+    EXPECT_LE(today.Day, dates::DaysInMonth(today.Year, today.Month, dates::Calendar::Gregorian));
     EXPECT_GE(today.Year, 2024);
 }
 

@@ -26,6 +26,7 @@ public:
     ModelKind Kind() const override { return base_.Kind(); }
     int32_t FirstYear() const override { return base_.FirstYear(); }
     int32_t LastYear() const override { return base_.LastYear(); }
+    dates::Calendar DayCalendar() const override { return base_.DayCalendar(); }
 
     LunisolarDate SolarToLunar(const dates::CivilDate& Day) const override {
         Check(Day);

@@ -73,7 +73,7 @@ TEST_F(PreciseModeTest, LaterDrawingsComeFromThePreciseModel) {
     ClickPreciseItem();
     GoTo(2033, 12);  // the leap month after month 11, officially
     ExpectModelSheet(PreciseModel());
-    EXPECT_EQ(Line(CellOfDate(2033, 12, {2033, 12, 22}), 2)->Caption(), "윤11.1");
+    EXPECT_EQ(Line(CellOfDate(PreciseModel(), 2033, 12, {2033, 12, 22}), 2)->Caption(), "윤11.1");
     ClickArrow("up");
     EXPECT_EQ(ShownYear, 2034);
     ExpectModelSheet(PreciseModel());
@@ -95,7 +95,7 @@ TEST_F(PreciseModeTest, HolidayNumbersAreRedInThePreciseModelOnly) {
     for (const bool Precise : {false, true}) {
         if (Precise) ClickPreciseItem();
         for (const DayColour& Day : Days) {
-            const QColor Shown = Native(*Line(CellOfDate(2024, 2, {2024, 2, static_cast<int16_t>(Day.day)}), 1))
+            const QColor Shown = Native(*Line(CellOfDate(PreciseModel(), 2024, 2, {2024, 2, static_cast<int16_t>(Day.day)}), 1))
                                      ->palette()
                                      .color(QPalette::WindowText);
             EXPECT_EQ(Shown, Colour(Precise ? Day.precise : Day.classic))
@@ -105,7 +105,7 @@ TEST_F(PreciseModeTest, HolidayNumbersAreRedInThePreciseModelOnly) {
 }
 
 TEST_F(PreciseModeTest, TheDetailsOfAHolidayEndWithItsLineInThePreciseModelOnly) {
-    const int Seollal = CellOfDate(2024, 2, {2024, 2, 10});
+    const int Seollal = CellOfDate(PreciseModel(), 2024, 2, {2024, 2, 10});
     ClickCell(Seollal);
     ClickPreciseItem();
     ClickCell(Seollal);
@@ -212,7 +212,7 @@ TEST_F(PreciseModeTest, WithoutTheEphemerisTheWindowStaysClassic) {
     EXPECT_FALSE(std::filesystem::exists(settingsFile)) << "nothing was chosen";
 }
 
-void DataGone() { throw ModelDataError("ephemeris file missing: test"); }
+void DataGone() { throw Failure(FailureKind::Data, "ephemeris file missing: test"); }
 
 TEST_F(PreciseModeTest, AModelErrorInADrawingIsReportedAndTheWindowGoesOn) {
     ClickPreciseItem();
