@@ -2,8 +2,10 @@
 // month sheet drawn on request, which counts the lunar day and the day name
 // on from cell to cell, and the first drawing made while the window is built,
 // which asks the engine about every day on its own.
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "day_key_text.h"
@@ -36,17 +38,47 @@ CellLine DayNumberLine(int Day, int Column) {
     return {PaddedNumber(Day), Column == SundayColumn ? CellColor::Red : CellColor::Default};
 }
 
+// The public holidays the model shows on the day.
+std::vector<std::string> HolidaysShown(const CalendarModel& Model, const dates::CivilDate& CellDate) {
+    return Model.ShowsHolidays() ? HolidayNames(CellDate) : std::vector<std::string>();
+}
+
 // A public holiday the model shows is red like a Sunday.
-void MarkHoliday(const CalendarModel& Model, const dates::CivilDate& CellDate, CellLine& DayLine) {
-    if (Model.ShowsHolidays() && !HolidayNames(CellDate).empty()) DayLine.Color = CellColor::Red;
+void MarkHoliday(const std::vector<std::string>& Holidays, CellLine& DayLine) {
+    if (!Holidays.empty()) DayLine.Color = CellColor::Red;
+}
+
+// The first eclipse of the body on the day, or none.
+std::optional<EclipseDay> EclipseOn(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& Day,
+                                    EclipseReport::Body Of) {
+    for (const EclipseDay& Eclipse : Eclipses) {
+        if (Eclipse.Of == Of && Eclipse.Day == Day) return Eclipse;
+    }
+    return std::nullopt;
 }
 
 // The mark of the first eclipse of the body on the day, or nothing.
 std::string MarkOn(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& Day, EclipseReport::Body Of) {
-    for (const EclipseDay& Eclipse : Eclipses) {
-        if (Eclipse.Of == Of && Eclipse.Day == Day) return EclipseDayMark(Eclipse);
-    }
-    return {};
+    const std::optional<EclipseDay> Eclipse = EclipseOn(Eclipses, Day, Of);
+    return Eclipse ? EclipseDayMark(*Eclipse) : std::string();
+}
+
+// The day of a cell as values, beside the lines that show it.
+CellDay FactsOfCell(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& CellDate,
+                    const LunisolarDate& Lunar, bool FullMoon, int DayIndex, std::optional<int16_t> Term,
+                    std::vector<std::string> Holidays) {
+    CellDay Facts;
+    Facts.Date = CellDate;
+    Facts.Weekday = WeekdayOf(CellDate.Year, CellDate.Month, CellDate.Day);
+    Facts.Lunar = Lunar;
+    Facts.FullMoon = FullMoon;
+    Facts.DayIndex = static_cast<int8_t>(DayIndex);
+    // Term 24, the next solar year's 입춘, is 입춘 on the day it falls on.
+    if (Term) Facts.Term = static_cast<int16_t>(*Term % 24);
+    Facts.SolarEclipse = EclipseOn(Eclipses, CellDate, EclipseReport::Body::Sun);
+    Facts.LunarEclipse = EclipseOn(Eclipses, CellDate, EclipseReport::Body::Moon);
+    Facts.Holidays = std::move(Holidays);
+    return Facts;
 }
 
 // The days of the eclipses the model shows in the month.
@@ -97,9 +129,9 @@ CellLine DayNameLine(int& Index) {
 }
 
 // Line 4: the solar term that falls on the day, in fuchsia, or nothing.
-CellLine TermLine(const char* Name) {
-    if (Name == nullptr) return {};
-    return {Name, CellColor::Fuchsia};
+CellLine TermLine(std::optional<int16_t> Term) {
+    if (!Term) return {};
+    return {TermNames[*Term], CellColor::Fuchsia};
 }
 
 SheetCell InfoCell(int Index, int Day) {
@@ -168,13 +200,13 @@ std::vector<SolarTermTime> TermsInMonth(const CalendarModel& Model, int32_t Year
     return Terms;
 }
 
-// The name of the term that falls on the day, or none.
-const char* TermOnDay(const std::vector<SolarTermTime>& Terms, int Day) {
-    const char* Name = nullptr;
+// The term that falls on the day (the later of two), or none.
+std::optional<int16_t> TermOnDay(const std::vector<SolarTermTime>& Terms, int Day) {
+    std::optional<int16_t> Found;
     for (const SolarTermTime& Term : Terms) {
-        if (Term.At.Day == Day) Name = TermNames[Term.Term];
+        if (Term.At.Day == Day) Found = Term.Term;
     }
-    return Name;
+    return Found;
 }
 
 template <typename Compute>
@@ -233,17 +265,24 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
             return;
         }
         const dates::CivilDate CellDate{Year, Month, static_cast<int16_t>(Day)};
-        MarkHoliday(Model, CellDate, Cell.Lines[0]);
+        std::vector<std::string> Holidays = HolidaysShown(Model, CellDate);
+        MarkHoliday(Holidays, Cell.Lines[0]);
 
         // Also past the month's last day: an official month (precise model,
         // 1391-1899) may begin a day before or after its computed new moon.
         if (NextNewMoonDay == Day || State.LunarDay > (Lunar.BigMonth ? 30 : 29)) Resynchronise(Day);
         Cell.Lines[1] = LunarDateLine(Eclipses, CellDate, State);
+        LunisolarDate Shown = Lunar;
+        Shown.LunarDay = static_cast<int16_t>(State.LunarDay);
+        const bool FullMoon = State.FullDay == Day;
         ++State.LunarDay;
 
+        const int Named = DayIndex;
         Cell.Lines[2] = DayNameLine(DayIndex);
 
-        Cell.Lines[3] = TermLine(TermOnDay(Terms, Day));
+        const std::optional<int16_t> Term = TermOnDay(Terms, Day);
+        Cell.Lines[3] = TermLine(Term);
+        Cell.Facts = FactsOfCell(Eclipses, CellDate, Shown, FullMoon, Named, Term, std::move(Holidays));
         Sink(Cell);
     });
 }
@@ -284,8 +323,10 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
             return;
         }
         const auto CellDay = static_cast<int16_t>(Day);
+        const dates::CivilDate CellDate{Year, Month, CellDay};
         Cell.Lines[0] = DayNumberLine(Day, Column);
-        MarkHoliday(Model, {Year, Month, CellDay}, Cell.Lines[0]);
+        std::vector<std::string> Holidays = HolidaysShown(Model, CellDate);
+        MarkHoliday(Holidays, Cell.Lines[0]);
 
         const LunisolarDate Lunar = Model.SolarToLunar({Year, Month, CellDay});
         if (Lunar.LunarDay == 1) FullDay = Model.LunationDaysOfDate({Year, Month, CellDay}).FullMoon.Day;
@@ -293,17 +334,19 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
                                       {Lunar.LunarMonth, Lunar.LunarDay, Lunar.Leap, FullDay});
 
         if (Day == 1) DayIndex = Model.SexagenaryOf({Year, Month, 1, 1, 0}).DayIndex;
+        const int Named = DayIndex;
         Cell.Lines[2] = DayNameLine(DayIndex);
 
         // Every term that falls on the day is one of the three terms framing
         // the solar month in force at 01:00 that day. A later group wins over
         // an earlier one.
         const SolarMonthTerms Solar = Model.SolarTermsOfMonth({Year, Month, CellDay, 1, 0});
-        const char* Term = nullptr;
+        std::optional<int16_t> Term;
         for (const SolarTermTime* Group : {&Solar.Opening, &Solar.Middle, &Solar.NextOpening}) {
-            if (Group->At.Month == Month && Group->At.Day == Day) Term = TermNames[Group->Term];
+            if (Group->At.Month == Month && Group->At.Day == Day) Term = Group->Term;
         }
         Cell.Lines[3] = TermLine(Term);
+        Cell.Facts = FactsOfCell(Eclipses, CellDate, Lunar, FullDay == Day, Named, Term, std::move(Holidays));
         Sink(Cell);
     });
 }

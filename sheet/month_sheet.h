@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,21 @@ struct CellLine {
     friend bool operator==(const CellLine&, const CellLine&) = default;
 };
 
+// The day a cell shows, as values: what its lines say, for a reader that
+// does not see them (cell_words.h).
+struct CellDay {
+    dates::CivilDate Date;
+    int16_t Weekday = 0;           // 0 Sunday .. 6 Saturday
+    LunisolarDate Lunar;           // the sheet drawn on request counts its day on from the last new moon
+    bool FullMoon = false;         // the day of its lunation's full moon
+    int8_t DayIndex = 0;           // the day's name in the sexagenary cycle, 0 甲子 .. 59 癸亥
+    std::optional<int16_t> Term;   // the solar term named on the day, 0 입춘 .. 23 대한
+    std::optional<EclipseDay> SolarEclipse;  // the first of each body the model shows on the day
+    std::optional<EclipseDay> LunarEclipse;
+    std::vector<std::string> Holidays;       // the public holidays the model shows
+    friend bool operator==(const CellDay&, const CellDay&) = default;
+};
+
 // One of the 42 cells of a month sheet: six weeks of seven days, Sunday first.
 struct SheetCell {
     int Index = 0;         // 1..42, left to right, then top to bottom
@@ -33,6 +49,7 @@ struct SheetCell {
     std::string Key;       // the cell's DayKey, "42" for the information cell
     bool IsInfo = false;   // cell 42: caption InfoCaption, no lines
     std::array<CellLine, 4> Lines;  // day, lunisolar date, day name, solar term
+    std::optional<CellDay> Facts;   // the day the lines show; none for a blank or the information cell
     friend bool operator==(const SheetCell&, const SheetCell&) = default;
 };
 
