@@ -4,6 +4,7 @@
 // either side goes first, so no event ever reaches a deleted control.
 #pragma once
 
+
 #include "control.h"
 
 namespace velmaro::toolkit {
@@ -19,6 +20,9 @@ public:
 
     TControl* Control() const { return control_; }
     void Detach() { control_ = nullptr; }
+    void ThemeChanged() {
+        if (control_ != nullptr) control_->ApplyTheme();
+    }
 
     template <typename T>
     T* ControlAs() const {
