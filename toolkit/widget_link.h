@@ -4,7 +4,6 @@
 // either side goes first, so no event ever reaches a deleted control.
 #pragma once
 
-
 #include "control.h"
 
 namespace velmaro::toolkit {
