@@ -9,7 +9,8 @@ set(VELMARO_FUZZ_TARGETS
   month_sheet day_key
   edit_text
   cli_date cli_args
-  convert_lines ics_text saju_lines)
+  convert_lines ics_text saju_lines
+  window_place)
 
 # The edit texts are read as the window reads them, through Qt's strings.
 find_package(Qt6 QUIET COMPONENTS Core)
@@ -34,6 +35,10 @@ function(velmaro_add_fuzz_target Target Name)
     target_link_libraries(${Target} PRIVATE velmaro_rtl velmaro_engine Qt6::Core)
   elseif(Name MATCHES "^cli_" OR Name STREQUAL "convert_lines" OR Name STREQUAL "ics_text" OR Name STREQUAL "saju_lines")
     target_link_libraries(${Target} PRIVATE velmaro_cli_lib velmaro_sheet)
+  elseif(Name STREQUAL "window_place")
+    # The settings value alone, without the window.
+    target_sources(${Target} PRIVATE ${VELMARO_FUZZ_DIR}/../window/window_place_text.cpp)
+    target_include_directories(${Target} PRIVATE ${VELMARO_FUZZ_DIR}/../window)
   else()
     message(FATAL_ERROR "unknown fuzz target ${Name}")
   endif()

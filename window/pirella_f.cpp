@@ -17,6 +17,7 @@
 #include "rtl.h"
 #include "today.h"
 #include "velmaro_version.h"
+#include "window_place.h"
 
 namespace velmaro {
 
@@ -164,6 +165,9 @@ TForm1::TForm1(toolkit::TComponent* Owner) : TForm(Owner) {
     Font().SetColor(toolkit::clWindowText);
     OnCreate = Notify(this, &TForm1::FormCreate);
     OnResize = Notify(this, &TForm1::FormResize);
+    // The size and place of the last run, kept when the window closes.
+    RestoreWindowPlace(*this);
+    OnClose = [this](TObject*) { RememberWindowPlace(*this); };
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
