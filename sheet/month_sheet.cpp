@@ -64,12 +64,13 @@ std::string MarkOn(const std::vector<EclipseDay>& Eclipses, const dates::CivilDa
 }
 
 // The day of a cell as values, beside the lines that show it.
-CellDay FactsOfCell(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& CellDate,
+// The column of a cell is its weekday, Sunday first.
+CellDay FactsOfCell(const std::vector<EclipseDay>& Eclipses, const dates::CivilDate& CellDate, int Column,
                     const LunisolarDate& Lunar, bool FullMoon, int DayIndex, std::optional<int16_t> Term,
                     std::vector<std::string> Holidays) {
     CellDay Facts;
     Facts.Date = CellDate;
-    Facts.Weekday = WeekdayOf(CellDate.Year, CellDate.Month, CellDate.Day);
+    Facts.Weekday = static_cast<int16_t>(Column - SundayColumn);
     Facts.Lunar = Lunar;
     Facts.FullMoon = FullMoon;
     Facts.DayIndex = static_cast<int8_t>(DayIndex);
@@ -282,7 +283,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
 
         const std::optional<int16_t> Term = TermOnDay(Terms, Day);
         Cell.Lines[3] = TermLine(Term);
-        Cell.Facts = FactsOfCell(Eclipses, CellDate, Shown, FullMoon, Named, Term, std::move(Holidays));
+        Cell.Facts = FactsOfCell(Eclipses, CellDate, Column, Shown, FullMoon, Named, Term, std::move(Holidays));
         Sink(Cell);
     });
 }
@@ -346,7 +347,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
             if (Group->At.Month == Month && Group->At.Day == Day) Term = Group->Term;
         }
         Cell.Lines[3] = TermLine(Term);
-        Cell.Facts = FactsOfCell(Eclipses, CellDate, Lunar, FullDay == Day, Named, Term, std::move(Holidays));
+        Cell.Facts = FactsOfCell(Eclipses, CellDate, Column, Lunar, FullDay == Day, Named, Term, std::move(Holidays));
         Sink(Cell);
     });
 }
