@@ -10,7 +10,8 @@ set(VELMARO_FUZZ_TARGETS
   edit_text
   cli_date cli_args
   convert_lines ics_text saju_lines
-  zone_file)
+  zone_file
+  window_place)
 
 # The edit texts are read as the window reads them, through Qt's strings.
 find_package(Qt6 QUIET COMPONENTS Core)
@@ -37,6 +38,10 @@ function(velmaro_add_fuzz_target Target Name)
     target_link_libraries(${Target} PRIVATE velmaro_cli_lib velmaro_sheet)
   elseif(Name STREQUAL "zone_file")
     target_link_libraries(${Target} PRIVATE velmaro_zone_file)
+  elseif(Name STREQUAL "window_place")
+    # The settings value alone, without the window.
+    target_sources(${Target} PRIVATE ${VELMARO_FUZZ_DIR}/../window/window_place_text.cpp)
+    target_include_directories(${Target} PRIVATE ${VELMARO_FUZZ_DIR}/../window)
   else()
     message(FATAL_ERROR "unknown fuzz target ${Name}")
   endif()

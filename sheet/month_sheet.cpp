@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "day_key_text.h"
@@ -333,10 +334,15 @@ void RenderSheet(int32_t Year, int16_t Month, int FirstWeekday, int LastDay, boo
         }
         if (Cell.IsInfo || DayNumber == 0) {
             Cell.Lines.assign(4, CellLine{});
+            Cell.Facts.reset();
             if (!Cell.IsInfo && NumberBlanks) WriteDayNumber(Cell.Lines[0], 0, Column);
         } else {
             NextDay(DayNumber, Day);
             RenderDayLines(Day, Shown, DayOffMark, Cell.Lines);
+            // The day as values beside its lines (kept storage, assigned),
+            // with the marks of the layers shown.
+            Cell.Facts = Day;
+            std::erase_if(Cell.Facts->Marks, [&](const DayMark& Mark) { return !Shows(Shown, Mark.Layer); });
         }
         Sink(Cell);
     });

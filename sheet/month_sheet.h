@@ -26,19 +26,6 @@ struct CellLine {
     friend bool operator==(const CellLine&, const CellLine&) = default;
 };
 
-// One of the 42 cells of a month sheet: six weeks of seven days, Sunday first.
-struct SheetCell {
-    int Index = 0;         // 1..42, left to right, then top to bottom
-    int Day = 0;           // day of the month, 0 for a blank cell
-    bool Visible = false;  // false for a blank cell
-    std::string Key;       // the cell's DayKey, "42" for the information cell
-    bool IsInfo = false;   // cell 42: caption InfoCaption, no lines
-    // Day, lunisolar date, day name and solar term, then a line for each
-    // mark the cell names; a blank or the information cell has the first four.
-    std::vector<CellLine> Lines;
-    friend bool operator==(const SheetCell&, const SheetCell&) = default;
-};
-
 // A day as a month's cell shows it.
 struct MonthDay {
     dates::CivilDate Date;
@@ -51,6 +38,28 @@ struct MonthDay {
     std::optional<EclipseDay> LunarEclipse;
     std::vector<DayMark> Marks;  // of the layers asked for, in the order of their kinds
     friend bool operator==(const MonthDay&, const MonthDay&) = default;
+};
+
+// One of the 42 cells of a month sheet: six weeks of seven days, Sunday first.
+struct SheetCell {
+    int Index = 0;         // 1..42, left to right, then top to bottom
+    int Day = 0;           // day of the month, 0 for a blank cell
+    bool Visible = false;  // false for a blank cell
+    std::string Key;       // the cell's DayKey, "42" for the information cell
+    bool IsInfo = false;   // cell 42: caption InfoCaption, no lines
+    // Day, lunisolar date, day name and solar term, then a line for each
+    // mark the cell names; a blank or the information cell has the first four.
+    std::vector<CellLine> Lines;
+    // The day the lines show, as values (with the marks of the layers shown);
+    // none for a blank or the information cell. Two ways of drawing a sheet
+    // may reach the same lines through values that differ where no line
+    // shows them (the sheet drawn on request carries the lunar month of the
+    // last new moon it counted from), so cells are equal by what they show.
+    std::optional<MonthDay> Facts;
+    friend bool operator==(const SheetCell& A, const SheetCell& B) {
+        return A.Index == B.Index && A.Day == B.Day && A.Visible == B.Visible && A.Key == B.Key &&
+               A.IsInfo == B.IsInfo && A.Lines == B.Lines;
+    }
 };
 
 // A month: its days and where the 1st stands in the week.

@@ -26,6 +26,9 @@ public:
         down_.setObjectName(QStringLiteral("down"));
         up_.setArrowType(Qt::UpArrow);
         down_.setArrowType(Qt::DownArrow);
+        // An arrow says what it does to the position, not which way it points.
+        up_.setAccessibleName(QStringLiteral("하나 늘리기"));
+        down_.setAccessibleName(QStringLiteral("하나 줄이기"));
         Wire(&up_, 1);
         Wire(&down_, -1);
         setFocusPolicy(Qt::NoFocus);

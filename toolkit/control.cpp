@@ -1,6 +1,9 @@
 #include "control.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -10,8 +13,36 @@
 
 namespace velmaro::toolkit {
 
+namespace {
+
+// A new palette for the whole program (the desktop's theme changed, or the
+// program was given one): every control takes its colours again.
+class ThemeWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* Receiver, QEvent* Event) override {
+        if (Receiver == qApp && Event->type() == QEvent::ApplicationPaletteChange) {
+            for (QWidget* Widget : QApplication::allWidgets()) {
+                if (auto* Link = dynamic_cast<WidgetLink*>(Widget)) Link->ThemeChanged();
+            }
+        }
+        return false;
+    }
+};
+
+void WatchTheme() {
+    // One for each application object, which owns it.
+    static QPointer<ThemeWatcher> Watcher;
+    if (Watcher != nullptr || qApp == nullptr) return;
+    Watcher = new ThemeWatcher;
+    Watcher->setParent(qApp);
+    qApp->installEventFilter(Watcher);
+}
+
+}  // namespace
+
 TControl::TControl(TComponent* Owner, QWidget* Widget) : TComponent(Owner), widget_(Widget) {
     font_.OnChange = [this] { ApplyFont(); };
+    WatchTheme();
 }
 
 TControl::~TControl() {
@@ -75,11 +106,48 @@ void TControl::SetVisible(bool Visible) {
 
 void TControl::SetColor(TColor Color) {
     color_ = Color;
-    if (widget_ == nullptr) return;
+    hasColor_ = true;
+    ApplyColour();
+}
+
+void TControl::ApplyColour() {
+    if (widget_ == nullptr || !hasColor_) return;
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, ToQColor(Color));
+    palette.setColor(QPalette::Window, FillColour(color_));
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
+}
+
+// The fill of the nearest control that has one: this control's, or that of
+// the control it is placed on, and so on up to the form.
+QColor TControl::BackgroundColour() const {
+    for (const TControl* Control = this; Control != nullptr; Control = Control->parent_) {
+        if (Control->hasColor_) return FillColour(Control->color_);
+    }
+    return QApplication::palette().color(QPalette::Window);
+}
+
+void TControl::ApplyTheme() {
+    ApplyColour();
+    ApplyFont();
+}
+
+std::string TControl::AccessibleName() const {
+    return widget_ != nullptr ? FromQString(widget_->accessibleName()) : std::string();
+}
+
+std::string TControl::AccessibleDescription() const {
+    return widget_ != nullptr ? FromQString(widget_->accessibleDescription()) : std::string();
+}
+
+void TControl::SetAccessibleName(const std::string& Name) {
+    if (widget_ != nullptr && AccessibleName() != Name) widget_->setAccessibleName(ToQString(Name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& Description) {
+    if (widget_ != nullptr && AccessibleDescription() != Description) {
+        widget_->setAccessibleDescription(ToQString(Description));
+    }
 }
 
 TForm* TControl::ParentForm() const {
@@ -93,8 +161,9 @@ void TControl::ApplyFont() {
     widget_->setFont(ToQFont(font_));
     if (font_.HasColor()) {
         QPalette palette = widget_->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(font_.Color()));
-        palette.setColor(QPalette::Text, ToQColor(font_.Color()));
+        const QColor Background = BackgroundColour();
+        palette.setColor(QPalette::WindowText, TextColour(font_.Color(), Background));
+        palette.setColor(QPalette::Text, TextColour(font_.Color(), Background));
         widget_->setPalette(palette);
     }
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "component.h"
 #include "graphics.h"
 
+class QColor;
 class QWidget;
 
 namespace velmaro::toolkit {
@@ -48,6 +50,13 @@ public:
     // The form this control is placed on, or null while it has no parent.
     TForm* ParentForm() const;
 
+    // What a screen reader says of the control: a short name and a longer
+    // description (through the desktop's accessibility interface).
+    std::string AccessibleName() const;
+    std::string AccessibleDescription() const;
+    void SetAccessibleName(const std::string& Name);
+    void SetAccessibleDescription(const std::string& Description);
+
 protected:
     TControl(TComponent* Owner, QWidget* Widget);
     QWidget* Widget() const { return widget_; }
@@ -61,12 +70,18 @@ private:
     friend class TForm;
 
     void ApplyFont();
+    void ApplyColour();
+    QColor BackgroundColour() const;
+    // The desktop's palette changed: the colour and the font's colour are
+    // taken again in its light or dark form.
+    void ApplyTheme();
 
     QWidget* widget_;
     TWinControl* parent_ = nullptr;
     bool visible_ = true;
     TFont font_;
     TColor color_ = clBtnFace;
+    bool hasColor_ = false;  // a colour was set: the control fills its background
 };
 
 class TWinControl : public TControl {

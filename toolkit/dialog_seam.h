@@ -21,6 +21,11 @@ struct DialogRecord {
     bool LinesUnbroken = false; // every line fits the text's width, none wrapped
     bool ApplicationModal = false;
     bool Centred = false;   // its centre is the centre of the screen
+    // What a screen reader is told of the dialog, read back through Qt's
+    // accessibility interface: its role, name and description.
+    bool AccessibleAsDialog = false;
+    std::string AccessibleName;
+    std::string AccessibleDescription;
 };
 
 // While an answerer is set, every dialog is shown as usual, handed to the

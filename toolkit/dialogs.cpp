@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -121,6 +122,11 @@ DialogRecord Describe(const QMessageBox& Box, TMsgDlgType Kind, const std::strin
     record.ButtonCount = static_cast<int32_t>(Box.buttons().size());
     record.ApplicationModal = Box.windowModality() == Qt::ApplicationModal && Box.isModal();
     record.Centred = (Box.frameGeometry().center() - ScreenArea().center()).manhattanLength() <= 2;
+    if (QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(const_cast<QMessageBox*>(&Box))) {
+        record.AccessibleAsDialog = Accessible->role() == QAccessible::Dialog || Accessible->role() == QAccessible::AlertMessage;
+        record.AccessibleName = FromQString(Accessible->text(QAccessible::Name));
+        record.AccessibleDescription = FromQString(Accessible->text(QAccessible::Description));
+    }
     return record;
 }
 
@@ -137,6 +143,9 @@ int32_t MessageDlg(const std::string& Message, TMsgDlgType DlgType, TMsgDlgBtn /
     box.button(QMessageBox::Ok)->setText(OkText);
     WidenForLongestLine(box, box.text());
     box.setWindowModality(Qt::ApplicationModal);
+    // A screen reader names the dialog by its title and reads its text whole.
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(box.text());
 
     if (Answerer()) {
         QTimer::singleShot(0, &box, [&box, DlgType, &Message] {

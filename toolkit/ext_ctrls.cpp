@@ -1,5 +1,7 @@
 #include "ext_ctrls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -73,7 +75,36 @@ private:
     bool pressed_ = false;
 };
 
+// What a screen reader finds of a panel: a cell with the name and the
+// description its owner gave it, else its caption as its name; a
+// highlighted one (today's cell) is the current one of its sheet.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(PanelWidget* Widget) : QAccessibleWidget(Widget, QAccessible::Cell) {}
+
+    QString text(QAccessible::Text Kind) const override {
+        QString Text = QAccessibleWidget::text(Kind);
+        if (Kind != QAccessible::Name || !Text.isEmpty()) return Text;
+        const auto* panel = dynamic_cast<const TPanel*>(ControlOf(widget()));
+        return panel != nullptr ? ToQString(panel->Caption()) : Text;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State State = QAccessibleWidget::state();
+        const auto* panel = dynamic_cast<const TPanel*>(ControlOf(widget()));
+        if (panel != nullptr && panel->Highlight()) State.selected = true;
+        return State;
+    }
+};
+
+QAccessibleInterface* PanelAccessibleOf(const QString& /*ClassName*/, QObject* Object) {
+    auto* widget = dynamic_cast<PanelWidget*>(Object);
+    return widget != nullptr ? new PanelAccessible(widget) : nullptr;
+}
+
 TPanel::TPanel(TComponent* Owner) : TWinControl(Owner, new PanelWidget(this)) {
+    static const bool FactoryInstalled = (QAccessible::installFactory(PanelAccessibleOf), true);
+    (void)FactoryInstalled;
     SetBounds(0, 0, 185, 41);
     SetColor(clBtnFace);
 }
@@ -87,7 +118,12 @@ void TPanel::SetCaption(const std::string& Caption) {
 void TPanel::SetHighlight(bool Highlight) {
     if (Highlight == highlight_) return;
     highlight_ = Highlight;
-    if (Widget() != nullptr) Widget()->update();
+    if (Widget() == nullptr) return;
+    Widget()->update();
+    QAccessible::State Changed;
+    Changed.selected = true;
+    QAccessibleStateChangeEvent Event(Widget(), Changed);
+    QAccessible::updateAccessibility(&Event);
 }
 
 struct TimerPrivate {

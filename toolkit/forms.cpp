@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "application.h"
 #include "menus.h"
@@ -113,8 +115,9 @@ protected:
 
     void closeEvent(QCloseEvent* Event) override {
         Event->accept();
-        if (auto* form = ControlAs<TForm>(); form != nullptr && form == Application.MainForm())
-            QCoreApplication::quit();
+        auto* form = ControlAs<TForm>();
+        if (form != nullptr) RunHandler(form->OnClose, form);
+        if (form != nullptr && form == Application.MainForm()) QCoreApplication::quit();
     }
 };
 
@@ -147,6 +150,8 @@ void TForm::SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) 
     Widget()->resize(std::max(Width - FrameWidth, 0), std::max(Height - FrameHeight, 0));
 }
 
+int32_t TForm::Left() const { return Widget()->x(); }
+int32_t TForm::Top() const { return Widget()->y(); }
 int32_t TForm::Width() const { return ClientWidth() + FrameWidth; }
 int32_t TForm::Height() const { return ClientHeight() + FrameHeight; }
 int32_t TForm::ClientWidth() const { return Widget()->width(); }
@@ -162,6 +167,17 @@ void TForm::Show() {
 }
 
 void TForm::Close() { Widget()->close(); }
+
+bool PlaceOnSomeScreen(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    if (Width <= 0 || Height <= 0) return false;
+    const QRect Caption(Left, Top, Width, std::min(Height, TForm::FrameHeight));
+    const int Needed = std::min(Width, MinimumReachable);
+    for (const QScreen* Screen : QGuiApplication::screens()) {
+        const QRect Reachable = Caption.intersected(Screen->availableGeometry());
+        if (Reachable.width() >= Needed && Reachable.height() > 0) return true;
+    }
+    return false;
+}
 
 void TForm::DoCreate() {
     if (OnCreate) OnCreate(this);

@@ -41,6 +41,13 @@ public:
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
+    // The form is closed (by the window's close button, the window manager
+    // or Close), before the program ends with its main form.
+    TNotifyEvent OnClose;
+
+    // Left and Top as SetBounds takes them: the outer frame's top left corner.
+    int32_t Left() const;
+    int32_t Top() const;
 
     // The menu a right click on the form's free area opens (a point outside
     // every visible control); none by default. The form does not own it: a menu that goes
@@ -75,5 +82,11 @@ private:
     TPopupMenu* popupMenu_ = nullptr;
     bool keyPreview_ = false;
 };
+
+// Whether a form placed at these outer bounds could be reached: a part of
+// its caption bar, at least MinimumReachable pixels wide (or the whole width
+// of a narrower form), lies within a screen's area for windows.
+inline constexpr int32_t MinimumReachable = 100;
+bool PlaceOnSomeScreen(int32_t Left, int32_t Top, int32_t Width, int32_t Height);
 
 }  // namespace velmaro::toolkit

@@ -19,6 +19,9 @@ public:
 
     TControl* Control() const { return control_; }
     void Detach() { control_ = nullptr; }
+    void ThemeChanged() {
+        if (control_ != nullptr) control_->ApplyTheme();
+    }
 
     template <typename T>
     T* ControlAs() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "cell_words.h"
 #include "checked.h"
 #include "dialogs.h"
 #include "ini_files.h"
@@ -15,6 +16,7 @@
 #include "rtl.h"
 #include "today.h"
 #include "velmaro_version.h"
+#include "window_place.h"
 
 namespace velmaro {
 
@@ -139,6 +141,13 @@ std::string YearWarningOf(const CalendarModel& Model) {
            toolkit::IntToStr(Model.LastYear()) + "입니다";
 }
 
+// A screen reader's words for a cell: its date and what its lines show.
+void DescribeCell(TPanel* Panel, const SheetCell& Content) {
+    const CellWords Words = WordsOfCell(Content);
+    Panel->SetAccessibleName(Words.Name);
+    Panel->SetAccessibleDescription(Words.Description);
+}
+
 void Warn(const std::string& Text) { toolkit::MessageDlg(Text, toolkit::mtWarning, toolkit::mbOK, 0); }
 
 uint32_t UntilMidnight() { return checked::Narrow<uint32_t>(MillisecondsToNextDay(), "timer interval"); }
@@ -155,6 +164,9 @@ TForm1::TForm1(toolkit::TComponent* Owner) : TForm(Owner) {
     Font().SetColor(toolkit::clWindowText);
     OnCreate = Notify(this, &TForm1::FormCreate);
     OnResize = Notify(this, &TForm1::FormResize);
+    // The size and place of the last run, kept when the window closes.
+    RestoreWindowPlace(*this);
+    OnClose = [this](TObject*) { RememberWindowPlace(*this); };
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
@@ -191,6 +203,8 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     YearEdit->SetHeight(24);
     YearEdit->SetText(toolkit::IntToStr(Year));
     YearEdit->OnExit = Notify(this, &TForm1::Edit1Enter);
+    YearEdit->SetAccessibleName("년");
+    YearEdit->SetAccessibleDescription("보여 줄 달의 해 (Enter로 보기)");
 
     MonthEdit = new TEdit(this);
     MonthEdit->SetParent(this);
@@ -200,6 +214,8 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     MonthEdit->SetWidth(25);
     MonthEdit->OnExit = Notify(this, &TForm1::Edit1Enter);
     MonthEdit->OnChange = Notify(this, &TForm1::Edit1Enter);
+    MonthEdit->SetAccessibleName("월");
+    MonthEdit->SetAccessibleDescription("보여 줄 달, 1~12 (Page Up, Page Down으로 앞뒤 달)");
 
     // Associating writes the up-down's position, still 0, into the empty
     // month edit: that change is the first call of Edit1Enter. The month set
@@ -213,6 +229,8 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     MonthUpDown->SetMin(0);
     MonthUpDown->SetMax(13);
     MonthUpDown->SetPosition(Pixels(Month));
+    MonthUpDown->SetAccessibleName("월 바꾸기");
+    MonthUpDown->SetAccessibleDescription("앞 달과 다음 달");
 
     YearLabel = new TLabel(this);
     YearLabel->SetParent(this);
@@ -396,6 +414,7 @@ void TForm1::DrawFirstSheet(int64_t Year, int64_t Month) {
         if (!Content.IsInfo) Panel->SetPopupMenu(SajuMenu);
         Panel->SetVisible(Content.Visible);
         Panel->SetHint(Content.Key);
+        DescribeCell(Panel, Content);
         if (Content.IsInfo) {
             Panel->SetCaption(InfoCaption);
             return;
@@ -565,6 +584,7 @@ void TForm1::ShowMonthSheet(int64_t Year, int64_t Month) {
         TPanel* Panel = CellPanel(Content.Index);
         Panel->SetVisible(Content.Visible);
         Panel->SetHint(Content.Key);
+        DescribeCell(Panel, Content);
         Panel->SetColor(toolkit::clWhite);
         if (Content.IsInfo) {
             Panel->SetCaption(InfoCaption);

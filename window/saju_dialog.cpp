@@ -106,6 +106,13 @@ TSajuForm::TSajuForm(toolkit::TComponent* Owner) : TForm(Owner) {
     for (saju::ClockKind k : {saju::ClockKind::Mean, saju::ClockKind::Apparent, saju::ClockKind::Wall})
         ClockBox->AddItem(std::string(saju::ClockHangul(k)));
     clockLabel_ = NewLabel(this, 16, 50);
+    SetAccessibleDescription("태어난 날과 시각의 사주 팔자, 오행, 대운");
+    TimeEdit->SetAccessibleName("시각");
+    TimeEdit->SetAccessibleDescription("태어난 시각, 시:분");
+    SexBox->SetAccessibleName("성별");
+    PlaceBox->SetAccessibleName("출생지");
+    ZiBox->SetAccessibleName("자시 나누기");
+    ClockBox->SetAccessibleName("시각 기준");
 
     // The last inputs, or 12:00, 남, 서울, split, mean.
     toolkit::TIniFile settings(SettingsOrganisation, SettingsApplication);

@@ -3,19 +3,21 @@
 //
 //   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
 //                      [--click CELL] [--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]
-//                      [--menu MENU.png]
+//                      [--menu MENU.png] [--dark]
 //
 // --saju right-clicks the cell of that date, chooses "사주 보기…", types the
 // time into the dialog and saves a picture of the dialog instead.
 // --precise opens the window in the precise model, as the program's option
 // does; --today pins today's date, for the frame of today's cell. --click
 // clicks a cell (1 to 42) after the drawing; --dialog saves a picture of the
-// first dialog shown (a day's details, a warning), which is then closed. The run
+// first dialog shown (a day's details, a warning), which is then closed. --dark
+// gives the program a dark palette, as a dark desktop theme does. The run
 // keeps its settings in a directory of its own, never the user's.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QPalette>
 #include <QTest>
 #include <QWidget>
 #include <cctype>
@@ -46,7 +48,7 @@ bool ReadDate(const std::string& Text, velmaro::Date& Day) {
 int Usage(const char* Program) {
     std::fprintf(stderr,
                  "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--click CELL] "
-                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png]\n",
+                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png] [--dark]\n",
                  Program);
     return 2;
 }
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     std::string MenuPicture;
     velmaro::Date SajuDay;
     std::string SajuTime;
+    bool Dark = false;
     for (int i = 1; i < argc; ++i) {
         const std::string Argument = argv[i];
         if (Argument == "--click" && i + 1 < argc) {
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
             DialogPicture = argv[++i];
         } else if (Argument == "--menu" && i + 1 < argc) {
             MenuPicture = argv[++i];
+        } else if (Argument == "--dark") {
+            Dark = true;
         } else if (Argument == "--precise") {
             velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
@@ -95,6 +100,20 @@ int main(int argc, char** argv) {
 
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    if (Dark) {
+        // The dark palette of a desktop theme: grey window, darker fields, light text.
+        QPalette Palette;
+        const QColor Window(0x35, 0x35, 0x35), Base(0x24, 0x24, 0x24), Text(0xee, 0xee, 0xee);
+        for (const auto Role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) Palette.setColor(Role, Window);
+        Palette.setColor(QPalette::Base, Base);
+        for (const auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) Palette.setColor(Role, Text);
+        Palette.setColor(QPalette::Light, Window.lighter(150));
+        Palette.setColor(QPalette::Midlight, Window.lighter(125));
+        Palette.setColor(QPalette::Dark, Window.darker(150));
+        Palette.setColor(QPalette::Mid, Window.darker(125));
+        Palette.setColor(QPalette::Shadow, Qt::black);
+        QApplication::setPalette(Palette);
+    }
     bool DialogSaved = DialogPicture.empty();
     if (!DialogPicture.empty()) {
         velmaro::toolkit::SetDialogAnswerer([&](const velmaro::toolkit::DialogRecord&) {
