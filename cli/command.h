@@ -87,5 +87,6 @@ std::unique_ptr<Command> MakeHolidaysCommand();
 std::unique_ptr<Command> MakeConvertCommand();
 std::unique_ptr<Command> MakeIcsCommand();
 std::unique_ptr<Command> MakeSajuCommand();
+std::unique_ptr<Command> MakeSunCommand();
 
 }  // namespace velmaro::cli

@@ -18,6 +18,7 @@
 #include "lunar_months.h"
 #include "lunation_moments.h"
 #include "precise_calendar.h"
+#include "precise_sky.h"
 
 namespace velmaro {
 namespace {
@@ -38,6 +39,17 @@ auto Translated(Action&& Run) -> decltype(Run()) {
 
 // The Julian day of 1970-01-01 00:00 UTC.
 constexpr double UnixEpochJulianDay = 2440587.5;
+
+static_assert(static_cast<int>(p::MoonQuarter::LastQuarter) == static_cast<int>(MoonQuarter::LastQuarter));
+static_assert(static_cast<int>(p::SkyEvent::Moonset) == static_cast<int>(SkyEvent::Moonset) &&
+              p::SkyEventCount == SkyEventCount);
+
+int64_t UtcSecondOf(double JulianDayUt) { return std::llround((JulianDayUt - UnixEpochJulianDay) * 86400.0); }
+// Truncated: the nearest minute of the truncated second is the instant's own.
+int64_t UtcSecondDownOf(double JulianDayUt) {
+    return static_cast<int64_t>(std::floor((JulianDayUt - UnixEpochJulianDay) * 86400.0));
+}
+double JulianDayOfUtcSecond(int64_t Second) { return UnixEpochJulianDay + static_cast<double>(Second) / 86400.0; }
 
 p::CivilDate PreciseOf(const dates::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
 dates::CivilDate FromPrecise(const p::CivilDate& Day) { return {Day.Year, Day.Month, Day.Day}; }
@@ -121,9 +133,37 @@ public:
             for (const p::SolarTerm& Term : p::SolarTermsBetween(PreciseOf(First), PreciseOf(Last))) {
                 // Index 24 is the next solar year's 입춘.
                 Terms.push_back({static_cast<int16_t>(Term.Index % 24),
-                                 std::llround((Term.At.JulianDayUt - UnixEpochJulianDay) * 86400.0)});
+                                 UtcSecondOf(Term.At.JulianDayUt)});
             }
             return Terms;
+        });
+    }
+
+    std::optional<std::vector<MoonQuarterInstant>> MoonQuarters(const dates::CivilDate& First,
+                                                                 const dates::CivilDate& Last) const override {
+        return Translated([&] {
+            std::vector<MoonQuarterInstant> Quarters;
+            for (const p::QuarterMoon& Quarter : p::MoonQuartersBetween(PreciseOf(First), PreciseOf(Last)))
+                Quarters.push_back({static_cast<MoonQuarter>(Quarter.Quarter), Shown(Quarter.At),
+                                    UtcSecondOf(Quarter.At.JulianDayUt)});
+            return Quarters;
+        });
+    }
+
+    std::optional<double> MoonAgeOfDate(const dates::CivilDate& Day) const override {
+        return Translated([&] { return p::MoonAgeAt(p::MoonAgeInstantOf(PreciseOf(Day))); });
+    }
+
+    std::optional<SunAndMoonTimes> SunAndMoonBetween(const SkyPlace& Place, int64_t FromUtcSecond,
+                                                     int64_t ToUtcSecond) const override {
+        return Translated([&] {
+            const p::SkyEvents Events =
+                p::SkyEventsBetween({Place.Longitude, Place.Latitude, Place.Height},
+                                    JulianDayOfUtcSecond(FromUtcSecond), JulianDayOfUtcSecond(ToUtcSecond));
+            SunAndMoonTimes Times;
+            for (int i = 0; i < SkyEventCount; ++i)
+                if (Events.Ut[i]) Times.UtcSecond[i] = UtcSecondDownOf(*Events.Ut[i]);
+            return Times;
         });
     }
 
