@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "civil_time.h"
 #include "ephemeris.h"
@@ -253,21 +254,43 @@ double Root(F&& f, double a, double fa, double b, double fb) {
 
 constexpr int StepsPerDay = 24;
 
-// The first crossing of an altitude, upwards (rising) or downwards, in
-// [from, to): sampled hourly, where the altitude moves by at most some 15
-// degrees, then refined.
-std::optional<double> FirstCrossing(const Sky& sky, double from, double to, double altitude, bool rising) {
+// The instants the hour angle passes Angle (0: upper transit, 180: lower)
+// in [from, to), from hourly samples, where it moves by some 15 degrees.
+std::vector<double> HourAngleCrossings(const Sky& sky, double from, double to, double angle) {
+    std::vector<double> found;
+    const auto f = [&](double t) { return Wrap180(sky.HourAngle(t) - angle); };
     const int steps = static_cast<int>(std::ceil((to - from) * StepsPerDay));
     const double step = (to - from) / steps;
     double a = from;
-    double fa = sky.Above(a, altitude);
+    double fa = f(a);
     for (int i = 1; i <= steps; ++i) {
         const double b = i == steps ? to : from + step * i;
+        const double fb = f(b);
+        if (fa < 0 && fb >= 0 && fb - fa < 90) {
+            const double t = Root(f, a, fa, b, fb);
+            if (t < to) found.push_back(t);
+        }
+        a = b;
+        fa = fb;
+    }
+    return found;
+}
+
+// The first crossing of an altitude, upwards (rising) or downwards, in
+// [from, to): between hourly samples and the culminations, where the
+// altitude is highest or lowest, so that a body which only grazes the
+// altitude near a culmination (close to the polar circles) is found too.
+std::optional<double> FirstCrossing(const Sky& sky, const std::vector<double>& samples, double altitude,
+                                    bool rising) {
+    double a = samples.front();
+    double fa = sky.Above(a, altitude);
+    for (size_t i = 1; i < samples.size(); ++i) {
+        const double b = samples[i];
         const double fb = sky.Above(b, altitude);
         if (rising ? (fa < 0 && fb >= 0) : (fa >= 0 && fb < 0)) {
-            if (fb == 0) return b < to ? std::optional<double>(b) : std::nullopt;
+            if (fb == 0) return b < samples.back() ? std::optional<double>(b) : std::nullopt;
             const double t = Root([&](double t) { return sky.Above(t, altitude); }, a, fa, b, fb);
-            if (t < to) return t;
+            if (t < samples.back()) return t;
             return std::nullopt;
         }
         a = b;
@@ -276,24 +299,16 @@ std::optional<double> FirstCrossing(const Sky& sky, double from, double to, doub
     return std::nullopt;
 }
 
-// The first upper transit in [from, to): the hour angle passing 0 upwards.
-std::optional<double> FirstTransit(const Sky& sky, double from, double to) {
+// The hourly samples of [from, to] and the culminations between them.
+std::vector<double> Samples(const Sky& sky, double from, double to) {
     const int steps = static_cast<int>(std::ceil((to - from) * StepsPerDay));
-    const double step = (to - from) / steps;
-    double a = from;
-    double ha = sky.HourAngle(a);
-    for (int i = 1; i <= steps; ++i) {
-        const double b = i == steps ? to : from + step * i;
-        const double hb = sky.HourAngle(b);
-        if (ha < 0 && hb >= 0 && hb - ha < 90) {
-            const double t = Root([&](double t) { return sky.HourAngle(t); }, a, ha, b, hb);
-            if (t < to) return t;
-            return std::nullopt;
-        }
-        a = b;
-        ha = hb;
-    }
-    return std::nullopt;
+    std::vector<double> samples;
+    for (int i = 0; i < steps; ++i) samples.push_back(from + (to - from) * i / steps);
+    samples.push_back(to);
+    for (const double angle : {0.0, 180.0})
+        for (const double t : HourAngleCrossings(sky, from, to, angle)) samples.push_back(t);
+    std::sort(samples.begin(), samples.end());
+    return samples;
 }
 
 }  // namespace
@@ -305,14 +320,18 @@ SkyEvents SkyEventsBetween(const Observer& Place, double FromUt, double ToUt) {
     const auto lock = AcquireLibrary();
     const Sky sun(false, Place, FromUt, ToUt);
     const Sky moon(true, Place, FromUt, ToUt);
+    const std::vector<double> sunSamples = Samples(sun, FromUt, ToUt);
+    const std::vector<double> moonSamples = Samples(moon, FromUt, ToUt);
     for (int i = 0; i < SkyEventCount; ++i) {
         const EventRule& rule = Rules[i];
         const Sky& sky = rule.Moon ? moon : sun;
         if (rule.Event == SE_CALC_MTRANSIT) {
-            events.Ut[i] = FirstTransit(sky, FromUt, ToUt);
+            const std::vector<double> transits = HourAngleCrossings(sky, FromUt, ToUt, 0);
+            if (!transits.empty()) events.Ut[i] = transits.front();
         } else {
             const double altitude = rule.Altitude - (rule.Dips ? Dip(Place.Height) : 0);
-            events.Ut[i] = FirstCrossing(sky, FromUt, ToUt, altitude, rule.Event == SE_CALC_RISE);
+            events.Ut[i] = FirstCrossing(sky, rule.Moon ? moonSamples : sunSamples, altitude,
+                                         rule.Event == SE_CALC_RISE);
         }
     }
     return events;

@@ -3,9 +3,13 @@
 // published for Seoul and against the library's own rise and transit search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "precise_sky.h"
 #include "reference_tables.h"
@@ -111,6 +115,96 @@ TEST(SunAndMoonOverAPlace, AgreeWithTheLibrarysSearch) {
     }
     EXPECT_GT(missing, 100);  // Svalbard's polar day and night, the Moon's skipped days
     EXPECT_GT(compared, 1500);
+}
+
+// The first and last quarters of 1900-2100 against astronomy-engine: within
+// the two minutes its Delta T and lunar theory leave, and none missing.
+TEST(MoonQuarters, Every1900To2100QuarterWithinTwoMinutes) {
+    const std::vector<testing::Row> reference = testing::ReadTable("moon_quarters_1900_2100.tsv");
+    std::vector<QuarterMoon> quarters;
+    for (const QuarterMoon& q : MoonQuartersBetween({1900, 1, 1}, {2100, 12, 31}))
+        if (q.Quarter == MoonQuarter::FirstQuarter || q.Quarter == MoonQuarter::LastQuarter) quarters.push_back(q);
+    ASSERT_EQ(quarters.size(), reference.size());
+    double worst = 0;
+    for (size_t i = 0; i < reference.size(); ++i) {
+        const testing::Row& row = reference[i];
+        EXPECT_EQ(quarters[i].Quarter, row.at("phase") == "first" ? MoonQuarter::FirstQuarter : MoonQuarter::LastQuarter)
+            << row.at("civil");
+        const double seconds =
+            (quarters[i].At.JulianDayUt - testing::JulianDay(testing::ParseSecond(row.at("ut")))) * 86400;
+        worst = std::max(worst, std::fabs(seconds));
+        EXPECT_LT(std::fabs(seconds), 120.0) << row.at("civil");
+    }
+    std::printf("[ measure  ] %zu quarters: at most %.1f s from astronomy-engine\n", reference.size(), worst);
+    // The phases come in order, each phase after the one before.
+    const std::vector<QuarterMoon> all = MoonQuartersBetween({2025, 1, 1}, {2025, 12, 31});
+    for (size_t i = 1; i < all.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(all[i].Quarter), (static_cast<int>(all[i - 1].Quarter) + 1) % 4);
+        EXPECT_GT(all[i].At.JulianDayUt, all[i - 1].At.JulianDayUt);
+    }
+    EXPECT_EQ(all.front().At.Shown, (CivilMinute{2025, 1, 7, 8, 56}));  // KASI's 상현 of 2025-01-07
+}
+
+// Every event of the sample days at four places (Seoul every day of 2025)
+// against astronomy-engine's rise, altitude and hour-angle searches: the same
+// events exist, within seconds (more for the Moon far from the present,
+// where the two Delta T models part). An event within a minute of the day's
+// edge may fall on either side.
+TEST(SunAndMoonOverAPlace, AgreeWithAstronomyEngine) {
+    const std::map<std::string, std::pair<Observer, int>> places = {
+        {"seoul", {{126.978, 37.5665, 0}, 9}},
+        {"buenos_aires", {{-58.4, -34.6, 0}, -3}},
+        {"quito", {{-78.47, -0.18, 0}, -5}},
+        {"tromso", {{18.95, 69.65, 0}, 1}},
+    };
+    const char* names[SkyEventCount] = {"sunrise",       "sun_transit",       "sunset",           "civil_dawn",
+                                        "civil_dusk",    "nautical_dawn",     "nautical_dusk",    "astronomical_dawn",
+                                        "astronomical_dusk", "moonrise",      "moon_transit",     "moonset"};
+    double worstSun = 0, worstMoon = 0;
+    int compared = 0, none = 0, grazing = 0;
+    for (const testing::Row& row : testing::ReadTable("sun_moon_places.tsv")) {
+        const auto& [place, offset] = places.at(row.at("place"));
+        const double from = testing::JulianDay(testing::ParseDate(row.at("date"))) - offset / 24.0;
+        const SkyEvents events = SkyEventsBetween(place, from, from + 1);
+        for (int i = 0; i < SkyEventCount; ++i) {
+            const std::string& want = row.at(names[i]);
+            const std::string what = row.at("place") + " " + row.at("date") + " " + names[i];
+            const std::optional<double> got = events.Ut[i];
+            if (want == "-" && !got) {
+                ++none;
+                continue;
+            }
+            if (want == "-" || !got) {
+                // An event within a minute of the day's edge may fall on
+                // either side; on a day the Sun only grazes its altitude
+                // (Tromsø as the midnight sun or the polar night begins)
+                // the library's own search must side with the engine.
+                const double edge = want == "-" ? (*got - from) * 86400 : std::stod(want);
+                if (edge >= 60 && edge <= 86340) {
+                    const SkyEvents library = SkyEventsByLibraryForTesting(place, from, from + 1);
+                    EXPECT_EQ(library.Ut[i].has_value(), got.has_value()) << what << " at " << edge << " s";
+                    ++grazing;
+                }
+                continue;
+            }
+            const double seconds = (*got - from) * 86400 - std::stod(want);
+            const bool moon = i >= static_cast<int>(SkyEvent::Moonrise);
+            double& worst = moon ? worstMoon : worstSun;
+            worst = std::max(worst, std::fabs(seconds));
+            // At Tromsø the Sun crosses the horizon slowly, and astronomy-
+            // engine's true semidiameter against the fixed 16' moves
+            // sunrise and sunset by up to a minute or so on the short days
+            // before and after the polar night.
+            const bool slow = row.at("place") == "tromso" && (i == 0 || i == 2);
+            EXPECT_LT(std::fabs(seconds), moon ? 45.0 : slow ? 120.0 : 20.0) << what;
+            ++compared;
+        }
+    }
+    std::printf("[ measure  ] %d events: Sun at most %.1f s, Moon %.1f s from astronomy-engine; %d missing in both, "
+                "%d grazing\n",
+                compared, worstSun, worstMoon, none, grazing);
+    EXPECT_GT(none, 500);
+    EXPECT_LT(grazing, 10);
 }
 
 TEST(SunAndMoonOverAPlace, RefusesPlacesOffTheGlobeAndLongIntervals) {
