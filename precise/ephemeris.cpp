@@ -384,11 +384,8 @@ FoundEclipse NextLunarEclipse(double startUt, int32_t ephemerisFlag) {
     return {type, times[0]};
 }
 
-Position TopocentricEquatorialAt(bool moon, double jdUt, double longitude, double latitude, double height) {
-    // The library keeps the place per thread and forgets its saved positions
-    // when it changes.
-    swe_set_topo(longitude, latitude, height);
-    return Calculate(moon ? SE_MOON : SE_SUN, jdUt, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
+Position GeocentricEquatorialAt(bool moon, double jdUt) {
+    return Calculate(moon ? SE_MOON : SE_SUN, jdUt, SEFLG_EQUATORIAL);
 }
 
 double SiderealDegreesAt(double jdUt) { return swe_sidtime(jdUt) * 15.0; }

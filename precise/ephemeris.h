@@ -81,12 +81,11 @@ std::optional<double> NextRiseSetOrTransit(bool moon, double startUt, int32_t ev
                                            double longitude, double latitude, double height,
                                            double horizon);
 
-// The apparent topocentric equatorial place of date of the Sun (moon false)
-// or the Moon for a place (east longitude, latitude in degrees, height in
-// metres): right ascension and declination in degrees (in Longitude and
+// The apparent geocentric equatorial place of date of the Sun (moon false)
+// or the Moon: right ascension and declination in degrees (in Longitude and
 // Latitude), distance in astronomical units. The library's apparent sidereal
 // time at Greenwich, in degrees.
-Position TopocentricEquatorialAt(bool moon, double jdUt, double longitude, double latitude, double height);
+Position GeocentricEquatorialAt(bool moon, double jdUt);
 double SiderealDegreesAt(double jdUt);
 
 // What the library's global searches (NextSolarEclipse, NextLunarEclipse)

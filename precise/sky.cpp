@@ -11,6 +11,7 @@
 #include "civil_time.h"
 #include "ephemeris.h"
 #include "events.h"
+#include "lru_cache.h"
 #include "store.h"
 
 namespace velmaro::precise {
@@ -125,7 +126,8 @@ void CheckPlace(const Observer& Place, double FromUt, double ToUt) {
 constexpr double Radians = 3.14159265358979323846 / 180;
 constexpr double SiderealRate = 360.98564736629;  // degrees a day
 constexpr double MoonRadiusAu = 1737.4 / 149597870.7;
-constexpr int MaxSamples = 24;
+constexpr double EarthRadiusMetres = 6378137.0;
+constexpr double EarthRadiusAu = EarthRadiusMetres / 149597870700.0;
 
 double Wrap180(double degrees) {
     double d = std::fmod(degrees, 360.0);
@@ -134,35 +136,63 @@ double Wrap180(double degrees) {
     return d;
 }
 
-// A body's topocentric place over the interval, sampled at equal steps
-// from a little before its start to a little after its end and read
-// between the samples by Lagrange's polynomial through all of them. The
-// samples lie at fixed offsets from the interval's start: a day's values
-// come from that day alone.
+// The bodies' geocentric apparent places of date at fixed instants, every
+// GridStep days from Julian day 0 (so a sample is the same whatever was
+// asked), remembered under the library lock: consecutive days share them.
+struct GridKey {
+    bool Moon;
+    int64_t Index;
+    friend bool operator==(const GridKey&, const GridKey&) = default;
+};
+struct GridKeyHash {
+    size_t operator()(const GridKey& key) const { return std::hash<int64_t>()(key.Index * 2 + (key.Moon ? 1 : 0)); }
+};
+struct GridCache {
+    uint64_t Epoch = 0;
+    uint64_t Path = 0;
+    LruCache<GridKey, Position, GridKeyHash> Samples{8192};
+};
+GridCache Grid;
+
+// Geocentric places bend slowly: the Moon's samples half a day apart
+// through six of them, the Sun's a day apart through four, give the events
+// within a second of the library's own search.
+double GridStep(bool moon) { return moon ? 0.5 : 1.0; }
+int GridPoints(bool moon) { return moon ? 6 : 4; }
+
+// Needs the library lock held.
+Position GridSample(bool moon, int64_t index) {
+    if (Grid.Epoch != CacheEpoch() || Grid.Path != PathGeneration()) {
+        Grid.Samples.Clear();
+        Grid.Epoch = CacheEpoch();
+        Grid.Path = PathGeneration();
+    }
+    const GridKey key{moon, index};
+    if (const Position* known = Grid.Samples.Find(key)) return *known;
+    return Grid.Samples.Put(key, GeocentricEquatorialAt(moon, static_cast<double>(index) * GridStep(moon)));
+}
+
+constexpr int MaxSamples = 24;
+
+// A body's geocentric place over an interval, read between the grid
+// samples by Lagrange's polynomial through the nearest few of them.
 class Track {
 public:
-    Track(bool moon, const Observer& place, double fromUt, double toUt) {
-        // The Sun's place bends little in a day: samples 0.4 day apart
-        // give it to well under an arcsecond; the Moon's, 0.25 day apart,
-        // to about one.
-        const double margin = 0.1;
-        const double span = toUt - fromUt + 2 * margin;
-        const double wanted = moon ? 0.125 : 0.4;
-        count_ = std::min(MaxSamples, 1 + static_cast<int>(std::ceil(span / wanted)));
-        first_ = fromUt - margin;
-        step_ = span / (count_ - 1);
+    Track(bool moon, double fromUt, double toUt) : step_(GridStep(moon)), points_(GridPoints(moon)) {
+        first_ = static_cast<int64_t>(std::floor(fromUt / step_)) - points_ / 2;
+        count_ = static_cast<int>(static_cast<int64_t>(std::floor(toUt / step_)) + points_ / 2 + 1 - first_ + 1);
         for (int i = 0; i < count_; ++i) {
-            const Position p = TopocentricEquatorialAt(moon, first_ + step_ * i, place.Longitude,
-                                                       place.Latitude, place.Height);
+            const Position p = GridSample(moon, first_ + i);
             ra_[i] = i == 0 ? p.Longitude : ra_[i - 1] + Wrap180(p.Longitude - ra_[i - 1]);
             dec_[i] = p.Latitude;
             distance_[i] = p.Distance;
         }
-        for (int i = 0; i < count_; ++i) {
-            double w = 1;
-            for (int j = 0; j < count_; ++j)
-                if (j != i) w *= static_cast<double>(i - j);
-            weight_[i] = 1 / w;
+        // The barycentric weights of equally spaced points: alternating
+        // binomial coefficients.
+        double w = 1;
+        for (int i = 0; i < points_; ++i) {
+            weight_[i] = (i % 2 == 0 ? 1 : -1) * w;
+            w = w * (points_ - 1 - i) / (i + 1);
         }
     }
 
@@ -170,54 +200,78 @@ public:
         double RightAscension, Declination, Distance;
     };
     Place At(double jdUt) const {
-        const double x = (jdUt - first_) / step_;
-        // The barycentric form of Lagrange's polynomial at x.
+        const double x = jdUt / step_ - static_cast<double>(first_);
+        // The window of points_ samples around x.
+        const int start = std::clamp(static_cast<int>(std::floor(x)) - (points_ / 2 - 1), 0, count_ - points_);
         double ra = 0, dec = 0, distance = 0, sum = 0;
-        for (int i = 0; i < count_; ++i) {
-            const double d = x - i;
-            if (d == 0) return {ra_[i], dec_[i], distance_[i]};
+        for (int i = 0; i < points_; ++i) {
+            const double d = x - (start + i);
+            if (d == 0) return {ra_[start + i], dec_[start + i], distance_[start + i]};
             const double w = weight_[i] / d;
-            ra += w * ra_[i];
-            dec += w * dec_[i];
-            distance += w * distance_[i];
+            ra += w * ra_[start + i];
+            dec += w * dec_[start + i];
+            distance += w * distance_[start + i];
             sum += w;
         }
         return {ra / sum, dec / sum, distance / sum};
     }
 
 private:
+    double step_;
+    int points_;
+    int64_t first_ = 0;
     int count_ = 0;
-    double first_ = 0, step_ = 0;
-    double ra_[MaxSamples] = {}, dec_[MaxSamples] = {}, distance_[MaxSamples] = {}, weight_[MaxSamples] = {};
+    double ra_[MaxSamples] = {}, dec_[MaxSamples] = {}, distance_[MaxSamples] = {}, weight_[8] = {};
 };
 
-// The body's altitude above its event's altitude, and its hour angle, over
-// the interval.
+// The body's topocentric altitude above its event's altitude, and its hour
+// angle, over the interval: the geocentric place moved by the diurnal
+// parallax for the place on the Earth's ellipsoid (Meeus, Astronomical
+// Algorithms, chapters 11 and 40).
 class Sky {
 public:
     Sky(bool moon, const Observer& place, double fromUt, double toUt)
         : moon_(moon),
-          track_(moon, place, fromUt, toUt),
+          track_(moon, fromUt, toUt),
           from_(fromUt),
           sidereal_(SiderealDegreesAt(fromUt) + place.Longitude),
           sinLatitude_(std::sin(place.Latitude * Radians)),
-          cosLatitude_(std::cos(place.Latitude * Radians)) {}
-
-    double HourAngle(double jdUt, const Track::Place& p) const {
-        return Wrap180(sidereal_ + SiderealRate * (jdUt - from_) - p.RightAscension);
+          cosLatitude_(std::cos(place.Latitude * Radians)) {
+        const double flattening = 1 / 298.257223563;
+        const double u = std::atan((1 - flattening) * std::tan(place.Latitude * Radians));
+        const double height = place.Height / EarthRadiusMetres;
+        rhoSin_ = (1 - flattening) * std::sin(u) + height * sinLatitude_;
+        rhoCos_ = std::cos(u) + height * cosLatitude_;
     }
-    double HourAngle(double jdUt) const { return HourAngle(jdUt, track_.At(jdUt)); }
 
-    // The centre's geometric altitude minus the altitude it rises or sets
-    // at (for the Moon's upper limb, lowered by its semidiameter).
-    double Above(double jdUt, double altitude) const {
+    struct Topocentric {
+        double HourAngle, Declination, SinParallax;
+    };
+    Topocentric At(double jdUt) const {
         const Track::Place p = track_.At(jdUt);
-        const double h = std::asin(sinLatitude_ * std::sin(p.Declination * Radians) +
-                                   cosLatitude_ * std::cos(p.Declination * Radians) *
-                                       std::cos(HourAngle(jdUt, p) * Radians)) /
+        const double h = (sidereal_ + SiderealRate * (jdUt - from_) - p.RightAscension) * Radians;
+        const double dec = p.Declination * Radians;
+        const double sinParallax = EarthRadiusAu / p.Distance;
+        const double x = std::cos(dec) - rhoCos_ * sinParallax * std::cos(h);
+        const double y = -rhoCos_ * sinParallax * std::sin(h);
+        const double shift = std::atan2(y, x);
+        const double topoDec = std::atan2((std::sin(dec) - rhoSin_ * sinParallax) * std::cos(shift), x);
+        return {h - shift, topoDec, sinParallax};
+    }
+
+    double HourAngle(double jdUt) const { return Wrap180(At(jdUt).HourAngle / Radians); }
+
+    // The centre's geometric altitude, raised for the Moon by its
+    // semidiameter: the altitude of the upper limb, which rises and sets.
+    double Altitude(const Topocentric& t) const {
+        const double h = std::asin(sinLatitude_ * std::sin(t.Declination) +
+                                   cosLatitude_ * std::cos(t.Declination) * std::cos(t.HourAngle)) /
                          Radians;
-        const double semidiameter = moon_ ? std::asin(MoonRadiusAu / p.Distance) / Radians : 0;
-        return h - (altitude - semidiameter);
+        // Seen from the place the Moon is nearer by about sin(h) Earth radii.
+        const double semidiameter =
+            moon_ ? std::asin(MoonRadiusAu / EarthRadiusAu * t.SinParallax) / Radians * (1 + t.SinParallax * std::sin(h * Radians))
+                  : 0;
+        return h + semidiameter;
     }
 
 private:
@@ -226,6 +280,7 @@ private:
     double from_;
     double sidereal_;
     double sinLatitude_, cosLatitude_;
+    double rhoSin_ = 0, rhoCos_ = 0;
 };
 
 // The root of f between a and b, where f changes sign, by the Illinois
@@ -252,64 +307,75 @@ double Root(F&& f, double a, double fa, double b, double fb) {
     return (a * fb - b * fa) / (fb - fa);
 }
 
-constexpr int StepsPerDay = 24;
+constexpr int StepsPerDay = 8;
 
-// The instants the hour angle passes Angle (0: upper transit, 180: lower)
-// in [from, to), from hourly samples, where it moves by some 15 degrees.
-std::vector<double> HourAngleCrossings(const Sky& sky, double from, double to, double angle) {
-    std::vector<double> found;
-    const auto f = [&](double t) { return Wrap180(sky.HourAngle(t) - angle); };
-    const int steps = static_cast<int>(std::ceil((to - from) * StepsPerDay));
-    const double step = (to - from) / steps;
-    double a = from;
-    double fa = f(a);
-    for (int i = 1; i <= steps; ++i) {
-        const double b = i == steps ? to : from + step * i;
-        const double fb = f(b);
-        if (fa < 0 && fb >= 0 && fb - fa < 90) {
-            const double t = Root(f, a, fa, b, fb);
-            if (t < to) found.push_back(t);
+// A body's course over the interval: its hour angle and altitude (the
+// Moon's upper limb's) every three hours, where the hour angle moves by some
+// 45 degrees, and at its culminations, where the altitude is highest or
+// lowest. Between culminations the altitude only rises or only falls (but
+// for the declination's own slow change), so an altitude reached between
+// two samples shows as a change of sign, even for a body that only grazes it
+// near a culmination (close to the polar circles).
+class Course {
+public:
+    Course(const Sky& sky, double from, double to) : sky_(sky) {
+        const int steps = static_cast<int>(std::ceil((to - from) * StepsPerDay));
+        std::vector<double> hourAngles;
+        for (int i = 0; i <= steps; ++i) {
+            const double t = i == steps ? to : from + (to - from) * i / steps;
+            const Sky::Topocentric p = sky.At(t);
+            times_.push_back(t);
+            hourAngles.push_back(Wrap180(p.HourAngle / Radians));
+            heights_.push_back(sky.Altitude(p));
         }
-        a = b;
-        fa = fb;
-    }
-    return found;
-}
-
-// The first crossing of an altitude, upwards (rising) or downwards, in
-// [from, to): between hourly samples and the culminations, where the
-// altitude is highest or lowest, so that a body which only grazes the
-// altitude near a culmination (close to the polar circles) is found too.
-std::optional<double> FirstCrossing(const Sky& sky, const std::vector<double>& samples, double altitude,
-                                    bool rising) {
-    double a = samples.front();
-    double fa = sky.Above(a, altitude);
-    for (size_t i = 1; i < samples.size(); ++i) {
-        const double b = samples[i];
-        const double fb = sky.Above(b, altitude);
-        if (rising ? (fa < 0 && fb >= 0) : (fa >= 0 && fb < 0)) {
-            if (fb == 0) return b < samples.back() ? std::optional<double>(b) : std::nullopt;
-            const double t = Root([&](double t) { return sky.Above(t, altitude); }, a, fa, b, fb);
-            if (t < samples.back()) return t;
-            return std::nullopt;
+        // The upper (0) and lower (180 degrees) culminations.
+        for (const double angle : {0.0, 180.0}) {
+            const auto f = [&](double t) { return Wrap180(sky.HourAngle(t) - angle); };
+            for (int i = 0; i < steps; ++i) {
+                const double fa = Wrap180(hourAngles[i] - angle);
+                const double fb = Wrap180(hourAngles[i + 1] - angle);
+                if (fa < 0 && fb >= 0 && fb - fa < 90) {
+                    const double t = Root(f, times_[i], fa, times_[i + 1], fb);
+                    if (t >= to) continue;
+                    if (angle == 0 && !transit_) transit_ = t;
+                    culminations_.push_back(t);
+                }
+            }
         }
-        a = b;
-        fa = fb;
+        for (const double t : culminations_) {
+            const auto at = std::upper_bound(times_.begin(), times_.end(), t) - times_.begin();
+            times_.insert(times_.begin() + at, t);
+            heights_.insert(heights_.begin() + at, sky.Altitude(sky.At(t)));
+        }
     }
-    return std::nullopt;
-}
 
-// The hourly samples of [from, to] and the culminations between them.
-std::vector<double> Samples(const Sky& sky, double from, double to) {
-    const int steps = static_cast<int>(std::ceil((to - from) * StepsPerDay));
-    std::vector<double> samples;
-    for (int i = 0; i < steps; ++i) samples.push_back(from + (to - from) * i / steps);
-    samples.push_back(to);
-    for (const double angle : {0.0, 180.0})
-        for (const double t : HourAngleCrossings(sky, from, to, angle)) samples.push_back(t);
-    std::sort(samples.begin(), samples.end());
-    return samples;
-}
+    std::optional<double> FirstTransit() const { return transit_; }
+
+    // The first crossing of an altitude, upwards (rising) or downwards, in
+    // [from, to).
+    std::optional<double> FirstCrossing(double altitude, bool rising) const {
+        for (size_t i = 1; i < times_.size(); ++i) {
+            const double fa = heights_[i - 1] - altitude;
+            const double fb = heights_[i] - altitude;
+            if (rising ? (fa < 0 && fb >= 0) : (fa >= 0 && fb < 0)) {
+                const double t =
+                    fb == 0 ? times_[i]
+                            : Root([&](double t) { return sky_.Altitude(sky_.At(t)) - altitude; }, times_[i - 1], fa,
+                                   times_[i], fb);
+                if (t < times_.back()) return t;
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    const Sky& sky_;
+    std::vector<double> times_;
+    std::vector<double> heights_;
+    std::vector<double> culminations_;
+    std::optional<double> transit_;
+};
 
 }  // namespace
 
@@ -320,18 +386,16 @@ SkyEvents SkyEventsBetween(const Observer& Place, double FromUt, double ToUt) {
     const auto lock = AcquireLibrary();
     const Sky sun(false, Place, FromUt, ToUt);
     const Sky moon(true, Place, FromUt, ToUt);
-    const std::vector<double> sunSamples = Samples(sun, FromUt, ToUt);
-    const std::vector<double> moonSamples = Samples(moon, FromUt, ToUt);
+    const Course sunCourse(sun, FromUt, ToUt);
+    const Course moonCourse(moon, FromUt, ToUt);
     for (int i = 0; i < SkyEventCount; ++i) {
         const EventRule& rule = Rules[i];
-        const Sky& sky = rule.Moon ? moon : sun;
+        const Course& course = rule.Moon ? moonCourse : sunCourse;
         if (rule.Event == SE_CALC_MTRANSIT) {
-            const std::vector<double> transits = HourAngleCrossings(sky, FromUt, ToUt, 0);
-            if (!transits.empty()) events.Ut[i] = transits.front();
+            events.Ut[i] = course.FirstTransit();
         } else {
             const double altitude = rule.Altitude - (rule.Dips ? Dip(Place.Height) : 0);
-            events.Ut[i] = FirstCrossing(sky, rule.Moon ? moonSamples : sunSamples, altitude,
-                                         rule.Event == SE_CALC_RISE);
+            events.Ut[i] = course.FirstCrossing(altitude, rule.Event == SE_CALC_RISE);
         }
     }
     return events;

@@ -101,8 +101,9 @@ SkyEvents SkyEventsBetween(const Observer& Place, double FromUt, double ToUt);
 // The same events from the library's own rise and transit searches
 // (swe_rise_trans_true_hor, with the disc, refraction and horizon set as
 // above): some hundred times slower, for the tests. SkyEventsBetween reads
-// the bodies' topocentric places from the library at a few instants of the
-// day and finds the events between them.
+// the bodies' geocentric places from the library at fixed instants (the
+// Moon's every half day, the Sun's every day, remembered), moves them to the
+// place by the diurnal parallax and finds the events between them.
 SkyEvents SkyEventsByLibraryForTesting(const Observer& Place, double FromUt, double ToUt);
 
 }  // namespace velmaro::precise
