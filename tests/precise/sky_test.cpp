@@ -207,6 +207,20 @@ TEST(SunAndMoonOverAPlace, AgreeWithAstronomyEngine) {
     EXPECT_LT(grazing, 10);
 }
 
+// The samples the days share are remembered: a day computed from nothing,
+// after its neighbours or after far-away days gives the same instants, to
+// the bit.
+TEST(SunAndMoonOverAPlace, DoNotDependOnTheQueriesBefore) {
+    const double day = KoreanMidnight({2025, 3, 14});
+    ClearCacheForTesting();
+    const SkyEvents cold = SkyEventsBetween(Seoul, day, day + 1);
+    for (int i = -3; i <= 3; ++i) SkyEventsBetween(Seoul, day + i + 0.3, day + i + 1.3);
+    EXPECT_EQ(SkyEventsBetween(Seoul, day, day + 1), cold);
+    for (int i = 0; i < 400; ++i) SkyEventsBetween({-70, -33, 0}, day - 5000 + i, day - 4999 + i);
+    EXPECT_EQ(SkyEventsBetween(Seoul, day, day + 1), cold);
+    EXPECT_EQ(MoonAgeAt(day + 0.5), (ClearCacheForTesting(), MoonAgeAt(day + 0.5)));
+}
+
 TEST(SunAndMoonOverAPlace, RefusesPlacesOffTheGlobeAndLongIntervals) {
     const double from = KoreanMidnight({2025, 1, 1});
     EXPECT_THROW(SkyEventsBetween({181, 37, 0}, from, from + 1), std::invalid_argument);
