@@ -14,9 +14,8 @@
 #include "usage_error.h"
 
 namespace velmaro::cli {
-namespace {
 
-int ParseDays(const std::string& Text) {
+int ParseSunDays(const std::string& Text) {
     if (Text.empty()) return 1;
     int days = 0;
     const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), days);
@@ -25,6 +24,8 @@ int ParseDays(const std::string& Text) {
                          std::to_string(MostSunDays));
     return days;
 }
+
+namespace {
 
 std::string Coordinates(const SkySite& Site) {
     char text[96];
@@ -102,7 +103,7 @@ std::string RunSun(const SunOptions& Options) {
         throw UsageError(std::string("sun always computes with the precise model (a real ephemeris); --") +
                          ModelName(*Options.Model.Kind) + " is not accepted");
     const dates::CivilDate first = ParseCivilDate(WithoutBlanks(Options.Date));
-    const int count = ParseDays(Options.Days);
+    const int count = ParseSunDays(Options.Days);
     const SkySite site = ReadSkySite(Options.Site);
     const CalendarModel& model = OfficialModel();
     const dates::CivilDate last = dates::AddDays(first, count - 1);

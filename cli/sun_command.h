@@ -25,6 +25,9 @@ struct SunOptions {
 
 inline constexpr int MostSunDays = 3660;
 
+// The number of --days (1 when empty), or UsageError.
+int ParseSunDays(const std::string& Text);
+
 CLI::App* AddSunCommand(CLI::App& App, SunOptions& Options);
 
 std::string RunSun(const SunOptions& Options);

@@ -9,7 +9,7 @@ set(VELMARO_FUZZ_TARGETS
   month_sheet day_key
   edit_text
   cli_date cli_args
-  convert_lines ics_text saju_lines)
+  convert_lines ics_text saju_lines sun_args)
 
 # The edit texts are read as the window reads them, through Qt's strings.
 find_package(Qt6 QUIET COMPONENTS Core)
@@ -32,7 +32,7 @@ function(velmaro_add_fuzz_target Target Name)
   elseif(Name STREQUAL "edit_text")
     # The run-time library's reading alone, without the widgets.
     target_link_libraries(${Target} PRIVATE velmaro_rtl velmaro_engine Qt6::Core)
-  elseif(Name MATCHES "^cli_" OR Name STREQUAL "convert_lines" OR Name STREQUAL "ics_text" OR Name STREQUAL "saju_lines")
+  elseif(Name MATCHES "^cli_" OR Name STREQUAL "convert_lines" OR Name STREQUAL "ics_text" OR Name STREQUAL "saju_lines" OR Name STREQUAL "sun_args")
     target_link_libraries(${Target} PRIVATE velmaro_cli_lib velmaro_sheet)
   else()
     message(FATAL_ERROR "unknown fuzz target ${Name}")

@@ -19,9 +19,11 @@ namespace {
 
 using namespace detail;
 
-// The first and the end instant of the range, UT.
-double RangeFirstUt() { return JulianDayOfCivilMidnight(FirstDay); }
-double RangeEndUt() { return JulianDayOfCivilMidnight(LastDay + 1); }
+// The instants of the range's days, UT, and a day beyond each end: the
+// civil day of a place far from Korea's clock may begin or end up to a day
+// away from Korea's, and the Moshier theory reaches further still.
+double RangeFirstUt() { return JulianDayOfCivilMidnight(FirstDay) - 1; }
+double RangeEndUt() { return JulianDayOfCivilMidnight(LastDay + 1) + 1; }
 
 void CheckInstant(double jdUt) {
     if (!(jdUt >= RangeFirstUt() && jdUt < RangeEndUt()))

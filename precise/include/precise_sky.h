@@ -50,8 +50,8 @@ struct QuarterMoon {
 // order; empty when Last is before First.
 std::vector<QuarterMoon> MoonQuartersBetween(const CivilDate& First, const CivilDate& Last);
 
-// The Moon's age in days at an instant (Julian day of Universal Time inside
-// the range of precise_calendar.h); RangeError outside it.
+// The Moon's age in days at an instant (Julian day of Universal Time within
+// a day of the range of precise_calendar.h); RangeError outside it.
 double MoonAgeAt(double JulianDayUt);
 
 // The instant KASI takes a date's age at: 12:00 UT of the date.
@@ -95,7 +95,8 @@ struct SkyEvents {
 // The events at a place in [FromUt, ToUt) (Julian days UT, a civil day of
 // the place's clock, at most two days long). std::invalid_argument for a
 // place outside the ranges above or an interval longer than two days,
-// RangeError for an instant outside the range, EphemerisError as elsewhere.
+// RangeError for an instant further than a day outside the range,
+// EphemerisError as elsewhere.
 SkyEvents SkyEventsBetween(const Observer& Place, double FromUt, double ToUt);
 
 // The same events from the library's own rise and transit searches

@@ -110,6 +110,12 @@ TEST(SunCommand, HeightLowersTheHorizon) {
     EXPECT_EQ(sea["sun_transit"], hill["sun_transit"]);
 }
 
+// The model's first and last days, on clocks far from Korea's.
+TEST(SunCommand, ReachesTheModelsFirstAndLastDaysAnywhere) {
+    EXPECT_EQ(DaysOf({"-2999-01-01", "--longitude", "179", "--latitude", "20", "--tz", "Etc/GMT-14"}).size(), 1u);
+    EXPECT_EQ(DaysOf({"2999-12-31", "--longitude", "-150", "--latitude", "20", "--tz", "Pacific/Honolulu"}).size(), 1u);
+}
+
 TEST(SunCommand, BadInputIsOneLineWithStatus2) {
     const struct {
         std::vector<std::string> Args;
