@@ -7,6 +7,7 @@
 #include <string>
 
 #include "four_pillars.h"
+#include "solar_command.h"
 #include "text.h"
 #include "time_zones.h"
 #include "usage_error.h"
@@ -81,10 +82,6 @@ const std::array<const char*, SkyEventCount> SkyEventKeys = {
     "sunrise",       "sun_transit",   "sunset",          "civil_dawn",        "civil_dusk",   "nautical_dawn",
     "nautical_dusk", "astronomical_dawn", "astronomical_dusk", "moonrise", "moon_transit", "moonset",
 };
-const std::array<const char*, SkyEventCount> SkyEventLabels = {
-    "일출", "남중", "일몰", "시민박명 시작", "시민박명 끝", "항해박명 시작", "항해박명 끝",
-    "천문박명 시작", "천문박명 끝", "월출", "달 남중", "월몰",
-};
 
 std::optional<double> BuiltInLatitude(std::string_view LatinName) {
     for (const auto& [name, latitude] : Latitudes)
@@ -126,6 +123,32 @@ std::string MoonAgeText(double Age) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", std::round(Age * 10) / 10);
     return text;
+}
+
+nlohmann::ordered_json SiteJson(const SkySite& Site) {
+    return {{"name", Site.Name.empty() ? nullptr : nlohmann::ordered_json(Site.Name)},
+            {"longitude", Site.Place.Longitude},
+            {"latitude", Site.Place.Latitude},
+            {"height", Site.Place.Height},
+            {"zone", Site.Zone}};
+}
+
+nlohmann::ordered_json DaySkyJson(const DaySky& Day) {
+    nlohmann::ordered_json object = {{"date", IsoDate(Day.Day)}};
+    for (int i = 0; i < SkyEventCount; ++i)
+        object[SkyEventKeys[i]] = Day.Times[i] ? nlohmann::ordered_json(*Day.Times[i]) : nullptr;
+    object["moon_age"] = std::round(Day.MoonAge * 10) / 10;
+    return object;
+}
+
+std::string DaySkyText(const SkySite& Site, const DaySky& Day) {
+    const auto at = [&](SkyEvent Event) { return Day.Times[static_cast<int>(Event)].value_or("--:--"); };
+    const std::string place = Site.Name.empty() ? Site.Zone : Site.Name;
+    return place + " 일출 " + at(SkyEvent::Sunrise) + " 남중 " + at(SkyEvent::SunTransit) + " 일몰 " +
+           at(SkyEvent::Sunset) + "\n박명 시민 " + at(SkyEvent::CivilDawn) + "~" + at(SkyEvent::CivilDusk) + " 항해 " +
+           at(SkyEvent::NauticalDawn) + "~" + at(SkyEvent::NauticalDusk) + " 천문 " + at(SkyEvent::AstronomicalDawn) +
+           "~" + at(SkyEvent::AstronomicalDusk) + "\n월출 " + at(SkyEvent::Moonrise) + " 남중 " +
+           at(SkyEvent::MoonTransit) + " 월몰 " + at(SkyEvent::Moonset) + " 월령 " + MoonAgeText(Day.MoonAge) + "\n";
 }
 
 DaySky SkyOfDay(const CalendarModel& Model, const SkySite& Site, const dates::CivilDate& Day) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "calendar_model.h"
 #include "civil_date.h"
 
@@ -58,9 +60,16 @@ DaySky SkyOfDay(const CalendarModel& Model, const SkySite& Site, const dates::Ci
 // "3.0": the age to a tenth.
 std::string MoonAgeText(double Age);
 
+// {"name" (null for a place by numbers), "longitude", "latitude", "height",
+// "zone"}.
+nlohmann::ordered_json SiteJson(const SkySite& Site);
+// {"date": "YYYY-MM-DD", "sunrise": "HH:MM" or null, ..., "moon_age": 3.0}.
+nlohmann::ordered_json DaySkyJson(const DaySky& Day);
+// The day's sky in three lines for the day's details: the Sun, the
+// twilights, the Moon (each line ends with a newline).
+std::string DaySkyText(const SkySite& Site, const DaySky& Day);
+
 // The event names of the JSON output, in SkyEvent's order: "sunrise", ...
 extern const std::array<const char*, SkyEventCount> SkyEventKeys;
-// The Korean labels of the text output: "일출", ...
-extern const std::array<const char*, SkyEventCount> SkyEventLabels;
 
 }  // namespace velmaro::cli

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "command.h"
 #include "date_argument.h"
@@ -54,20 +53,9 @@ std::string TextOf(const SkySite& Site, const std::vector<DaySky>& Days, const C
 }
 
 std::string JsonOf(const SkySite& Site, const std::vector<DaySky>& Days, const CalendarModel& Model) {
-    nlohmann::ordered_json place = {{"name", Site.Name.empty() ? nullptr : nlohmann::ordered_json(Site.Name)},
-                                    {"longitude", Site.Place.Longitude},
-                                    {"latitude", Site.Place.Latitude},
-                                    {"height", Site.Place.Height},
-                                    {"zone", Site.Zone}};
     nlohmann::ordered_json days = nlohmann::ordered_json::array();
-    for (const DaySky& day : Days) {
-        nlohmann::ordered_json object = {{"date", IsoDate(day.Day)}};
-        for (int i = 0; i < SkyEventCount; ++i)
-            object[SkyEventKeys[i]] = day.Times[i] ? nlohmann::ordered_json(*day.Times[i]) : nullptr;
-        object["moon_age"] = std::round(day.MoonAge * 10) / 10;
-        days.push_back(std::move(object));
-    }
-    return nlohmann::ordered_json{{"model", Model.Name()}, {"place", place}, {"days", days}}.dump() + "\n";
+    for (const DaySky& day : Days) days.push_back(DaySkyJson(day));
+    return nlohmann::ordered_json{{"model", Model.Name()}, {"place", SiteJson(Site)}, {"days", days}}.dump() + "\n";
 }
 
 }  // namespace

@@ -110,6 +110,29 @@ TEST(SunCommand, HeightLowersTheHorizon) {
     EXPECT_EQ(sea["sun_transit"], hill["sun_transit"]);
 }
 
+// day with a place shows the same values as sun, after the details.
+TEST(SunCommand, DayWithAPlaceShowsTheSameSunAndMoon) {
+    const ProcessResult text = RunCli({"day", "2025-02-04", "--place", "서울"});
+    ASSERT_EQ(text.ExitStatus, 0) << text.Err;
+    const std::string tail = "서울 일출 07:33 남중 12:46 일몰 17:59\n"
+                             "박명 시민 07:06~18:27 항해 06:35~18:58 천문 06:04~19:28\n"
+                             "월출 10:36 남중 17:32 월몰 --:-- 월령 6.0\n"
+                             "계산 모델: precise\n";
+    ASSERT_GE(text.Out.size(), tail.size());
+    EXPECT_EQ(text.Out.substr(text.Out.size() - tail.size()), tail);
+    const ProcessResult json = RunCli({"day", "2025-02-04", "--place", "seoul", "--json"});
+    ASSERT_EQ(json.ExitStatus, 0) << json.Err;
+    EXPECT_EQ(Json::parse(json.Out)["sky"]["day"], DaysOf({"2025-02-04"})[0]);
+    EXPECT_EQ(Json::parse(json.Out)["sky"]["place"]["name"], "서울");
+    // The classic model's details, the precise model's sky.
+    const ProcessResult classic = RunCli({"day", "2025-02-04", "--classic", "--place", "서울"});
+    ASSERT_EQ(classic.ExitStatus, 0) << classic.Err;
+    EXPECT_NE(classic.Out.find("월출 10:36"), std::string::npos);
+    const ProcessResult wrong = RunCli({"day", "2025-02-04", "--place", "화성"});
+    EXPECT_EQ(wrong.ExitStatus, 2);
+    EXPECT_EQ(wrong.Out, "");
+}
+
 // The model's first and last days, on clocks far from Korea's.
 TEST(SunCommand, ReachesTheModelsFirstAndLastDaysAnywhere) {
     EXPECT_EQ(DaysOf({"-2999-01-01", "--longitude", "179", "--latitude", "20", "--tz", "Etc/GMT-14"}).size(), 1u);
