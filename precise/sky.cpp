@@ -75,19 +75,19 @@ std::vector<QuarterMoon> MoonQuartersBetween(const CivilDate& First, const Civil
     const int64_t from = LunationNear(JulianDayOfCivilMidnight(first)) - 1;
     const int64_t to = LunationNear(JulianDayOfCivilMidnight(last + 1)) + 1;
     for (int64_t k = from; k <= to; ++k) {
-        const double first_quarter = [&] {
+        const double firstQuarter = [&] {
             const auto lock = AcquireLibrary();
             return QuarterMoonUt(k, false);
         }();
-        const double last_quarter = [&] {
+        const double lastQuarter = [&] {
             const auto lock = AcquireLibrary();
             return QuarterMoonUt(k, true);
         }();
         const std::pair<MoonQuarter, double> phases[4] = {
             {MoonQuarter::New, PhaseOfLunation(k, false).Ut},
-            {MoonQuarter::FirstQuarter, first_quarter},
+            {MoonQuarter::FirstQuarter, firstQuarter},
             {MoonQuarter::Full, PhaseOfLunation(k, true).Ut},
-            {MoonQuarter::LastQuarter, last_quarter},
+            {MoonQuarter::LastQuarter, lastQuarter},
         };
         for (const auto& [quarter, ut] : phases) {
             const int64_t day = CivilDayOf(ut);
@@ -108,7 +108,9 @@ double MoonAgeAt(double JulianDayUt) {
     return JulianDayUt - newMoon;
 }
 
-double MoonAgeInstantOf(const CivilDate& Date) { return JulianDayOfDayZero + static_cast<double>(CheckedDay(Date)) + 0.5; }
+double MoonAgeInstantOf(const CivilDate& Date) {
+    return JulianDayOfDayZero + static_cast<double>(CheckedDay(Date)) + 0.5;
+}
 
 namespace {
 
