@@ -54,6 +54,11 @@ constexpr Published SeoulTables[] = {
     {{2025, 6, 3}, "05:12", "19:49", "12:19", "", "00:55"},
     {{2025, 6, 10}, "05:10", "19:53", "19:17", "", "03:49"},
     {{2014, 2, 14}, "", "", "17:40", "", ""},
+    // Its New Year announcements: sunrise of 2017-01-01 and 2021-01-01,
+    // sunset of 2016-12-31.
+    {{2016, 12, 31}, "", "17:24", "", "", ""},
+    {{2017, 1, 1}, "07:47", "", "", "", ""},
+    {{2021, 1, 1}, "07:47", "", "", "", ""},
     {{2014, 2, 15}, "", "", "", "00:25", "07:04"},
 };
 
@@ -72,6 +77,15 @@ TEST(SunAndMoonOverSeoul, AsKasiPublishesThem) {
                 << testing::Text(day.Date) << " event " << static_cast<int>(event);
         }
     }
+}
+
+// KASI gave the first sunrise of 2013 at Dokdo (37 14' N, 131 52' E) to
+// the second: 07:26:27.
+TEST(SunAndMoonOverAPlace, DokdosFirstSunriseOf2013ToTheSecond) {
+    const double midnight = KoreanMidnight({2013, 1, 1});
+    const SkyEvents events = SkyEventsBetween({131.0 + 52.0 / 60, 37.0 + 14.0 / 60, 0}, midnight, midnight + 1);
+    ASSERT_TRUE(events[SkyEvent::Sunrise]);
+    EXPECT_NEAR((*events[SkyEvent::Sunrise] - midnight) * 86400, 7 * 3600 + 26 * 60 + 27, 5.0);
 }
 
 // KASI's 월령 of its monthly tables: the age at 12:00 UT, to a tenth.
