@@ -105,7 +105,10 @@ std::string RunSun(const SunOptions& Options) {
 
 std::unique_ptr<Command> MakeSunCommand() {
     return MakeCommand<SunOptions>(&AddSunCommand, [](const SunOptions& Options, const Context& With) {
-        return WriteText(With.Out, RunSun(Options));
+        // The model options before the command count too.
+        SunOptions asked = Options;
+        asked.Model = With.Asked;
+        return WriteText(With.Out, RunSun(asked));
     });
 }
 

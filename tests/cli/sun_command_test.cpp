@@ -161,6 +161,7 @@ TEST(SunCommand, BadInputIsOneLineWithStatus2) {
         {{"sun", "2025-01-01", "--days", "0"}, "--days \"0\""},
         {{"sun", "2025-02-30"}, "day 30 is not between 1 and 28"},
         {{"sun", "2025-01-01", "--classic"}, "--classic is not accepted"},
+        {{"--classic", "sun", "2025-01-01"}, "--classic is not accepted"},
     };
     for (const auto& c : cases) {
         const ProcessResult r = RunCli(c.Args);
