@@ -156,7 +156,7 @@ TEST(MoonQuarters, Every1900To2100QuarterWithinTwoMinutes) {
         EXPECT_EQ(static_cast<int>(all[i].Quarter), (static_cast<int>(all[i - 1].Quarter) + 1) % 4);
         EXPECT_GT(all[i].At.JulianDayUt, all[i - 1].At.JulianDayUt);
     }
-    EXPECT_EQ(all.front().At.Shown, (CivilMinute{2025, 1, 7, 8, 56}));  // KASI's 상현 of 2025-01-07
+    EXPECT_EQ(all.front().At.Shown, (CivilMinute{2025, 1, 7, 8, 56}));  // 상현 of 2025-01-07
 }
 
 // Every event of the sample days at four places (Seoul every day of 2025)

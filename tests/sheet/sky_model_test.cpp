@@ -13,8 +13,9 @@
 namespace velmaro {
 namespace {
 
-// KASI's almanac for January 2025: 상현 01-07 08:56, 망 01-14 07:27,
-// 하현 01-22 05:31, 합삭 01-29 21:36.
+// January 2025: 상현 01-07 08:56, 망 01-14 07:27, 하현 01-22 05:31, 합삭
+// 01-29 21:36 (Seollal's new moon; astronomy-engine's table has the four
+// within a minute, its 상현 at 08:56:51, 36 seconds of Delta T later).
 TEST(SkyThroughTheModels, QuartersOfJanuary2025) {
     const std::optional<std::vector<MoonQuarterInstant>> quarters =
         PreciseModel().MoonQuarters({2025, 1, 1}, {2025, 1, 31});
