@@ -120,9 +120,11 @@ SkySite ReadSkySite(const SkySiteArguments& Arguments) {
 }
 
 std::string MoonAgeText(double Age) {
+    // In any locale with a decimal point.
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::round(Age * 10) / 10);
-    return text;
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, std::round(Age * 10) / 10, std::chars_format::fixed, 1);
+    return std::string(text, end.ptr);
 }
 
 nlohmann::ordered_json SiteJson(const SkySite& Site) {

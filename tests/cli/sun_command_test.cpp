@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "four_pillars.h"
 #include "process_runner.h"
+#include "sky_day.h"
 
 namespace velmaro::cli {
 namespace {
@@ -131,6 +133,18 @@ TEST(SunCommand, DayWithAPlaceShowsTheSameSunAndMoon) {
     const ProcessResult wrong = RunCli({"day", "2025-02-04", "--place", "화성"});
     EXPECT_EQ(wrong.ExitStatus, 2);
     EXPECT_EQ(wrong.Out, "");
+}
+
+// Every built-in place has its latitude, in Korea's span.
+TEST(SunCommand, EveryBuiltInPlaceHasALatitude) {
+    for (const saju::Place& place : saju::Places()) {
+        const std::optional<double> latitude = BuiltInLatitude(place.Latin);
+        ASSERT_TRUE(latitude.has_value()) << place.Latin;
+        EXPECT_GT(*latitude, 33.0) << place.Latin;
+        EXPECT_LT(*latitude, 43.0) << place.Latin;
+    }
+    EXPECT_EQ(MoonAgeText(3.04), "3.0");
+    EXPECT_EQ(MoonAgeText(29.96), "30.0");
 }
 
 // The model's first and last days, on clocks far from Korea's.
