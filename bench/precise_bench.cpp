@@ -12,6 +12,7 @@
 #include "calendar_unit.h"
 #include "md5.h"
 #include "precise_calendar.h"
+#include "precise_sky.h"
 #include "published_files.h"
 
 namespace {
@@ -37,6 +38,24 @@ void BM_SolarToLunarInDateOrder(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * dates.size()));
 }
 BENCHMARK(BM_SolarToLunarInDateOrder)->Unit(benchmark::kMillisecond);
+
+// The sun command's work for a place and a whole year, from nothing: each
+// day's sunrise, transit, sunset, twilights, moonrise, the Moon's transit,
+// moonset and the Moon's age at Seoul (goal: under 20 ms of CPU).
+void BM_SunAndMoonOfAYearCold(benchmark::State& state) {
+    const Observer seoul{126.9780, 37.5665, 0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearCacheForTesting();
+        state.ResumeTiming();
+        const double first = MoonAgeInstantOf({2025, 1, 1}) - 0.5 - 9.0 / 24;
+        for (int day = 0; day < 365; ++day) {
+            benchmark::DoNotOptimize(SkyEventsBetween(seoul, first + day, first + day + 1));
+            benchmark::DoNotOptimize(MoonAgeAt(first + day + 0.875));
+        }
+    }
+}
+BENCHMARK(BM_SunAndMoonOfAYearCold)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The months of one lunar year from nothing: two spans of new moons and
 // winter solstices (and principal terms when a span has 13 months).

@@ -89,5 +89,6 @@ std::unique_ptr<Command> MakeIcsCommand();
 std::unique_ptr<Command> MakeSajuCommand();
 std::unique_ptr<Command> MakeWorkdaysCommand();
 std::unique_ptr<Command> MakeTableCommand();
+std::unique_ptr<Command> MakeSunCommand();
 
 }  // namespace velmaro::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -21,8 +22,16 @@ CLI::App* AddDayCommand(CLI::App& App, DayOptions& Options) {
     command->add_option("DATE", Options.Date, "Gregorian date YEAR-MONTH-DAY (Julian with --julian)")->required();
     command->add_flag("--json", Options.Json, "Print the day's calendar values as one JSON object");
     command->add_flag("--julian", Options.Julian, "DATE is a date of the Julian calendar");
+    command->add_option("--place", Options.Site.Place,
+                        "Add the day's sunrise, sunset, twilights, moonrise, moonset and the Moon's age at a "
+                        "built-in place, as velmaro-cli sun gives them");
+    command->add_option("--longitude", Options.Site.Longitude, "Or at this longitude, degrees east (with --latitude and --tz)");
+    command->add_option("--latitude", Options.Site.Latitude, "Latitude, degrees north");
+    command->add_option("--height", Options.Site.Height, "Height above sea level in metres (default 0)");
+    command->add_option("--tz", Options.Site.Zone, "IANA time zone of the place's clock (Asia/Seoul)");
     AddModelOption(*command, Options.Model);
-    command->footer("The details end with the public holiday, if any, and a line naming the model.");
+    command->footer("The details end with the public holiday, if any, the Sun and the Moon with --place, and a line "
+                    "naming the model.");
     return command;
 }
 
@@ -33,7 +42,22 @@ std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
     const CalendarModel& model = Models.ForYear(date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
     const DayFacts facts = FactsOfDay(model, date, ReaderLayers(date, date));
-    if (Options.Json) return DayJson(facts).dump() + "\n";
+    // The Sun and the Moon come from the precise model, whichever shows the day.
+    std::optional<SkySite> site;
+    std::optional<DaySky> sky;
+    const SkySiteArguments& asked = Options.Site;
+    if (!asked.Place.empty() || !asked.Longitude.empty() || !asked.Latitude.empty() || !asked.Height.empty() ||
+        !asked.Zone.empty()) {
+        site = ReadSkySite(asked);
+        const CalendarModel& precise = OfficialModel();
+        CheckYearOf(precise, date.Year, "date " + Options.Date);
+        sky = SkyOfDay(precise, *site, date);
+    }
+    if (Options.Json) {
+        auto json = DayJson(facts);
+        if (sky) json["sky"] = {{"place", SiteJson(*site)}, {"day", DaySkyJson(*sky)}};
+        return json.dump() + "\n";
+    }
     // Before the Gregorian reform the precise model (the official calendar)
     // also names the day in the Julian calendar, as historians write it; so
     // does every model for a date typed as Julian.
@@ -41,7 +65,9 @@ std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
     std::string text = DayDetailsText(facts, Options.Julian || (model.Kind() == ModelKind::Precise && beforeReform));
     // The details come with bare carriage returns between their lines.
     std::replace(text.begin(), text.end(), '\r', '\n');
-    return text + "\n" + ModelLine(model);
+    text += "\n";
+    if (sky) text += DaySkyText(*site, *sky);
+    return text + ModelLine(model);
 }
 
 std::unique_ptr<Command> MakeDayCommand() {

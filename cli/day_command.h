@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model_option.h"
+#include "sky_day.h"
 
 namespace CLI {
 class App;
@@ -16,6 +17,7 @@ struct DayOptions {
     std::string Date;
     bool Json = false;
     bool Julian = false;  // DATE is a Julian date
+    SkySiteArguments Site;  // with a place, the day's Sun and Moon there
     ModelOption Model;
 };
 

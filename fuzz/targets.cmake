@@ -11,7 +11,8 @@ set(VELMARO_FUZZ_TARGETS
   cli_date cli_args
   convert_lines ics_text saju_lines
   zone_file
-  window_place)
+  window_place
+  sun_args)
 
 # The edit texts are read as the window reads them, through Qt's strings.
 find_package(Qt6 QUIET COMPONENTS Core)
@@ -34,7 +35,7 @@ function(velmaro_add_fuzz_target Target Name)
   elseif(Name STREQUAL "edit_text")
     # The run-time library's reading alone, without the widgets.
     target_link_libraries(${Target} PRIVATE velmaro_rtl velmaro_engine Qt6::Core)
-  elseif(Name MATCHES "^cli_" OR Name STREQUAL "convert_lines" OR Name STREQUAL "ics_text" OR Name STREQUAL "saju_lines")
+  elseif(Name MATCHES "^cli_" OR Name STREQUAL "convert_lines" OR Name STREQUAL "ics_text" OR Name STREQUAL "saju_lines" OR Name STREQUAL "sun_args")
     target_link_libraries(${Target} PRIVATE velmaro_cli_lib velmaro_sheet)
   elseif(Name STREQUAL "zone_file")
     target_link_libraries(${Target} PRIVATE velmaro_zone_file)

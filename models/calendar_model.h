@@ -30,6 +30,7 @@
 // engine's CalendarRangeError passes through unchanged.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -173,6 +174,40 @@ struct SolarTermInstant {
     friend bool operator==(const SolarTermInstant&, const SolarTermInstant&) = default;
 };
 
+// The four phases of the Moon: its apparent longitude 0, 90, 180 and 270
+// degrees east of the Sun's.
+enum class MoonQuarter { NewMoon, FirstQuarter, FullMoon, LastQuarter };
+
+struct MoonQuarterInstant {
+    MoonQuarter Quarter = MoonQuarter::NewMoon;
+    dates::CivilDateTime At;  // the minute shown, in the model's civil time
+    int64_t UtcSecond = 0;    // seconds from 1970-01-01 00:00 UTC, rounded
+    friend bool operator==(const MoonQuarterInstant&, const MoonQuarterInstant&) = default;
+};
+
+// A place on the Earth, for the Sun and the Moon over it.
+struct SkyPlace {
+    double Longitude = 0;  // degrees east, -180..180
+    double Latitude = 0;   // degrees north, -90..90
+    double Height = 0;     // metres above sea level, 0..10000
+};
+
+// The day's events at a place, in this order.
+enum class SkyEvent {
+    Sunrise, SunTransit, Sunset, CivilDawn, CivilDusk, NauticalDawn, NauticalDusk,
+    AstronomicalDawn, AstronomicalDusk, Moonrise, MoonTransit, Moonset,
+};
+inline constexpr int SkyEventCount = 12;
+
+// Each event's first instant in an interval (seconds from 1970-01-01 00:00
+// UTC, truncated, so that their nearest minute is the instant's), or nothing where the body does not reach its altitude in
+// it (no moonrise that day, polar day or night).
+struct SunAndMoonTimes {
+    std::array<std::optional<int64_t>, SkyEventCount> UtcSecond;
+    const std::optional<int64_t>& operator[](SkyEvent Event) const { return UtcSecond[static_cast<int>(Event)]; }
+    friend bool operator==(const SunAndMoonTimes&, const SunAndMoonTimes&) = default;
+};
+
 // Which moon of a lunation a line of the day details is about.
 enum class LunationPhase { NewMoon, FullMoon, NextNewMoon };
 
@@ -289,6 +324,23 @@ public:
     // run; a failed check throws a Failure of kind Data and is made again on the next
     // call. A model of its own theory has nothing to check.
     virtual void CheckData() const = 0;
+
+    // The Moon's four phases whose civil dates lie in First..Last, in time
+    // order; nothing for a model whose theory has no quarters (the classic
+    // theory knows new and full moons only).
+    virtual std::optional<std::vector<MoonQuarterInstant>> MoonQuarters(const dates::CivilDate& First,
+                                                                         const dates::CivilDate& Last) const = 0;
+
+    // The Moon's age in days as the Korean almanac prints it for a civil
+    // date (at 12:00 UT of the date), or nothing for a model without it.
+    virtual std::optional<double> MoonAgeOfDate(const dates::CivilDate& Day) const = 0;
+
+    // The Sun's and the Moon's risings, transits and settings and the
+    // twilights at a place in [FromUtcSecond, ToUtcSecond) (a civil day of
+    // the place's clock, at most two days), or nothing for a model without
+    // a real ephemeris. A place off the globe throws std::invalid_argument.
+    virtual std::optional<SunAndMoonTimes> SunAndMoonBetween(const SkyPlace& Place, int64_t FromUtcSecond,
+                                                             int64_t ToUtcSecond) const = 0;
 };
 
 // The two models. Both live for the whole run and may be used from any

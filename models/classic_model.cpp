@@ -59,6 +59,16 @@ public:
         return std::nullopt;
     }
 
+    // The theory has no quarters, no age of its own and no topocentric sky.
+    std::optional<std::vector<MoonQuarterInstant>> MoonQuarters(const dates::CivilDate&,
+                                                                 const dates::CivilDate&) const override {
+        return std::nullopt;
+    }
+    std::optional<double> MoonAgeOfDate(const dates::CivilDate&) const override { return std::nullopt; }
+    std::optional<SunAndMoonTimes> SunAndMoonBetween(const SkyPlace&, int64_t, int64_t) const override {
+        return std::nullopt;
+    }
+
     std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
                                                const dates::CivilDate& Last) const override {
         std::vector<EclipseReport> Hints;

@@ -18,6 +18,7 @@
 #include "lunar_months.h"
 #include "lunation_moments.h"
 #include "precise_calendar.h"
+#include "precise_sky.h"
 
 namespace velmaro {
 namespace {
@@ -46,6 +47,18 @@ constexpr double UnixEpochJulianDay = 2440587.5;
 
 // The engine speaks the date vocabulary, in the same calendar.
 const dates::CivilDateTime& Shown(const p::Instant& At) { return At.Shown; }
+
+static_assert(static_cast<int>(p::MoonQuarter::LastQuarter) == static_cast<int>(MoonQuarter::LastQuarter));
+static_assert(static_cast<int>(p::SkyEvent::Moonset) == static_cast<int>(SkyEvent::Moonset) &&
+              p::SkyEventCount == SkyEventCount);
+
+int64_t UtcSecondOf(double JulianDayUt) { return std::llround((JulianDayUt - UnixEpochJulianDay) * 86400.0); }
+// Truncated: the nearest minute of the truncated second is the instant's own.
+int64_t UtcSecondDownOf(double JulianDayUt) {
+    return static_cast<int64_t>(std::floor((JulianDayUt - UnixEpochJulianDay) * 86400.0));
+}
+double JulianDayOfUtcSecond(int64_t Second) { return UnixEpochJulianDay + static_cast<double>(Second) / 86400.0; }
+
 
 SolarTermTime PreciseTermTime(const p::SolarTerm& Term) { return {Term.Index, Shown(Term.At)}; }
 
@@ -126,9 +139,37 @@ public:
             for (const p::SolarTerm& Term : p::SolarTermsBetween(First, Last)) {
                 // Index 24 is the next solar year's 입춘.
                 Terms.push_back({static_cast<int16_t>(Term.Index % 24),
-                                 std::llround((Term.At.JulianDayUt - UnixEpochJulianDay) * 86400.0)});
+                                 UtcSecondOf(Term.At.JulianDayUt)});
             }
             return Terms;
+        });
+    }
+
+    std::optional<std::vector<MoonQuarterInstant>> MoonQuarters(const dates::CivilDate& First,
+                                                                 const dates::CivilDate& Last) const override {
+        return Translated([&] {
+            std::vector<MoonQuarterInstant> Quarters;
+            for (const p::QuarterMoon& Quarter : p::MoonQuartersBetween(First, Last))
+                Quarters.push_back({static_cast<MoonQuarter>(Quarter.Quarter), Shown(Quarter.At),
+                                    UtcSecondOf(Quarter.At.JulianDayUt)});
+            return Quarters;
+        });
+    }
+
+    std::optional<double> MoonAgeOfDate(const dates::CivilDate& Day) const override {
+        return Translated([&] { return p::MoonAgeAt(p::MoonAgeInstantOf(Day)); });
+    }
+
+    std::optional<SunAndMoonTimes> SunAndMoonBetween(const SkyPlace& Place, int64_t FromUtcSecond,
+                                                     int64_t ToUtcSecond) const override {
+        return Translated([&] {
+            const p::SkyEvents Events =
+                p::SkyEventsBetween({Place.Longitude, Place.Latitude, Place.Height},
+                                    JulianDayOfUtcSecond(FromUtcSecond), JulianDayOfUtcSecond(ToUtcSecond));
+            SunAndMoonTimes Times;
+            for (int i = 0; i < SkyEventCount; ++i)
+                if (Events.Ut[i]) Times.UtcSecond[i] = UtcSecondDownOf(*Events.Ut[i]);
+            return Times;
         });
     }
 

@@ -360,6 +360,32 @@ FoundEclipse NextLunarEclipse(double startUt, int32_t ephemerisFlag) {
     return {type, times[0]};
 }
 
+Position GeocentricEquatorialAt(bool moon, double jdUt) {
+    return Calculate(moon ? SE_MOON : SE_SUN, jdUt, SEFLG_EQUATORIAL);
+}
+
+double SiderealDegreesAt(double jdUt) { return swe_sidtime(jdUt) * 15.0; }
+
+std::optional<double> NextRiseSetOrTransit(bool moon, double startUt, int32_t event, int32_t flags,
+                                           double longitude, double latitude, double height,
+                                           double horizon) {
+    double place[3] = {longitude, latitude, height};
+    double found = 0;
+    char error[AS_MAXCH] = "";
+    // Pressure and temperature only feed the library's refraction, which
+    // the flags leave out: the horizon altitude carries the refraction.
+    const int32_t result = swe_rise_trans_true_hor(startUt, moon ? SE_MOON : SE_SUN, nullptr,
+                                                   EphemerisFlag(startUt), event | flags, place, 0, 0,
+                                                   horizon, &found, error);
+    // The library gives -2 for a body that stays above or below the horizon
+    // through its search, or an error that it found no rising or setting
+    // (close to the poles).
+    if (result == -2 || (result < 0 && std::string(error).find("not found") != std::string::npos))
+        return std::nullopt;
+    FailOn(result, error);
+    return found;
+}
+
 FoundEclipse NextSolarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
                                       double latitude, double height) {
     double place[3] = {longitude, latitude, height};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 namespace velmaro::precise::detail {
 
@@ -69,6 +70,23 @@ FoundEclipse NextSolarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, dou
 double HighestAltitudeAround(bool moon, double jdUt, double hours, double longitude, double latitude);
 FoundEclipse NextLunarEclipseSeenFrom(double startUt, int32_t ephemerisFlag, double longitude,
                                       double latitude, double height);
+
+// The library's first rising (Event SE_CALC_RISE), setting or upper transit
+// of the Sun (moon false) or the Moon after an instant at a place (east
+// longitude, latitude in degrees, height in metres), with the library's flag
+// bits for the disc and refraction in Flags, and the altitude in degrees the
+// body's disc (centre or upper limb, by Flags) is taken to rise or set at;
+// nothing when the body neither rises nor sets there (polar day or night).
+std::optional<double> NextRiseSetOrTransit(bool moon, double startUt, int32_t event, int32_t flags,
+                                           double longitude, double latitude, double height,
+                                           double horizon);
+
+// The apparent geocentric equatorial place of date of the Sun (moon false)
+// or the Moon: right ascension and declination in degrees (in Longitude and
+// Latitude), distance in astronomical units. The library's apparent sidereal
+// time at Greenwich, in degrees.
+Position GeocentricEquatorialAt(bool moon, double jdUt);
+double SiderealDegreesAt(double jdUt);
 
 // What the library's global searches (NextSolarEclipse, NextLunarEclipse)
 // conclude of one syzygy, new moon (full false) or full moon of a lunation,

@@ -119,6 +119,16 @@ Syzygy FullMoon(int64_t lunation) {
     return SolveSyzygy(FullMoonEstimateTt(lunation), 180, "full moon", lunation);
 }
 
+double QuarterMoonUt(int64_t lunation, bool last) {
+    // The mean quarter lies within a day of the true one (the Moon's
+    // inequalities move it by up to some 15 hours); from there the
+    // elongation's Newton steps converge as they do for the syzygies.
+    const double k = static_cast<double>(lunation) + (last ? 0.75 : 0.25);
+    const double T = k / 1236.85;
+    const double mean = MeanNewMoon0 + MeanSynodicMonth * k + 0.00015437 * T * T;
+    return SolveSyzygy(mean, last ? 270 : 90, last ? "last quarter" : "first quarter", lunation).Ut;
+}
+
 // The Sun's apparent longitude to about 0.01 degree (Meeus, chapter 25).
 double SunLongitudeEstimate(double jdTt) {
     const double T = (jdTt - J2000) / 36525;

@@ -26,6 +26,10 @@ struct Syzygy {
 // These need the library lock held.
 Syzygy NewMoon(int64_t lunation);
 Syzygy FullMoon(int64_t lunation);
+// The first (last false) or last quarter of a lunation: the Moon's apparent
+// longitude 90 or 270 degrees east of the Sun's, between full moon k and
+// new moon k + 1 for the last quarter.
+double QuarterMoonUt(int64_t lunation, bool last);
 double SolarTermUt(int64_t termNumber);
 
 // The estimates alone (no library call but Delta T).

@@ -8,7 +8,7 @@
 
 namespace velmaro::precise::detail {
 
-template <class Key, class Value>
+template <class Key, class Value, class Hash = std::hash<Key>>
 class LruCache {
 public:
     explicit LruCache(size_t capacity) : capacity_(capacity) {}
@@ -48,7 +48,7 @@ public:
 private:
     size_t capacity_;
     std::list<std::pair<Key, Value>> entries_;
-    std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator> index_;
+    std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator, Hash> index_;
 };
 
 }  // namespace velmaro::precise::detail

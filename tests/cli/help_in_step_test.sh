@@ -72,6 +72,9 @@ expect_completion "--classic " velmaro-cli day 2024-02-10 --c
 expect_completion "" velmaro-cli solar 2023
 expect_completion "gov " velmaro-cli workdays --calendar g
 expect_completion "--summary " velmaro-cli holidays 2025 --s
+expect_completion "sun " velmaro-cli su
+expect_completion "--latitude --longitude " velmaro-cli sun 2025-01-01 --l
+expect_completion "" velmaro-cli sun 2025-01-01 --latitude ""
 [ "$(bash -c 'source "$1"; complete -p velmaro-cli' _ "$completion")" = "complete -F _velmaro_cli velmaro-cli" ] ||
   fail "the completion is not registered for velmaro-cli"
 

@@ -48,6 +48,17 @@ public:
                                                                    const dates::CivilDate& Last) const override {
         return base_.SolarTermInstants(First, Last);
     }
+    std::optional<std::vector<MoonQuarterInstant>> MoonQuarters(const dates::CivilDate& First,
+                                                                 const dates::CivilDate& Last) const override {
+        return base_.MoonQuarters(First, Last);
+    }
+    std::optional<double> MoonAgeOfDate(const dates::CivilDate& Day) const override {
+        return base_.MoonAgeOfDate(Day);
+    }
+    std::optional<SunAndMoonTimes> SunAndMoonBetween(const SkyPlace& Place, int64_t From,
+                                                     int64_t To) const override {
+        return base_.SunAndMoonBetween(Place, From, To);
+    }
     std::vector<EclipseReport> EclipsesBetween(const dates::CivilDate& First,
                                                const dates::CivilDate& Last) const override {
         return base_.EclipsesBetween(First, Last);

@@ -454,6 +454,107 @@ function holidays() {
 }
 
 // ---------------------------------------------------------------------------
+// 7. First and last quarters, and the Sun and the Moon at places (astronomy-engine)
+
+function quarterMoons() {
+  const events = [];
+  const lo = '1900-01-01', hi = '2100-12-31';
+  for (const [phase, target] of [['first', 90], ['last', 270]]) {
+    let t = Astronomy.MakeTime(new Date(Date.UTC(1899, 11, 1)));
+    const end = Date.UTC(2101, 1, 1);
+    while (utMs(t) < end) {
+      const found = Astronomy.SearchMoonPhase(target, t, 40);
+      if (!found) throw new Error(`no ${phase} quarter after ${t}`);
+      const ms = utMs(found);
+      const civil = civilText(ms);
+      if (civil.slice(0, 10) >= lo && civil.slice(0, 10) <= hi) events.push({ ms, phase, civil });
+      t = found.AddDays(20);
+    }
+  }
+  events.sort((a, b) => a.ms - b.ms);
+  for (let i = 1; i < events.length; i++) {
+    if (events[i].phase === events[i - 1].phase) throw new Error(`quarters do not alternate at ${utText(events[i].ms)}`);
+  }
+  write(
+    'tests/data/precise/moon_quarters_1900_2100.tsv',
+    [
+      'First quarters (Moon-Sun geocentric ecliptic longitude difference 90°) and last quarters (270°), for civil dates 1900-01-01 .. 2100-12-31.',
+      `Source: npm astronomy-engine ${VERSION['astronomy-engine']}, SearchMoonPhase (longitudes on the true ecliptic of date, its own ΔT model).`,
+      DELTA_T_NOTE,
+      CIVIL_NOTE,
+    ],
+    ['phase', 'ut', 'civil'],
+    events.map((e) => [e.phase, utText(e.ms), e.civil]),
+  );
+}
+
+// Places of the rise and set table: name, latitude, longitude (east), height
+// 0, and the fixed offset (hours) whose civil day is searched.
+const SKY_PLACES = [
+  ['seoul', 37.5665, 126.978, 9],
+  ['buenos_aires', -34.6, -58.4, -3],
+  ['quito', -0.18, -78.47, -5],
+  ['tromso', 69.65, 18.95, 1],
+];
+const SKY_EVENTS = [
+  'sunrise', 'sun_transit', 'sunset', 'civil_dawn', 'civil_dusk', 'nautical_dawn', 'nautical_dusk',
+  'astronomical_dawn', 'astronomical_dusk', 'moonrise', 'moon_transit', 'moonset',
+];
+
+function skyDay(observer, fromMs) {
+  const start = Astronomy.MakeTime(new Date(fromMs));
+  const endMs = fromMs + MS_PER_DAY;
+  // The first event in [from, from + 1 day), or '-'.
+  const within = (t) => (t && utMsExact(t) < endMs ? String(Math.round((utMsExact(t) - fromMs) / 1000)) : '-');
+  const sun = Astronomy.Body.Sun, moon = Astronomy.Body.Moon;
+  return [
+    within(Astronomy.SearchRiseSet(sun, observer, +1, start, 1)),
+    within(Astronomy.SearchHourAngle(sun, observer, 0, start, +1).time),
+    within(Astronomy.SearchRiseSet(sun, observer, -1, start, 1)),
+    within(Astronomy.SearchAltitude(sun, observer, +1, start, 1, -6)),
+    within(Astronomy.SearchAltitude(sun, observer, -1, start, 1, -6)),
+    within(Astronomy.SearchAltitude(sun, observer, +1, start, 1, -12)),
+    within(Astronomy.SearchAltitude(sun, observer, -1, start, 1, -12)),
+    within(Astronomy.SearchAltitude(sun, observer, +1, start, 1, -18)),
+    within(Astronomy.SearchAltitude(sun, observer, -1, start, 1, -18)),
+    within(Astronomy.SearchRiseSet(moon, observer, +1, start, 1)),
+    within(Astronomy.SearchHourAngle(moon, observer, 0, start, +1).time),
+    within(Astronomy.SearchRiseSet(moon, observer, -1, start, 1)),
+  ];
+}
+
+function utMsExact(t) {
+  return J2000_MS + t.ut * MS_PER_DAY;
+}
+
+function sunAndMoon() {
+  const rows = [];
+  for (const [name, lat, lon, offset] of SKY_PLACES) {
+    const observer = new Astronomy.Observer(lat, lon, 0);
+    const days = [];
+    // Every 97th day of 1900-2100, and every day of 2025 in Seoul.
+    for (let ms = Date.UTC(1900, 0, 1); ms < Date.UTC(2101, 0, 1); ms += 97 * MS_PER_DAY) days.push(ms);
+    if (name === 'seoul') for (let ms = Date.UTC(2025, 0, 1); ms < Date.UTC(2026, 0, 1); ms += MS_PER_DAY) days.push(ms);
+    for (const day of days) {
+      const fromMs = day - offset * 3600000;
+      rows.push([name, isoDate(new Date(day)), ...skyDay(observer, fromMs)]);
+    }
+  }
+  write(
+    'tests/data/precise/sun_moon_places.tsv',
+    [
+      'The Sun and the Moon over four places (height 0): the first of each event in the civil day of the place\'s fixed offset, in seconds after its 00:00, or - for none.',
+      `Places (latitude, longitude east, offset in hours): ${SKY_PLACES.map(([n, la, lo, o]) => `${n} ${la} ${lo} ${o}`).join('; ')}.`,
+      'Days: every 97th from 1900-01-01 to 2100, and every day of 2025 for seoul.',
+      `Source: npm astronomy-engine ${VERSION['astronomy-engine']}: SearchRiseSet (upper limb, 34' of refraction at the horizon, the bodies' own topocentric semidiameters), SearchHourAngle 0 (upper transit), SearchAltitude at -6, -12, -18 degrees (the Sun's centre, geometric) for the twilights.`,
+      DELTA_T_NOTE,
+    ],
+    ['place', 'date', ...SKY_EVENTS],
+    rows,
+  );
+}
+
+// ---------------------------------------------------------------------------
 
 const starts = monthStarts();
 const modern = writeMonthStarts(starts, 1900, 2050, 'tests/data/precise/month_starts_1900_2050.tsv', []);
@@ -466,5 +567,7 @@ solarTerms();
 moonPhases();
 const ecl = eclipses();
 holidays();
+quarterMoons();
+sunAndMoon();
 if (ambiguous.length) console.log(`instants in the hour 1911-12-31T15:00Z..16:00Z (read under UTC+9): ${ambiguous.join(', ')}`);
 console.log(`eclipses in the search margin, not listed: ${ecl.outside.map((o) => `${o.body} ${utText(o.ms)}`).join(', ') || 'none'}`);
