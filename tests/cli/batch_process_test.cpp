@@ -78,7 +78,7 @@ TEST(BatchProcess, MistakesInTheOptionsWriteNothing) {
         {{"ics", "--lunar", "3-15", "--summary", "a\tb", "--from", "2024", "--to", "2025"}, {}, "control character"},
         {{"ics", "--lunar", "3-15", "--from", "2024", "--to", "2025"}, {}, "--summary"},
         {{"ics", "--holidays", "--from", "2024", "--to", "2025"}, {"SOURCE_DATE_EPOCH=-1"}, "SOURCE_DATE_EPOCH"},
-        {{"ics", "--holidays", "--from", "2100", "--to", "2101"}, {}, "2000 to 2100"},
+        {{"ics", "--holidays", "--from", "2100", "--to", "2101"}, {}, "1949 to 2100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args[0] + " " + c.Args[1]);
