@@ -31,7 +31,7 @@ std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
     const dates::CivilDate date = Options.Julian ? ParseJulianDate(dateText) : ParseCivilDate(dateText);
     const CalendarModel& model = Models.ForYear(date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
-    const DayFacts facts = FactsOfDay(model, date, ReaderLayers(date, date));
+    const DayFacts facts = FactsOfDay(model, date, ReaderLayers(model, date, date));
     if (Options.Json) return DayJson(facts).dump() + "\n";
     // Before the Gregorian reform the precise model (the official calendar)
     // also names the day in the Julian calendar, as historians write it; so

@@ -176,7 +176,16 @@ struct EclipseDay {
 struct SolarTermInstant {
     int16_t Term = 0;        // 0..23
     int64_t UtcSecond = 0;   // seconds from 1970-01-01 00:00 UTC, rounded
+    dates::CivilDateTime At;  // the civil minute shown, as SolarTermTime's
     friend bool operator==(const SolarTermInstant&, const SolarTermInstant&) = default;
+};
+
+// The instant the Sun reaches a longitude: the civil minute shown (as the
+// solar terms show theirs) and the instant to the second.
+struct SunLongitudeTime {
+    dates::CivilDateTime At;
+    int64_t UtcSecond = 0;   // seconds from 1970-01-01 00:00 UTC, rounded
+    friend bool operator==(const SunLongitudeTime&, const SunLongitudeTime&) = default;
 };
 
 // Which moon of a lunation a line of the day details is about.
@@ -260,6 +269,14 @@ public:
     // minutes of its own theory).
     virtual std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const dates::CivilDate& First,
                                                                            const dates::CivilDate& Last) const = 0;
+
+    // The instant in civil year Year at which the Sun's apparent longitude is
+    // Longitude degrees (0 <= Longitude < 360): 토왕용사 at 27, 117, 207, 297.
+    // Nothing for a model whose Sun is not that of real time (the classic
+    // model places only its 24 terms, by its own reckoning).
+    virtual std::optional<SunLongitudeTime> SunAtLongitude(int32_t /*Year*/, double /*Longitude*/) const {
+        return std::nullopt;
+    }
 
     // Every lunar month numbered Month (leap or not) of lunar year LunarYear,
     // earliest first: normally one; none when the year has no such leap

@@ -121,9 +121,16 @@ public:
             for (const p::SolarTerm& Term : p::SolarTermsBetween(PreciseOf(First), PreciseOf(Last))) {
                 // Index 24 is the next solar year's 입춘.
                 Terms.push_back({static_cast<int16_t>(Term.Index % 24),
-                                 std::llround((Term.At.JulianDayUt - UnixEpochJulianDay) * 86400.0)});
+                                 std::llround((Term.At.JulianDayUt - UnixEpochJulianDay) * 86400.0), Shown(Term.At)});
             }
             return Terms;
+        });
+    }
+
+    std::optional<SunLongitudeTime> SunAtLongitude(int32_t Year, double Longitude) const override {
+        return Translated([&] {
+            const p::Instant At = p::SunAtLongitude(Year, Longitude);
+            return SunLongitudeTime{Shown(At), std::llround((At.JulianDayUt - UnixEpochJulianDay) * 86400.0)};
         });
     }
 

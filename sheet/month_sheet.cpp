@@ -123,9 +123,11 @@ void WriteTerm(CellLine& Line, const MonthDay& Day) {
     }
 }
 
-// The lines of a day cell: the four of every day, then one for each mark of
-// the shown layers that is not a day off (a day off is told by its red
-// number), in the order of the day's marks. The lines' storage is kept.
+// The lines of a day cell: the four of every day, then the marks of the shown
+// layers that are not days off (a day off is told by its red number), in the
+// order of the day's marks, each where its kind's Place puts it: the first
+// of those for the term line there when the day has no term, the others on
+// lines of their own. The lines' storage is kept.
 void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::vector<CellLine>& Lines) {
     Lines.resize(4);
     WriteDayNumber(Lines[0], Day, Shown);
@@ -133,7 +135,16 @@ void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::vector<Ce
     WriteDayName(Lines[2], Day);
     WriteTerm(Lines[3], Day);
     for (const DayMark& Mark : Day.Marks) {
-        if (!Mark.DayOff && Shows(Shown, Mark.Layer)) Lines.push_back({Mark.Name, CellColor::Default});
+        if (Mark.DayOff || !Shows(Shown, Mark.Layer)) continue;
+        const MarkKind* Kind = MarkKindOf(Mark.Kind);
+        const MarkPlace Place = Kind ? Kind->Place : MarkPlace::OwnLine;
+        if (Place == MarkPlace::BesideNumber) {
+            Lines[0].Text += Kind->Sign;
+        } else if (Place == MarkPlace::TermLine && Lines[3].Text.empty()) {
+            Lines[3].Text = Mark.Name;
+        } else {
+            Lines.push_back({Mark.Name, CellColor::Default});
+        }
     }
 }
 
