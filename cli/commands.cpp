@@ -29,7 +29,7 @@ constexpr const char* ProgramName = "velmaro-cli";
 // command line names none.
 constexpr CommandMaker Commands[] = {
     &MakeMonthCommand,   &MakeDayCommand, &MakeSolarCommand, &MakeHolidaysCommand,
-    &MakeConvertCommand, &MakeIcsCommand, &MakeSajuCommand,
+    &MakeConvertCommand, &MakeIcsCommand, &MakeSajuCommand, &MakeAlmanacCommand,
 };
 
 // One line on the error stream, whatever the message holds.
