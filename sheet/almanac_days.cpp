@@ -46,9 +46,10 @@ void MarksOfYearsBetween(YearMarksFunction YearMarks, YearMemory& Memory, const 
             if (Memory.size() >= 256) Memory.clear();
             Found = Memory.emplace(Year, YearMarks(Year)).first;
         }
-        for (const DatedMark& Mark : Found->second) {
-            if (First <= Mark.Day && Mark.Day <= Last) Marks.push_back(Mark);
-        }
+        const std::vector<DatedMark>& OfYear = Found->second;
+        const auto Begin = std::lower_bound(OfYear.begin(), OfYear.end(), First,
+                                            [](const DatedMark& Mark, const dates::CivilDate& Day) { return Mark.Day < Day; });
+        for (auto At = Begin; At != OfYear.end() && At->Day <= Last; ++At) Marks.push_back(*At);
     }
 }
 

@@ -48,7 +48,7 @@ bool InOfficialYears(int32_t Year);
 bool CoversOfficialYears(const dates::CivilDate& First, const dates::CivilDate& Last);
 
 // Appends the marks among First..Last of the years YearMarks gives (each
-// year's marks in date order, for the years within the official calendar),
+// year's marks sorted by date, for the years within the official calendar),
 // remembering each year's in Memory.
 using YearMarksFunction = std::vector<DatedMark> (*)(int32_t Year);
 using YearMemory = std::unordered_map<int32_t, std::vector<DatedMark>>;

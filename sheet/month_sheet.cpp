@@ -391,8 +391,12 @@ std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& S
 }
 
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    ComputeMonthSheet(Model, Year, Month, LayersShownIn(Model), Sink);
+}
+
+void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers,
+                       const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const MarkLayers Layers = LayersShownIn(Model);
     CountedDays Days(Model, Year, Month, Layers);
     RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), true, Layers,
                 [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
