@@ -71,13 +71,16 @@ std::string LongitudeText(double Longitude) {
     return Text;
 }
 
-Json EntryJson(const Entry& Item) {
-    Json One{{"date", IsoDate(Item.Day)}, {"name", Item.Name},         {"kind", Item.Kind},
-             {"holiday", Item.Holiday},   {"national", Item.National}, {"time", nullptr},
-             {"sun_longitude", nullptr}};
-    if (Item.At) One["time"] = TimeText(*Item.At);
-    if (Item.SunLongitude) One["sun_longitude"] = *Item.SunLongitude;
-    return One;
+// The entry's JSON object, written directly: a list of 30,000 entries built
+// as JSON values first would take longer than the almanac itself.
+std::string EntryJson(const Entry& Item) {
+    std::string Text = "{\"date\":\"" + IsoDate(Item.Day) + "\",\"name\":" + Json(Item.Name).dump() +
+                       ",\"kind\":\"" + std::string(Item.Kind) + "\",\"holiday\":" + (Item.Holiday ? "true" : "false") +
+                       ",\"national\":" + (Item.National ? "true" : "false") + ",\"time\":";
+    Text += Item.At ? "\"" + TimeText(*Item.At) + "\"" : "null";
+    Text += ",\"sun_longitude\":";
+    Text += Item.SunLongitude ? Json(*Item.SunLongitude).dump() : "null";
+    return Text + "}";
 }
 
 // "2024-07-15 월 초복 sundry", then "휴일" for a day off, "국경일" for a
@@ -145,19 +148,19 @@ std::string RunAlmanac(const AlmanacOptions& Options) {
     }
     OfficialModel();  // its ephemeris checked
     const MarkLayers layers(std::begin(AlmanacLayers), std::end(AlmanacLayers));
-    Json list = Json::array();
+    std::string list;
     std::string text;
     // A year at a time, so that a long range never holds more than a year's marks.
     for (int32_t year = first; year <= last; ++year) {
         for (const MarkedDay& day : MarkedDays(MarksBetween(official, {year, 1, 1}, {year, 12, 31}, layers))) {
             for (const Entry& entry : EntriesOfDay(day)) {
                 if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), entry.Kind) == kinds.end()) continue;
-                if (Options.Json) list.push_back(EntryJson(entry));
+                if (Options.Json) list += (list.empty() ? "" : ",") + EntryJson(entry);
                 else text += EntryLine(entry);
             }
         }
     }
-    if (Options.Json) return list.dump() + "\n";
+    if (Options.Json) return "[" + list + "]\n";
     return text + ModelLine(official);
 }
 
