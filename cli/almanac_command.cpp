@@ -26,7 +26,7 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view EntryKinds[] = {"national", "holiday", "anniversary", "term",
                                            "sundry",   "festival", "moon",        "son"};
 // The layers of day marks the entries come from.
-constexpr std::string_view AlmanacLayers[] = {"holidays", "national", "term", "sundry", "festival", "moon", "son"};
+constexpr std::string_view AlmanacLayers[] = {"holidays", "national", "anniversary", "term", "sundry", "festival", "moon", "son"};
 
 // One dated entry of the almanac.
 struct Entry {

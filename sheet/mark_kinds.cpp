@@ -14,6 +14,7 @@ const MarkKind& NationalMarkKind();   // national_marks.cpp
 const MarkKind& SundryMarkKind();     // sundry_marks.cpp
 const MarkKind& FestivalMarkKind();   // festival_marks.cpp
 const MarkKind& SonMarkKind();        // son_marks.cpp
+const MarkKind& AnniversaryMarkKind(); // anniversary_marks.cpp
 const MarkKind& TermMarkKind();       // term_marks.cpp
 const MarkKind& MoonMarkKind();       // moon_marks.cpp
 
@@ -22,7 +23,7 @@ namespace {
 std::vector<MarkKind>& Kinds() {
     static std::vector<MarkKind> Table{
         HolidayMarkKind(), NationalMarkKind(), SundryMarkKind(), FestivalMarkKind(),
-        SonMarkKind(),     TermMarkKind(),     MoonMarkKind(),
+        SonMarkKind(),     AnniversaryMarkKind(), TermMarkKind(), MoonMarkKind(),
     };
     return Table;
 }

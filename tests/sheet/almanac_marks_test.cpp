@@ -14,7 +14,7 @@
 namespace velmaro {
 namespace {
 
-const MarkLayers Almanac{"national", "sundry", "festival", "son", "term", "moon"};
+const MarkLayers Almanac{"national", "sundry", "festival", "son", "anniversary", "term", "moon"};
 
 std::vector<DayMark> MarksOn(const dates::CivilDate& Day) {
     std::vector<DayMark> Marks;
@@ -63,7 +63,7 @@ TEST(AlmanacMarks, AgreeWithTheSpecialDaysKasiPublished) {
         EXPECT_EQ(Named(MarksOn(dates::AddDays(Day, 1)), Name), nullptr) << Line;
         ++Rows;
     }
-    EXPECT_GE(Rows, 28);
+    EXPECT_GE(Rows, 29);
 }
 
 // Each year has each sundry day and festival once (토왕용사 four times, the
@@ -82,6 +82,9 @@ TEST(AlmanacMarks, EachYearHasItsDaysOnce) {
             } else if (Dated.Mark.Kind != "moon" && Dated.Mark.Kind != "national") {
                 ++Count[Dated.Mark.Name];
             }
+        }
+        if (Year >= 2025) {
+            EXPECT_EQ(Count["정보보호의 날"], 1);
         }
         for (const char* Name : {"한식", "초복", "중복", "말복", "춘사", "추사", "정월대보름", "삼짇날", "단오", "유두",
                                  "칠석", "백중", "중양절", "입춘", "동지"})
@@ -133,13 +136,33 @@ TEST(AlmanacMarks, NationalDaysAreDaysOffByTheHolidayRules) {
                             Case{{2025, 7, 17}, "제헌절", false}, Case{{2026, 7, 17}, "제헌절", true},
                             Case{{2012, 10, 9}, "한글날", false}, Case{{2013, 10, 9}, "한글날", true},
                             Case{{1949, 10, 3}, "개천절", true}}) {
-        const DayMark* Mark = Named(MarksOn(Row.Day), Row.Name);
+        const std::vector<DayMark> Marks = MarksOn(Row.Day);
+        const DayMark* Mark = Named(Marks, Row.Name);
         ASSERT_NE(Mark, nullptr) << Row.Name << " " << Row.Day.Year;
         EXPECT_TRUE(Mark->National);
         EXPECT_EQ(Mark->DayOff, Row.DayOff) << Row.Name << " " << Row.Day.Year;
     }
     EXPECT_EQ(Named(MarksOn({2005, 10, 9}), "한글날"), nullptr) << "a national day from 2006";
     EXPECT_EQ(Named(MarksOn({1949, 8, 15}), "광복절"), nullptr) << "the Act came into force in October 1949";
+}
+
+// The commemoration days of an n-th weekday, and the years the table covers.
+TEST(AlmanacMarks, AnniversariesOfAWeekdayFallOnIt) {
+    struct Case {
+        dates::CivilDate Day;
+        const char* Name;
+    };
+    for (const Case& Row : {Case{{2025, 3, 19}, "상공의 날"}, Case{{2025, 3, 28}, "서해수호의 날"},
+                            Case{{2025, 5, 19}, "성년의 날"}, Case{{2025, 9, 20}, "청년의 날"},
+                            Case{{2025, 10, 28}, "금융의 날"}, Case{{2026, 10, 27}, "금융의 날"},
+                            Case{{2026, 4, 3}, "향토예비군의 날"}, Case{{2026, 7, 8}, "정보보호의 날"}}) {
+        const std::vector<DayMark> Marks = MarksOn(Row.Day);
+        const DayMark* Mark = Named(Marks, Row.Name);
+        ASSERT_NE(Mark, nullptr) << Row.Name << " " << Row.Day.Year;
+        EXPECT_EQ(Mark->Kind, "anniversary");
+    }
+    EXPECT_TRUE(MarksBetween(PreciseModel(), {2024, 1, 1}, {2024, 12, 31}, {"anniversary"}).empty())
+        << "the table is the list in force from 2025";
 }
 
 }  // namespace
