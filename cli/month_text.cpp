@@ -29,27 +29,18 @@ void RightTrim(std::string& Line) {
 
 bool IsDayCell(const SheetCell& Cell) { return Cell.Visible && !Cell.IsInfo; }
 
-// The cells of the month, each day off's number marked with HolidayMark;
-// Captions gathers the captions of the kinds of the days off, in the order of
-// the kinds.
-std::vector<SheetCell> MarkedCells(const MonthFacts& Month, std::vector<std::string_view>& Captions) {
-    std::vector<SheetCell> cells = SheetCellsOf(Month, AllLayers());
-    std::vector<std::string_view> offKinds;
-    for (SheetCell& cell : cells) {
-        if (!IsDayCell(cell)) continue;
-        bool off = false;
-        for (const DayMark& mark : Month.Days[static_cast<size_t>(cell.Day - 1)].Marks) {
-            if (!mark.DayOff) continue;
-            off = true;
-            if (std::find(offKinds.begin(), offKinds.end(), mark.Kind) == offKinds.end()) offKinds.push_back(mark.Kind);
-        }
-        // The mark follows the number itself, before any small sign of a
-        // mark (MarkPlace::BesideNumber).
-        if (off) cell.Lines[0].Text.insert(cell.Lines[0].Text.find_last_of("0123456789") + 1, HolidayMark);
+// The captions of the kinds of the month's days off, in the order of the
+// kinds.
+std::vector<std::string_view> DayOffCaptions(const MonthFacts& Month) {
+    std::vector<std::string_view> captions;
+    for (const MarkKind& kind : MarkKinds()) {
+        const bool off = std::any_of(Month.Days.begin(), Month.Days.end(), [&](const MonthDay& day) {
+            return std::any_of(day.Marks.begin(), day.Marks.end(),
+                               [&](const DayMark& mark) { return mark.DayOff && mark.Kind == kind.Id; });
+        });
+        if (off) captions.push_back(kind.Caption);
     }
-    for (const MarkKind& kind : MarkKinds())
-        if (std::find(offKinds.begin(), offKinds.end(), kind.Id) != offKinds.end()) Captions.push_back(kind.Caption);
-    return cells;
+    return captions;
 }
 
 }  // namespace
@@ -62,8 +53,8 @@ std::string WeekdayInitial(int Weekday) {
 }
 
 std::string RenderMonthText(const MonthFacts& Month, bool Colors, std::string_view ModelWord) {
-    std::vector<std::string_view> offCaptions;
-    const std::vector<SheetCell> Cells = MarkedCells(Month, offCaptions);
+    const std::vector<SheetCell> Cells = SheetCellsOf(Month, AllLayers(), HolidayMark);
+    const std::vector<std::string_view> offCaptions = DayOffCaptions(Month);
 
     // Each weekday's column is as wide as its widest line, so that a long
     // eclipse mark widens one column only.

@@ -4,8 +4,8 @@
 // off, and the layer it belongs to: the group of marks a reader chooses to
 // see or not. The month sheet, the day details, velmaro-cli's day, month,
 // JSON and iCalendar output all show the marks of the layers they are given,
-// whatever their kinds, so a new kind is its rule's own file and one row in
-// the table of kinds (mark_kinds.cpp).
+// whatever their kinds, so a new kind is its rule's own file (listed in
+// sheet/CMakeLists.txt) and one row in the table of kinds (mark_kinds.cpp).
 #pragma once
 
 #include <optional>
@@ -53,7 +53,7 @@ enum class MarkPlace { OwnLine, TermLine, BesideNumber };
 // almanac's lists, an iCalendar layer).
 enum class MarkDefault { Everywhere, Precise, OnRequest };
 
-// A kind of mark: the rule that finds its days.
+// A kind of mark: the rule that finds its days. Both functions are given.
 struct MarkKind {
     std::string_view Id;       // what the JSON output and the iCalendar UIDs call it: "holiday"
     std::string_view Layer;    // "holidays"

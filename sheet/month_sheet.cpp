@@ -3,6 +3,7 @@
 // on from cell to cell, and the first drawing made while the window is built,
 // which asks the engine about every day on its own. Both find a month's days
 // (MonthDay) and render each into its cell's lines.
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,11 +74,13 @@ private:
 };
 
 // Line 1: the day of the month, red on Sundays and on a day off the reader
-// sees marked.
-void WriteDayNumber(CellLine& Line, const MonthDay& Day, const MarkLayers& Shown) {
+// sees marked, which also gets DayOffMark after its number.
+void WriteDayNumber(CellLine& Line, const MonthDay& Day, const MarkLayers& Shown, std::string_view DayOffMark) {
     WriteDayNumber(Line, Day.Date.Day, Day.Weekday + 1);
-    for (const DayMark& Mark : Day.Marks) {
-        if (Mark.DayOff && Shows(Shown, Mark.Layer)) Line.Color = CellColor::Red;
+    if (std::any_of(Day.Marks.begin(), Day.Marks.end(),
+                    [&](const DayMark& Mark) { return Mark.DayOff && Shows(Shown, Mark.Layer); })) {
+        Line.Text += DayOffMark;
+        Line.Color = CellColor::Red;
     }
 }
 
@@ -128,9 +131,10 @@ void WriteTerm(CellLine& Line, const MonthDay& Day) {
 // order of the day's marks, each where its kind's Place puts it: the first
 // of those for the term line there when the day has no term, the others on
 // lines of their own. The lines' storage is kept.
-void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::vector<CellLine>& Lines) {
+void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::string_view DayOffMark,
+                    std::vector<CellLine>& Lines) {
     Lines.resize(4);
-    WriteDayNumber(Lines[0], Day, Shown);
+    WriteDayNumber(Lines[0], Day, Shown, DayOffMark);
     WriteLunarDate(Lines[1], Day);
     WriteDayName(Lines[2], Day);
     WriteTerm(Lines[3], Day);
@@ -325,7 +329,7 @@ private:
 // four empty lines.
 template <typename DayFunction>
 void RenderSheet(int32_t Year, int16_t Month, int FirstWeekday, int LastDay, bool NumberBlanks, const MarkLayers& Shown,
-                 DayFunction&& NextDay, const SheetCellSink& Sink) {
+                 std::string_view DayOffMark, DayFunction&& NextDay, const SheetCellSink& Sink) {
     SheetCell Cell;
     MonthDay Day;
     WalkSheet(FirstWeekday + 1, LastDay, [&](int Index, int Column, int DayNumber) {
@@ -343,7 +347,7 @@ void RenderSheet(int32_t Year, int16_t Month, int FirstWeekday, int LastDay, boo
             if (!Cell.IsInfo && NumberBlanks) WriteDayNumber(Cell.Lines[0], 0, Column);
         } else {
             NextDay(DayNumber, Day);
-            RenderDayLines(Day, Shown, Cell.Lines);
+            RenderDayLines(Day, Shown, DayOffMark, Cell.Lines);
         }
         Sink(Cell);
     });
@@ -378,14 +382,14 @@ MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t M
     return Facts;
 }
 
-std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown) {
+std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown, std::string_view DayOffMark) {
     CheckMonth(Facts.Month);
     if (Facts.Days.size() != static_cast<size_t>(DaysInMonth(Facts.Year, Facts.Month))) {
         throw std::invalid_argument("the days given are not those of " + std::to_string(Facts.Year) + "-" +
                                     std::to_string(Facts.Month));
     }
     return CollectCells([&](const SheetCellSink& Sink) {
-        RenderSheet(Facts.Year, Facts.Month, Facts.FirstWeekday, static_cast<int>(Facts.Days.size()), true, Shown,
+        RenderSheet(Facts.Year, Facts.Month, Facts.FirstWeekday, static_cast<int>(Facts.Days.size()), true, Shown, DayOffMark,
                     [&](int Day, MonthDay& Into) { Into = Facts.Days[static_cast<size_t>(Day - 1)]; }, Sink);
     });
 }
@@ -398,7 +402,7 @@ void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, 
                        const SheetCellSink& Sink) {
     CheckMonth(Month);
     CountedDays Days(Model, Year, Month, Layers);
-    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), true, Layers,
+    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), true, Layers, {},
                 [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
 }
 
@@ -418,7 +422,7 @@ void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month
     CheckMonth(Month);
     const MarkLayers Layers = LayersShownIn(Model);
     EachDay Days(Model, Year, Month, Layers);
-    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), false, Layers,
+    RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), false, Layers, {},
                 [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
 }
 

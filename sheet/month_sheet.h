@@ -43,7 +43,7 @@ struct SheetCell {
 struct MonthDay {
     dates::CivilDate Date;
     int16_t Weekday = 0;  // 0 Sunday .. 6 Saturday
-    LunisolarDate Lunar;
+    LunisolarDate Lunar;         // the sheet drawn on request counts its day on from the last new moon
     bool FullMoon = false;       // the day of its lunation's full moon
     int8_t DayIndex = 0;         // the day's name in the sexagenary cycle, 0 甲子 .. 59 癸亥
     std::optional<int16_t> Term;  // the solar term that falls on the day (the later of two)
@@ -87,8 +87,10 @@ std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month);
 
 // The days of the month sheet drawn on request, with the marks of Layers.
 MonthFacts ComputeMonthFacts(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers);
-// Its 42 cells, the marks of the Shown layers among them.
-std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown);
+// Its 42 cells, the marks of the Shown layers among them; a day off's number
+// is followed by DayOffMark. Days that are not the month's throw
+// std::invalid_argument.
+std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& Shown, std::string_view DayOffMark = {});
 
 // The sheet the window draws once when it is built: every day is computed on
 // its own (its lunisolar date, its own three solar terms).
