@@ -2,6 +2,7 @@
 // (tests/data/almanac), and the conventions of their rules where they matter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "day_marks.h"
+#include "month_sheet.h"
 
 namespace velmaro {
 namespace {
@@ -144,6 +146,17 @@ TEST(AlmanacMarks, NationalDaysAreDaysOffByTheHolidayRules) {
     }
     EXPECT_EQ(Named(MarksOn({2005, 10, 9}), "한글날"), nullptr) << "a national day from 2006";
     EXPECT_EQ(Named(MarksOn({1949, 8, 15}), "광복절"), nullptr) << "the Act came into force in October 1949";
+}
+
+// The precise model's details end with the day's layers, a mark at an
+// instant with its minute; the classic model's keep their eleven lines.
+TEST(AlmanacMarks, ThePreciseDetailsNameTheDaysLayers) {
+    const std::string Towang = DayDetailsText(PreciseModel(), 2024, 1, 18);
+    EXPECT_EQ(Towang.substr(Towang.rfind('\r') + 1), "잡절 : 토왕용사 0시 24분");
+    const std::string Chobok = DayDetailsText(PreciseModel(), 2024, 7, 15);
+    EXPECT_NE(Chobok.find("\r잡절 : 초복\r택일 : 손없는 날"), std::string::npos) << Chobok;
+    const std::string Classic = DayDetailsText(ClassicModel(), 2024, 7, 15);
+    EXPECT_EQ(std::count(Classic.begin(), Classic.end(), '\r'), 10) << Classic;
 }
 
 // The commemoration days of an n-th weekday, and the years the table covers.
