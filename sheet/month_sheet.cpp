@@ -419,8 +419,12 @@ std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month) {
 }
 
 void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    ComputeFirstDrawing(Model, Year, Month, LayersShownIn(Model), Sink);
+}
+
+void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers,
+                         const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const MarkLayers Layers = LayersShownIn(Model);
     EachDay Days(Model, Year, Month, Layers);
     RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), false, Layers, {},
                 [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);

@@ -95,6 +95,8 @@ std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& S
 // The sheet the window draws once when it is built: every day is computed on
 // its own (its lunisolar date, its own three solar terms).
 void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
+void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers,
+                         const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month);
 void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeFirstDrawing(int32_t Year, int16_t Month);
