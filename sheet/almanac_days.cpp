@@ -53,4 +53,8 @@ void MarksOfYearsBetween(YearMarksFunction YearMarks, YearMemory& Memory, const 
     }
 }
 
+void SortByDay(std::vector<DatedMark>& Marks) {
+    std::stable_sort(Marks.begin(), Marks.end(), [](const DatedMark& A, const DatedMark& B) { return A.Day < B.Day; });
+}
+
 }  // namespace velmaro::almanac

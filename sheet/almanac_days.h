@@ -55,4 +55,16 @@ using YearMemory = std::unordered_map<int32_t, std::vector<DatedMark>>;
 void MarksOfYearsBetween(YearMarksFunction YearMarks, YearMemory& Memory, const dates::CivilDate& First,
                          const dates::CivilDate& Last, std::vector<DatedMark>& Marks);
 
+// A kind's Between (day_marks.h) from the function of its year's marks, each
+// year's remembered by the thread.
+template <YearMarksFunction YearMarks>
+void YearlyMarksBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
+                        std::vector<DatedMark>& Marks) {
+    thread_local YearMemory Memory;
+    MarksOfYearsBetween(YearMarks, Memory, First, Last, Marks);
+}
+
+// Marks in date order, a day's in the order they were made.
+void SortByDay(std::vector<DatedMark>& Marks);
+
 }  // namespace velmaro::almanac

@@ -124,20 +124,14 @@ std::vector<DatedMark> AnniversariesOfYear(int32_t Year) {
     for (const Anniversary& Day : Anniversaries) {
         if (Year >= Day.FirstYear) Marks.push_back({DateIn(Year, Day), {Kind, Kind, Day.Name, std::nullopt, false}});
     }
-    std::stable_sort(Marks.begin(), Marks.end(), [](const DatedMark& A, const DatedMark& B) { return A.Day < B.Day; });
+    SortByDay(Marks);
     return Marks;
-}
-
-void AnniversariesBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
-                          std::vector<DatedMark>& Marks) {
-    thread_local YearMemory Memory;
-    MarksOfYearsBetween(&AnniversariesOfYear, Memory, First, Last, Marks);
 }
 
 }  // namespace
 
 const MarkKind& AnniversaryMarkKind() {
-    static const MarkKind Kind_{Kind, Kind, "기념일", true, &CoversTableYears, &AnniversariesBetween,
+    static const MarkKind Kind_{Kind, Kind, "기념일", true, &CoversTableYears, &YearlyMarksBetween<&AnniversariesOfYear>,
                                 MarkPlace::TermLine, MarkDefault::OnRequest};
     return Kind_;
 }

@@ -27,6 +27,8 @@ constexpr Festival Festivals[] = {
     {"칠석", 7, 7},       {"백중", 7, 15}, {"중양절", 9, 9},
 };
 
+// Lunar year Year's festivals, in date order: all fall in civil year Year
+// (its first month begins by February, its ninth ends by November).
 std::vector<DatedMark> FestivalsOfYear(int32_t Year) {
     std::vector<DatedMark> Marks;
     for (const Festival& Day : Festivals) {
@@ -36,18 +38,11 @@ std::vector<DatedMark> FestivalsOfYear(int32_t Year) {
     return Marks;
 }
 
-void FestivalsBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
-                      std::vector<DatedMark>& Marks) {
-    thread_local YearMemory Memory;
-    // Lunar year Year's festivals all fall in civil year Year (its first
-    // month begins by February, its ninth ends by November).
-    MarksOfYearsBetween(&FestivalsOfYear, Memory, First, Last, Marks);
-}
-
 }  // namespace
 
 const MarkKind& FestivalMarkKind() {
-    static const MarkKind Kind_{Kind, Kind, "명절", true, &CoversOfficialYears, &FestivalsBetween, MarkPlace::TermLine, MarkDefault::Precise};
+    static const MarkKind Kind_{Kind, Kind, "명절", true, &CoversOfficialYears, &YearlyMarksBetween<&FestivalsOfYear>,
+                                MarkPlace::TermLine, MarkDefault::Precise};
     return Kind_;
 }
 

@@ -37,16 +37,11 @@ std::vector<DatedMark> MoonPhasesOfYear(int32_t Year) {
     return Marks;
 }
 
-void MoonPhasesBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
-                       std::vector<DatedMark>& Marks) {
-    thread_local YearMemory Memory;
-    MarksOfYearsBetween(&MoonPhasesOfYear, Memory, First, Last, Marks);
-}
-
 }  // namespace
 
 const MarkKind& MoonMarkKind() {
-    static const MarkKind Kind_{Kind, Kind, "달", true, &CoversOfficialYears, &MoonPhasesBetween, MarkPlace::OwnLine, MarkDefault::OnRequest};
+    static const MarkKind Kind_{Kind, Kind, "달", true, &CoversOfficialYears, &YearlyMarksBetween<&MoonPhasesOfYear>,
+                                MarkPlace::OwnLine, MarkDefault::OnRequest};
     return Kind_;
 }
 

@@ -52,16 +52,11 @@ std::vector<DatedMark> NationalDaysOfYear(int32_t Year) {
     return Marks;
 }
 
-void NationalDaysBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
-                         std::vector<DatedMark>& Marks) {
-    thread_local YearMemory Memory;
-    MarksOfYearsBetween(&NationalDaysOfYear, Memory, First, Last, Marks);
-}
-
 }  // namespace
 
 const MarkKind& NationalMarkKind() {
-    static const MarkKind Kind_{Kind, Kind, "국경일", true, &CoversNationalYears, &NationalDaysBetween, MarkPlace::TermLine, MarkDefault::Precise};
+    static const MarkKind Kind_{Kind, Kind, "국경일", true, &CoversNationalYears, &YearlyMarksBetween<&NationalDaysOfYear>,
+                                MarkPlace::TermLine, MarkDefault::Precise};
     return Kind_;
 }
 

@@ -29,16 +29,11 @@ std::vector<DatedMark> SonDaysOfYear(int32_t Year) {
     return Marks;
 }
 
-void SonDaysBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
-                    std::vector<DatedMark>& Marks) {
-    thread_local YearMemory Memory;
-    MarksOfYearsBetween(&SonDaysOfYear, Memory, First, Last, Marks);
-}
-
 }  // namespace
 
 const MarkKind& SonMarkKind() {
-    static const MarkKind Kind_{Kind, Kind, "택일", true, &CoversOfficialYears, &SonDaysBetween, MarkPlace::BesideNumber, MarkDefault::Precise, "·"};
+    static const MarkKind Kind_{Kind, Kind, "택일", true, &CoversOfficialYears, &YearlyMarksBetween<&SonDaysOfYear>,
+                                MarkPlace::BesideNumber, MarkDefault::Precise, "·"};
     return Kind_;
 }
 

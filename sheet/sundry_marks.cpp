@@ -58,20 +58,15 @@ std::vector<DatedMark> SundryDaysOfYear(int32_t Year) {
         const dates::CivilDate Day = NthCycleDay(dates::AddDays(TermDay(Solstice, Dongji), 1), 12, Mi, 3);
         if (Day.Year == Year) Marks.push_back(Sundry(Day, "납일"));
     }
-    std::stable_sort(Marks.begin(), Marks.end(), [](const DatedMark& A, const DatedMark& B) { return A.Day < B.Day; });
+    SortByDay(Marks);
     return Marks;
-}
-
-void SundryBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
-                   std::vector<DatedMark>& Marks) {
-    thread_local YearMemory Memory;
-    MarksOfYearsBetween(&SundryDaysOfYear, Memory, First, Last, Marks);
 }
 
 }  // namespace
 
 const MarkKind& SundryMarkKind() {
-    static const MarkKind Kind_{Kind, Kind, "잡절", true, &CoversOfficialYears, &SundryBetween, MarkPlace::TermLine, MarkDefault::Precise};
+    static const MarkKind Kind_{Kind, Kind, "잡절", true, &CoversOfficialYears, &YearlyMarksBetween<&SundryDaysOfYear>,
+                                MarkPlace::TermLine, MarkDefault::Precise};
     return Kind_;
 }
 

@@ -25,16 +25,11 @@ std::vector<DatedMark> TermsMarksOfYear(int32_t Year) {
     return Marks;
 }
 
-void TermsBetween(const CalendarModel& /*Model*/, const dates::CivilDate& First, const dates::CivilDate& Last,
-                  std::vector<DatedMark>& Marks) {
-    thread_local YearMemory Memory;
-    MarksOfYearsBetween(&TermsMarksOfYear, Memory, First, Last, Marks);
-}
-
 }  // namespace
 
 const MarkKind& TermMarkKind() {
-    static const MarkKind Kind_{Kind, Kind, "절기", true, &CoversOfficialYears, &TermsBetween, MarkPlace::OwnLine, MarkDefault::OnRequest};
+    static const MarkKind Kind_{Kind, Kind, "절기", true, &CoversOfficialYears, &YearlyMarksBetween<&TermsMarksOfYear>,
+                                MarkPlace::OwnLine, MarkDefault::OnRequest};
     return Kind_;
 }
 
