@@ -91,6 +91,26 @@ void BM_PreciseMonthSheetWarm(benchmark::State& State) {
     }
 }
 
+// The same with every layer of day marks on (the almanac's terms, moon
+// phases, sundry days, festivals, days without 손 beside the holidays): the
+// goal is within 1.5 times the window's sheet above.
+void BM_PreciseMonthSheetWarmEveryLayer(benchmark::State& State) {
+    const auto Months = PreciseMonths();
+    const velmaro::MarkLayers Layers = velmaro::AllLayers();
+    const auto Draw = [&](int32_t Year, int16_t Month) {
+        int Cells = 0;
+        velmaro::ComputeMonthSheet(velmaro::PreciseModel(), Year, Month, Layers,
+                                   [&Cells](const velmaro::SheetCell&) { ++Cells; });
+        benchmark::DoNotOptimize(Cells);
+    };
+    for (const auto& [Year, Month] : Months) Draw(Year, Month);
+    size_t Next = 0;
+    for (auto _ : State) {
+        const auto [Year, Month] = Months[Next++ % Months.size()];
+        Draw(Year, Month);
+    }
+}
+
 // Every month of 1900-2050 in turn from empty caches (each new moon, term and
 // eclipse computed the first time a sheet needs it), timed one by one in the
 // thread's CPU time: the mean and the dearest month (goals: a mean of 200 us
@@ -152,5 +172,6 @@ BENCHMARK(BM_PreciseMonthSheetWarmEveryMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreciseMonthSheetCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreciseMonthSheetColdDecember2020)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreciseMonthSheetWarm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreciseMonthSheetWarmEveryLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthSheet)->Apply(bench::Years)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthSheetOfMonth)->Apply(YearsAndMonths)->Unit(benchmark::kMicrosecond);

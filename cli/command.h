@@ -84,6 +84,7 @@ std::unique_ptr<Command> MakeMonthCommand();
 std::unique_ptr<Command> MakeDayCommand();
 std::unique_ptr<Command> MakeSolarCommand();
 std::unique_ptr<Command> MakeHolidaysCommand();
+std::unique_ptr<Command> MakeAlmanacCommand();
 std::unique_ptr<Command> MakeConvertCommand();
 std::unique_ptr<Command> MakeIcsCommand();
 std::unique_ptr<Command> MakeSajuCommand();

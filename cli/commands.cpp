@@ -29,7 +29,7 @@ constexpr const char* ProgramName = "velmaro-cli";
 // command line names none.
 constexpr CommandMaker Commands[] = {
     &MakeMonthCommand,   &MakeDayCommand, &MakeSolarCommand, &MakeHolidaysCommand,
-    &MakeConvertCommand, &MakeIcsCommand, &MakeSajuCommand, &MakeSunCommand,
+    &MakeConvertCommand, &MakeIcsCommand, &MakeSajuCommand, &MakeSunCommand, &MakeAlmanacCommand,
     &MakeWorkdaysCommand, &MakeTableCommand,
 };
 

@@ -41,7 +41,7 @@ std::string RunDay(const DayOptions& Options, const ModelChoice& Models) {
         Options.Julian ? ParseJulianDate(dateText, Models.Request()) : ParseCivilDate(dateText, Models.Request());
     const CalendarModel& model = Models.ForYear(date.Year);
     CheckYearOf(model, date.Year, "date " + Options.Date);
-    const DayFacts facts = FactsOfDay(model, date, ReaderLayers(date, date));
+    const DayFacts facts = FactsOfDay(model, date, ReaderLayers(model, date, date));
     // The Sun and the Moon come from the precise model, whichever shows the day.
     std::optional<SkySite> site;
     std::optional<DaySky> sky;

@@ -233,6 +233,7 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
                                                        JoinedNames(layerNames))
         ->expected(1)
         ->take_all()
+        ->delimiter(',')
         ->check(CLI::IsMember(layerNames));
     command->add_option("--from", Options.From, "First year")->required();
     command->add_option("--to", Options.To, "Last year (at most 1000 years after --from)")->required();

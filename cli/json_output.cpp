@@ -54,6 +54,8 @@ void AddOtherMarks(const std::vector<DayMark>& Marks, Json& Entry) {
         if (mark.Layer == HolidayLayer) continue;
         Json one{{"kind", mark.Kind}, {"layer", mark.Layer}, {"name", mark.Name}, {"day_off", mark.DayOff}};
         if (mark.At) one["at"] = DateTimeArray(*mark.At);
+        if (mark.National) one["national"] = true;
+        if (mark.SunLongitude) one["sun_longitude"] = *mark.SunLongitude;
         others.push_back(std::move(one));
     }
     if (!others.empty()) Entry["marks"] = std::move(others);
@@ -105,7 +107,7 @@ Json DayJson(const DayFacts& Facts) {
 }
 
 Json DayJson(const CalendarModel& Model, const dates::CivilDate& Day) {
-    return DayJson(FactsOfDay(Model, Day, ReaderLayers(Day, Day)));
+    return DayJson(FactsOfDay(Model, Day, ReaderLayers(Model, Day, Day)));
 }
 
 Json DayJson(const dates::CivilDate& Day) { return DayJson(ClassicModel(), Day); }

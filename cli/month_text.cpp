@@ -104,7 +104,10 @@ std::string RenderMonthText(const MonthFacts& Month, bool Colors, std::string_vi
                 const CellLine* shown = IsDayCell(*cell) && line < cell->Lines.size() ? &cell->Lines[line] : nullptr;
                 const std::string content = shown ? shown->Text : std::string();
                 const char* code = shown && Colors && !content.empty() ? ColorCode(shown->Color) : nullptr;
-                if (code) row += code + content + "\x1b[0m";
+                // On the day line the colour is the number's (and its holiday
+                // mark's), not that of the small signs after them.
+                const size_t coloured = line == 0 ? content.find_last_of("0123456789*") + 1 : content.size();
+                if (code) row += code + content.substr(0, coloured) + "\x1b[0m" + content.substr(coloured);
                 else row += content;
                 row.append(widths[column] + ColumnGap - DisplayWidth(content), ' ');
             }

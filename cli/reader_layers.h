@@ -1,5 +1,6 @@
-// Which layers of day marks velmaro-cli shows (day_marks.h): all of them, in
-// either model, as far as they can be computed.
+// Which layers of day marks velmaro-cli's day and month show (day_marks.h):
+// DefaultLayers(Model, ReaderMode::CommandLine), as far as they can be
+// computed.
 #pragma once
 
 #include "civil_date.h"
@@ -8,10 +9,10 @@
 
 namespace velmaro::cli {
 
-// Every layer whose kinds can have a day among First..Last; a layer on the
-// official calendar only while its ephemeris can be read (else a note says
-// why it is left out, HolidaysAvailable).
-MarkLayers ReaderLayers(const dates::CivilDate& First, const dates::CivilDate& Last);
+// Those layers of Model whose kinds can have a day among First..Last; a layer
+// on the official calendar only while its ephemeris can be read (else a note
+// says why it is left out, HolidaysAvailable).
+MarkLayers ReaderLayers(const CalendarModel& Model, const dates::CivilDate& First, const dates::CivilDate& Last);
 
 // The days of a month of the model with those layers' marks.
 MonthFacts ReaderMonth(const CalendarModel& Model, int32_t Year, int16_t Month);

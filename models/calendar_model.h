@@ -171,6 +171,7 @@ struct EclipseDay {
 struct SolarTermInstant {
     int16_t Term = 0;        // 0..23
     int64_t UtcSecond = 0;   // seconds from 1970-01-01 00:00 UTC, rounded
+    dates::CivilDateTime At;  // the civil minute shown, as SolarTermTime's
     friend bool operator==(const SolarTermInstant&, const SolarTermInstant&) = default;
 };
 
@@ -206,6 +207,14 @@ struct SunAndMoonTimes {
     std::array<std::optional<int64_t>, SkyEventCount> UtcSecond;
     const std::optional<int64_t>& operator[](SkyEvent Event) const { return UtcSecond[static_cast<int>(Event)]; }
     friend bool operator==(const SunAndMoonTimes&, const SunAndMoonTimes&) = default;
+};
+
+// The instant the Sun reaches a longitude: the civil minute shown (as the
+// solar terms show theirs) and the instant to the second.
+struct SunLongitudeTime {
+    dates::CivilDateTime At;
+    int64_t UtcSecond = 0;   // seconds from 1970-01-01 00:00 UTC, rounded
+    friend bool operator==(const SunLongitudeTime&, const SunLongitudeTime&) = default;
 };
 
 // Which moon of a lunation a line of the day details is about.
@@ -304,6 +313,14 @@ public:
     // minutes of its own theory).
     virtual std::optional<std::vector<SolarTermInstant>> SolarTermInstants(const dates::CivilDate& First,
                                                                            const dates::CivilDate& Last) const = 0;
+
+    // The instant in civil year Year at which the Sun's apparent longitude is
+    // Longitude degrees (0 <= Longitude < 360): 토왕용사 at 27, 117, 207, 297.
+    // Nothing for a model whose Sun is not that of real time (the classic
+    // model places only its 24 terms, by its own reckoning).
+    virtual std::optional<SunLongitudeTime> SunAtLongitude(int32_t /*Year*/, double /*Longitude*/) const {
+        return std::nullopt;
+    }
 
     // Every lunar month numbered Month (leap or not) of lunar year LunarYear,
     // earliest first: normally one; none when the year has no such leap

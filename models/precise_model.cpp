@@ -139,7 +139,7 @@ public:
             for (const p::SolarTerm& Term : p::SolarTermsBetween(First, Last)) {
                 // Index 24 is the next solar year's 입춘.
                 Terms.push_back({static_cast<int16_t>(Term.Index % 24),
-                                 UtcSecondOf(Term.At.JulianDayUt)});
+                                 UtcSecondOf(Term.At.JulianDayUt), Shown(Term.At)});
             }
             return Terms;
         });
@@ -170,6 +170,13 @@ public:
             for (int i = 0; i < SkyEventCount; ++i)
                 if (Events.Ut[i]) Times.UtcSecond[i] = UtcSecondDownOf(*Events.Ut[i]);
             return Times;
+        });
+    }
+
+    std::optional<SunLongitudeTime> SunAtLongitude(int32_t Year, double Longitude) const override {
+        return Translated([&] {
+            const p::Instant At = p::SunAtLongitude(Year, Longitude);
+            return SunLongitudeTime{Shown(At), UtcSecondOf(At.JulianDayUt)};
         });
     }
 

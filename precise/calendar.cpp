@@ -386,6 +386,21 @@ std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate
     return terms;
 }
 
+Instant SunAtLongitude(int32_t Year, double Longitude) {
+    if (!(Longitude >= 0 && Longitude < 360)) throw std::invalid_argument("no solar longitude " + std::to_string(Longitude));
+    CheckedDay({Year, 1, 1});
+    CheckedDay({Year, 12, 31});
+    // Solar year Year runs from its Ipchun in February to the next; a
+    // longitude it reaches after the civil year's end is the previous solar
+    // year's in January.
+    const double offset = std::fmod(Longitude - 315.0 + 360.0, 360.0);
+    for (const int64_t solarYear : {static_cast<int64_t>(Year), static_cast<int64_t>(Year) - 1}) {
+        const Instant at = MakeInstant(SunLongitudeAt(solarYear, offset));
+        if (at.Exact.Year == Year) return at;
+    }
+    throw RangeError("the Sun reaches no longitude " + std::to_string(Longitude) + " in " + std::to_string(Year));
+}
+
 SolarMonth SolarMonthAt(const CivilMinute& Minute) {
     const int64_t minute = CheckedMinute(Minute);
     // The latest even term whose shown minute is not after the minute.

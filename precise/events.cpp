@@ -74,11 +74,6 @@ double PhaseEstimateTt(double k, bool full) {
     return jde + c + planetary;
 }
 
-double TermLongitude(int64_t termNumber) {
-    const int64_t index = termNumber - 24 * FloorDiv(termNumber, 24);
-    return std::fmod(315.0 + 15.0 * static_cast<double>(index), 360.0);
-}
-
 double TtToUt(double jdTt) { return jdTt - DeltaTDays(jdTt); }
 
 // Newton's method on the apparent elongation of the Moon from the Sun.
@@ -140,30 +135,41 @@ double SunLongitudeEstimate(double jdTt) {
     return L0 + C - 0.00569 - 0.00478 * Sin(Om);
 }
 
-double SolarTermEstimateTt(int64_t termNumber) {
-    const int64_t year = FloorDiv(termNumber, 24);
-    const int64_t index = termNumber - 24 * year;
-    const double target = TermLongitude(termNumber);
-    // The mean Sun reaches 315 + 15 i degrees (unwrapped) that many days
+// The estimate of the instant, in Terrestrial Time, at which the Sun reaches
+// Offset degrees past the Ipchun longitude (315) in solar year Year.
+double SunLongitudeEstimateTt(int64_t year, double offset) {
+    const double target = std::fmod(315.0 + offset, 360.0);
+    // The mean Sun reaches 315 + offset degrees (unwrapped) that many days
     // after its longitude of 280.466 degrees at J2000.
-    double t = J2000 + 365.242189 * static_cast<double>(year - 2000) +
-               (315.0 + 15.0 * static_cast<double>(index) - 280.46646) / MeanSunRate;
+    double t = J2000 + 365.242189 * static_cast<double>(year - 2000) + (315.0 + offset - 280.46646) / MeanSunRate;
     for (int step = 0; step < 4; ++step) {
         t += Wrap180(target - SunLongitudeEstimate(t)) / MeanSunRate;
     }
     return t;
 }
 
-double SolarTermUt(int64_t termNumber) {
-    const double target = TermLongitude(termNumber);
-    double t = TtToUt(SolarTermEstimateTt(termNumber));
+double SolarTermEstimateTt(int64_t termNumber) {
+    const int64_t year = FloorDiv(termNumber, 24);
+    const int64_t index = termNumber - 24 * year;
+    return SunLongitudeEstimateTt(year, 15.0 * static_cast<double>(index));
+}
+
+double SunLongitudeUt(int64_t year, double offset) {
+    const double target = std::fmod(315.0 + offset, 360.0);
+    double t = TtToUt(SunLongitudeEstimateTt(year, offset));
     for (int step = 0; step < MaxSteps; ++step) {
         const Position sun = SunAt(t);
         const double dt = -Wrap180(sun.Longitude - target) / sun.LongitudeSpeed;
         t += dt;
         if (std::fabs(dt) <= LastSunStep) return t;
     }
-    throw EphemerisError("no convergence for solar term " + std::to_string(termNumber));
+    throw EphemerisError("no convergence for the solar longitude " + std::to_string(target) + " of solar year " +
+                         std::to_string(year));
+}
+
+double SolarTermUt(int64_t termNumber) {
+    const int64_t year = FloorDiv(termNumber, 24);
+    return SunLongitudeUt(year, 15.0 * static_cast<double>(termNumber - 24 * year));
 }
 
 int64_t LunationNear(double jdUt) {

@@ -31,6 +31,10 @@ Syzygy FullMoon(int64_t lunation);
 // new moon k + 1 for the last quarter.
 double QuarterMoonUt(int64_t lunation, bool last);
 double SolarTermUt(int64_t termNumber);
+// The instant at which the Sun's apparent longitude is Offset degrees
+// (0 <= Offset < 360) past the Ipchun longitude of 315 in solar year Year:
+// SolarTermUt(24 Year + i) is SunLongitudeUt(Year, 15 i).
+double SunLongitudeUt(int64_t year, double offset);
 
 // The estimates alone (no library call but Delta T).
 double NewMoonEstimateTt(int64_t lunation);

@@ -382,6 +382,11 @@ double SolarTermAt(int64_t termNumber) {
     return TermLocked(termNumber);
 }
 
+double SunLongitudeAt(int64_t solarYear, double offset) {
+    const auto lock = Acquire();
+    return SunLongitudeUt(solarYear, offset);
+}
+
 int64_t FirstTermOnOrAfter(int64_t day) {
     const auto lock = Acquire();
     int64_t n = TermNumberNear(day);

@@ -73,6 +73,8 @@ struct PhaseValues {
 };
 PhaseValues PhaseOfLunation(int64_t lunation, bool full);
 double SolarTermAt(int64_t termNumber);
+// The Sun at any longitude (SunLongitudeUt), not remembered.
+double SunLongitudeAt(int64_t solarYear, double offset);
 // Term numbers whose civil day is known: the first term on or after a day.
 int64_t FirstTermOnOrAfter(int64_t day);
 

@@ -29,6 +29,8 @@ struct DayMark {
     std::string Name;        // "설날"
     std::optional<dates::CivilDateTime> At;  // the instant the mark names, if it names one
     bool DayOff = false;
+    bool National = false;  // a 국경일 (national day) under its law, a day off or not
+    std::optional<double> SunLongitude = std::nullopt;  // the Sun's apparent longitude at At, for a term or 토왕용사
     friend bool operator==(const DayMark&, const DayMark&) = default;
 };
 
@@ -38,6 +40,18 @@ struct DatedMark {
     DayMark Mark;
     friend bool operator==(const DatedMark&, const DatedMark&) = default;
 };
+
+// Where a month's cell shows a mark that is not a day off (a day off is told
+// by its red number): on a line of its own after the cell's four, in the
+// term line when the day has no term (as a wall calendar prints 초복 or 칠석
+// under the date), or as a small sign after the day's number.
+enum class MarkPlace { OwnLine, TermLine, BesideNumber };
+
+// Which readers see a kind's layer unless they chose: every reader of the
+// command line and of the precise model's window (Everywhere); those of the
+// precise model only (Precise); only those who ask for it (OnRequest: the
+// almanac's lists, an iCalendar layer).
+enum class MarkDefault { Everywhere, Precise, OnRequest };
 
 // A kind of mark: the rule that finds its days. Both functions are given.
 struct MarkKind {
@@ -53,10 +67,16 @@ struct MarkKind {
     // Model is the model the day is shown in.
     void (*Between)(const CalendarModel& Model, const dates::CivilDate& First, const dates::CivilDate& Last,
                     std::vector<DatedMark>& Marks) = nullptr;
+    MarkPlace Place = MarkPlace::OwnLine;
+    MarkDefault Default = MarkDefault::Everywhere;
+    // The sign BesideNumber puts after the day's number.
+    std::string_view Sign = {};
 };
 
 // Every kind, in the order a day's marks are listed.
 const std::vector<MarkKind>& MarkKinds();
+// The kind of an id, or none.
+const MarkKind* MarkKindOf(std::string_view Id);
 
 // The layers a reader sees: their names, in any order.
 using MarkLayers = std::vector<std::string_view>;
@@ -84,9 +104,17 @@ MarkLayers LayersCovering(const MarkLayers& Layers, const dates::CivilDate& Firs
 // Every layer of the kinds, once each.
 MarkLayers AllLayers();
 
-// The layers the window's sheet and details show in a model: every layer
-// with the precise model, which computes the official calendar the holidays
-// are fixed on; none with the classic model.
+// The layers a reader of Model sees unless they chose others: those of the
+// kinds shown Everywhere, and with the precise model those shown in it (the
+// national days, the sundry days 잡절, the festivals 명절, the days without
+// 손). ReaderMode::Window: the classic model's window shows none, as it
+// always did; ReaderMode::CommandLine: velmaro-cli's day and month show the
+// Everywhere layers in the classic model too.
+enum class ReaderMode { Window, CommandLine };
+MarkLayers DefaultLayers(const CalendarModel& Model, ReaderMode Mode);
+
+// The layers the window's sheet and details show in a model:
+// DefaultLayers(Model, ReaderMode::Window).
 MarkLayers LayersShownIn(const CalendarModel& Model);
 
 // The marks of the kinds of Layers on the dates First..Last, in date order

@@ -95,8 +95,15 @@ std::string DayDetailsText(const DayFacts& Facts, bool WithJulianLine) {
                      EclipseDetailsWord(EclipseOf(Facts, LunationPhase::NextNewMoon)), Moon.NextNewMoonNode);
     // A line for each kind of mark on the day, in the order of the kinds:
     // "공휴일 : 설날, 대체공휴일(설날)".
+    // A mark at an instant names its minute: "잡절 : 토왕용사 0시 24분".
     for (const MarkKind& Kind : MarkKinds()) {
-        const std::vector<std::string> Marks = NamesOfKind(Facts.Marks, Kind.Id);
+        std::vector<std::string> Marks;
+        for (const DayMark& Mark : Facts.Marks) {
+            if (Mark.Kind != Kind.Id) continue;
+            Marks.push_back(Mark.Name);
+            if (Mark.At)
+                Marks.back() += " " + std::to_string(Mark.At->Hour) + "시 " + std::to_string(Mark.At->Minute) + "분";
+        }
         if (Marks.empty()) continue;
         Text += LineBreak;
         Text += std::string(Kind.Caption) + " : " + JoinedNames(Marks);

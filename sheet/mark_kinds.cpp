@@ -9,13 +9,21 @@
 namespace velmaro {
 
 // The kinds, each from its own file.
-const MarkKind& HolidayMarkKind();  // holiday_marks.cpp
+const MarkKind& HolidayMarkKind();    // holiday_marks.cpp
+const MarkKind& NationalMarkKind();   // national_marks.cpp
+const MarkKind& SundryMarkKind();     // sundry_marks.cpp
+const MarkKind& FestivalMarkKind();   // festival_marks.cpp
+const MarkKind& SonMarkKind();        // son_marks.cpp
+const MarkKind& AnniversaryMarkKind(); // anniversary_marks.cpp
+const MarkKind& TermMarkKind();       // term_marks.cpp
+const MarkKind& MoonMarkKind();       // moon_marks.cpp
 
 namespace {
 
 std::vector<MarkKind>& Kinds() {
     static std::vector<MarkKind> Table{
-        HolidayMarkKind(),
+        HolidayMarkKind(), NationalMarkKind(), SundryMarkKind(), FestivalMarkKind(),
+        SonMarkKind(),     AnniversaryMarkKind(), TermMarkKind(), MoonMarkKind(),
     };
     return Table;
 }
@@ -23,6 +31,13 @@ std::vector<MarkKind>& Kinds() {
 }  // namespace
 
 const std::vector<MarkKind>& MarkKinds() { return Kinds(); }
+
+const MarkKind* MarkKindOf(std::string_view Id) {
+    for (const MarkKind& Kind : Kinds()) {
+        if (Kind.Id == Id) return &Kind;
+    }
+    return nullptr;
+}
 
 bool Shows(const MarkLayers& Layers, std::string_view Layer) {
     return std::find(Layers.begin(), Layers.end(), Layer) != Layers.end();
@@ -36,9 +51,18 @@ MarkLayers AllLayers() {
     return Layers;
 }
 
-MarkLayers LayersShownIn(const CalendarModel& Model) {
-    return Model.Kind() == ModelKind::Precise ? AllLayers() : MarkLayers{};
+MarkLayers DefaultLayers(const CalendarModel& Model, ReaderMode Mode) {
+    const bool Precise = Model.Kind() == ModelKind::Precise;
+    MarkLayers Layers;
+    if (!Precise && Mode == ReaderMode::Window) return Layers;
+    for (const MarkKind& Kind : Kinds()) {
+        const bool Shown = Kind.Default == MarkDefault::Everywhere || (Precise && Kind.Default == MarkDefault::Precise);
+        if (Shown && !Shows(Layers, Kind.Layer)) Layers.push_back(Kind.Layer);
+    }
+    return Layers;
 }
+
+MarkLayers LayersShownIn(const CalendarModel& Model) { return DefaultLayers(Model, ReaderMode::Window); }
 
 std::vector<DatedMark> MarksBetween(const CalendarModel& Model, const dates::CivilDate& First,
                                     const dates::CivilDate& Last, const MarkLayers& Layers) {

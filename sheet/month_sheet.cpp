@@ -127,9 +127,11 @@ void WriteTerm(CellLine& Line, const MonthDay& Day) {
     }
 }
 
-// The lines of a day cell: the four of every day, then one for each mark of
-// the shown layers that is not a day off (a day off is told by its red
-// number), in the order of the day's marks. The lines' storage is kept.
+// The lines of a day cell: the four of every day, then the marks of the shown
+// layers that are not days off (a day off is told by its red number), in the
+// order of the day's marks, each where its kind's Place puts it: the first
+// of those for the term line there when the day has no term, the others on
+// lines of their own. The lines' storage is kept.
 void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::string_view DayOffMark,
                     std::vector<CellLine>& Lines) {
     Lines.resize(4);
@@ -138,7 +140,16 @@ void RenderDayLines(const MonthDay& Day, const MarkLayers& Shown, std::string_vi
     WriteDayName(Lines[2], Day);
     WriteTerm(Lines[3], Day);
     for (const DayMark& Mark : Day.Marks) {
-        if (!Mark.DayOff && Shows(Shown, Mark.Layer)) Lines.push_back({Mark.Name, CellColor::Default});
+        if (Mark.DayOff || !Shows(Shown, Mark.Layer)) continue;
+        const MarkKind* Kind = MarkKindOf(Mark.Kind);
+        const MarkPlace Place = Kind ? Kind->Place : MarkPlace::OwnLine;
+        if (Place == MarkPlace::BesideNumber) {
+            Lines[0].Text += Kind->Sign;
+        } else if (Place == MarkPlace::TermLine && Lines[3].Text.empty()) {
+            Lines[3].Text = Mark.Name;
+        } else {
+            Lines.push_back({Mark.Name, CellColor::Default});
+        }
     }
 }
 
@@ -394,8 +405,12 @@ std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& S
 }
 
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    ComputeMonthSheet(Model, Year, Month, LayersShownIn(Model), Sink);
+}
+
+void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers,
+                       const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const MarkLayers Layers = LayersShownIn(Model);
     CountedDays Days(Model, Year, Month, Layers);
     RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), true, Layers, {},
                 [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);
@@ -414,8 +429,12 @@ std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month) {
 }
 
 void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink) {
+    ComputeFirstDrawing(Model, Year, Month, LayersShownIn(Model), Sink);
+}
+
+void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers,
+                         const SheetCellSink& Sink) {
     CheckMonth(Month);
-    const MarkLayers Layers = LayersShownIn(Model);
     EachDay Days(Model, Year, Month, Layers);
     RenderSheet(Year, Month, Days.FirstWeekday(), Days.LastDay(), false, Layers, {},
                 [&](int Day, MonthDay& Into) { Days.Next(Day, Into); }, Sink);

@@ -87,6 +87,9 @@ inline constexpr const char* InfoCaption = "안내";
 // (LayersShownIn): red day numbers for days off, and a line for each other
 // mark.
 void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
+// The same with the marks of Layers (the layers a reader chose).
+void ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers,
+                       const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeMonthSheet(const CalendarModel& Model, int32_t Year, int16_t Month);
 void ComputeMonthSheet(int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeMonthSheet(int32_t Year, int16_t Month);
@@ -101,6 +104,8 @@ std::vector<SheetCell> SheetCellsOf(const MonthFacts& Facts, const MarkLayers& S
 // The sheet the window draws once when it is built: every day is computed on
 // its own (its lunisolar date, its own three solar terms).
 void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const SheetCellSink& Sink);
+void ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month, const MarkLayers& Layers,
+                         const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeFirstDrawing(const CalendarModel& Model, int32_t Year, int16_t Month);
 void ComputeFirstDrawing(int32_t Year, int16_t Month, const SheetCellSink& Sink);
 std::vector<SheetCell> ComputeFirstDrawing(int32_t Year, int16_t Month);

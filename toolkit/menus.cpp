@@ -47,6 +47,11 @@ void TMenuItem::SetEnabled(bool Enabled) {
     action_->setEnabled(Enabled);
 }
 
+void TMenuItem::SetVisible(bool Visible) {
+    visible_ = Visible;
+    action_->setVisible(Visible);
+}
+
 void TMenuItem::Click() {
     if (!enabled_) return;
     // Qt has already turned the mark of a checkable action over: undone, the

@@ -34,6 +34,10 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool Enabled);
 
+    // A hidden item is not in the menu a person sees.
+    bool Visible() const { return visible_; }
+    void SetVisible(bool Visible);
+
     TNotifyEvent OnClick;
 
     // What a click on the item does, also when the program clicks it.
@@ -43,6 +47,7 @@ private:
     friend class TPopupMenu;
     friend QAction* NativeAction(const TMenuItem& Item);
     std::unique_ptr<QAction> action_;
+    bool visible_ = true;
     std::string caption_;
     bool checked_ = false;
     bool autoCheck_ = false;

@@ -10,7 +10,9 @@
 #include "cell_words.h"
 #include "checked.h"
 #include "dialogs.h"
+#include "day_facts.h"
 #include "ini_files.h"
+#include "layer_setting.h"
 #include "model_setting.h"
 #include "saju_dialog.h"
 #include "rtl.h"
@@ -267,7 +269,11 @@ void TForm1::ChooseFirstModel(int64_t Year) {
         if (!Remembered.Problem.empty()) Warn(Remembered.Problem);
         SettingsSound = Remembered.Problem.empty();
         if (!Wanted) Wanted = Remembered.Kind;
+        const RememberedLayers Layers = ReadRememberedLayers(Settings);
+        if (!Layers.Problem.empty()) Warn(Layers.Problem);
+        chosenLayers_ = Layers.Layers;
     }
+    ShowLayerChoice();
     if (Wanted && *Wanted != model_->Kind() && ModelUsable(ModelOfKind(*Wanted), Year)) SetModel(ModelOfKind(*Wanted));
     if (ModelOption && *ModelOption == model_->Kind() && SettingsSound) SaveModelChoice();
 }
@@ -299,6 +305,52 @@ void TForm1::SetModel(const CalendarModel& Chosen) {
     for (size_t Index = 0; Index < ModelMenuItems.size(); ++Index) {
         ModelMenuItems[Index]->SetChecked(Kinds[Index] == Chosen.Kind());
     }
+    ShowLayerChoice();
+}
+
+MarkLayers TForm1::ShownLayers() const {
+    if (model_->Kind() != ModelKind::Precise) return LayersShownIn(*model_);
+    return chosenLayers_ ? *chosenLayers_ : LayersShownIn(*model_);
+}
+
+// The layers' items join the menu when the precise model is first used and
+// are seen with it only, the layers shown checked: the classic model's menu
+// is the models' alone.
+void TForm1::ShowLayerChoice() {
+    if (ModelMenu != nullptr && LayerMenuItems.empty() && model_->Kind() == ModelKind::Precise) {
+        for (const LayerChoice& Choice : LayerChoices()) {
+            auto* Item = new toolkit::TMenuItem(ModelMenu);
+            Item->SetCaption(Choice.Caption);
+            Item->OnClick = Notify(this, &TForm1::LayerMenuItemClick);
+            ModelMenu->Add(Item);
+            LayerMenuItems.push_back(Item);
+        }
+    }
+    const MarkLayers Shown = ShownLayers();
+    for (size_t Index = 0; Index < LayerMenuItems.size(); ++Index) {
+        LayerMenuItems[Index]->SetVisible(model_->Kind() == ModelKind::Precise);
+        LayerMenuItems[Index]->SetChecked(Shows(Shown, LayerChoices()[Index].Layer));
+    }
+}
+
+// A layer's item turns the layer on or off, remembers the choice and draws
+// the month on display again.
+void TForm1::LayerMenuItemClick(TObject* Sender) {
+    const auto Clicked = std::find(LayerMenuItems.begin(), LayerMenuItems.end(), Sender);
+    if (Clicked == LayerMenuItems.end() || model_->Kind() != ModelKind::Precise) return;
+    const std::string_view Layer = LayerChoices()[static_cast<size_t>(Clicked - LayerMenuItems.begin())].Layer;
+    MarkLayers Layers = ShownLayers();
+    if (Shows(Layers, Layer)) {
+        std::erase(Layers, Layer);
+    } else {
+        Layers.push_back(Layer);
+    }
+    chosenLayers_ = Layers;
+    ShowLayerChoice();
+    toolkit::TIniFile Settings(SettingsOrganisation, SettingsApplication);
+    const std::string Problem = RememberLayers(Settings, Layers);
+    if (!Problem.empty()) Warn(Problem);
+    ShowMonthSheet(ShownYear, ShownMonth);
 }
 
 toolkit::TMenuItem* TForm1::ModelMenuItem(ModelKind Kind) const {
@@ -422,7 +474,7 @@ void TForm1::DrawFirstSheet(int64_t Year, int64_t Month) {
         if (Content.Day != 0) PutDayLabels(Content, Panel);
     };
     ComputeFirstDrawing(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"),
-                        Cell);
+                        ShownLayers(), Cell);
 }
 
 void TForm1::FormResize(TObject* /*Sender*/) {
@@ -592,7 +644,8 @@ void TForm1::ShowMonthSheet(int64_t Year, int64_t Month) {
         }
         PutDayLabels(Content, Panel);
     };
-    ComputeMonthSheet(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"), Cell);
+    ComputeMonthSheet(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"),
+                      ShownLayers(), Cell);
     MarkToday(Year, Month);
 }
 
@@ -606,7 +659,7 @@ void TForm1::Panel1Click(TObject* Sender) {
         Text = InformationText(*model_);
     } else {
         const dates::CivilDate Day = ReadDayKey(Panel->Hint());
-        Text = DayDetailsText(*model_, Day.Year, Day.Month, Day.Day);
+        Text = DayDetailsText(FactsOfDay(*model_, Day, ShownLayers()));
     }
     toolkit::MessageDlg(Text, toolkit::mtInformation, toolkit::mbOK, 0);
 }

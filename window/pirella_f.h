@@ -33,6 +33,7 @@ public:
     void Edit1Enter(toolkit::TObject* Sender);
     void FormKeyDown(toolkit::TObject* Sender, uint16_t& Key, toolkit::TShiftState Shift);
     void ModelMenuItemClick(toolkit::TObject* Sender);
+    void LayerMenuItemClick(toolkit::TObject* Sender);
     void MidnightTimerTimer(toolkit::TObject* Sender);
 
     // The calendar the sheet, the details and the information text show:
@@ -57,6 +58,14 @@ public:
     std::vector<toolkit::TMenuItem*> ModelMenuItems;
     // The item of a model, or none before FormCreate.
     toolkit::TMenuItem* ModelMenuItem(ModelKind Kind) const;
+    // After the models' items, one for each layer of day marks a reader may
+    // turn on and off (LayerChoices), checked while it is shown: made when
+    // the precise model is first used, seen only while it is.
+    std::vector<toolkit::TMenuItem*> LayerMenuItems;
+    // The layers of day marks the sheet and the details show: none in the
+    // classic model; in the precise model the reader's choice, remembered in
+    // the settings, or the default layers (LayersShownIn).
+    MarkLayers ShownLayers() const;
     // The menu of a right click on a day cell: "사주 보기…" (saju_dialog.h).
     toolkit::TPopupMenu* SajuMenu = nullptr;
     // Ends at the next midnight, when today's frame moves.
@@ -67,6 +76,8 @@ public:
 
 private:
     void ChooseFirstModel(int64_t Year);
+    void ShowLayerChoice();
+    std::optional<MarkLayers> chosenLayers_;
     bool ModelUsable(const CalendarModel& Model, int64_t Year);
     void SaveModelChoice();
     bool YearAccepted(int64_t Year) const;

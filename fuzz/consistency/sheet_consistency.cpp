@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "day_marks.h"
 #include "eclipse_words.h"
 #include "node_values.h"
 #include "official_holidays.h"
@@ -187,7 +188,19 @@ private:
         // Sundays are red, and in the precise model the public holidays.
         const bool Red = Column == 1 || (model_.Kind() == ModelKind::Precise &&
                                          !HolidayNames({year_, month_, static_cast<int16_t>(Day)}).empty());
-        if (DayLine.Text != Padded(Day) || DayLine.Color != (Red ? CellColor::Red : CellColor::Default)) {
+        // After the number, the small signs of the day's marks that are shown
+        // beside it; in the term line, on a day without a term, the first
+        // mark shown there.
+        std::string Signs;
+        termLineMark_.clear();
+        for (const DatedMark& Dated : MarksBetween(model_, {year_, month_, static_cast<int16_t>(Day)},
+                                                   {year_, month_, static_cast<int16_t>(Day)}, LayersShownIn(model_))) {
+            const MarkKind* Kind = MarkKindOf(Dated.Mark.Kind);
+            if (Dated.Mark.DayOff || !Kind) continue;
+            if (Kind->Place == MarkPlace::BesideNumber) Signs += Kind->Sign;
+            if (Kind->Place == MarkPlace::TermLine && termLineMark_.empty()) termLineMark_ = Dated.Mark.Name;
+        }
+        if (DayLine.Text != Padded(Day) + Signs || DayLine.Color != (Red ? CellColor::Red : CellColor::Default)) {
             return "day line \"" + DayLine.Text + "\"";
         }
         std::string Problem = CheckLunarLine(Cell.Lines[1], Day);
@@ -298,6 +311,10 @@ private:
         for (const SolarTermTime* Group : {&Solar.Opening, &Solar.Middle, &Solar.NextOpening}) {
             if (Group->At.Year == year_ && Group->At.Month == month_ && Group->At.Day == Day) OnTheDay = Group->Term;
         }
+        if (OnTheDay < 0 && !termLineMark_.empty()) {
+            if (Line != CellLine{termLineMark_, CellColor::Default}) return "term line \"" + Line.Text + "\"";
+            return {};
+        }
         if (Line == CellLine{}) {
             if (OnTheDay < 0) return {};
             return std::string("term ") + TermNames[OnTheDay] + " falls on this day and is not shown";
@@ -313,6 +330,7 @@ private:
 
     int32_t year_;
     int16_t month_;
+    std::string termLineMark_;  // the mark the day's term line shows when it has no term
     SheetCheckOptions options_;
     const CalendarModel& model_;
     bool classic_;

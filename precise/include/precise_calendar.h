@@ -257,6 +257,12 @@ struct SolarTerm {
 // empty when Last is before First.
 std::vector<SolarTerm> SolarTermsBetween(const CivilDate& First, const CivilDate& Last);
 
+// The instant in civil year Year at which the Sun's apparent longitude is
+// Longitude degrees (0 <= Longitude < 360; the terms are the multiples of
+// 15): 토왕용사 at 27, 117, 207 and 297. Throws std::invalid_argument for a
+// longitude outside that range, RangeError for a year outside the range.
+Instant SunAtLongitude(int32_t Year, double Longitude);
+
 struct SolarMonth {
     int32_t SolarYear = 0;
     int16_t Month = 0;       // 0-11; month i is opened by term 2i

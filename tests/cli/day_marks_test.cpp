@@ -81,8 +81,10 @@ TEST_F(RegisteredMarkKind, ShowsInEveryOutputOfTheCommandLine) {
     EXPECT_EQ(Run({"day", "2024-03-17", "--precise"}).find(MarkName), std::string::npos);
 
     const Json dayJson = Json::parse(Run({"day", "2024-03-18", "--precise", "--json"}));
+    // After the marks of the kinds before it: the real 손없는 날 of the day.
     EXPECT_EQ(dayJson.at("marks"),
-              Json::parse(R"([{"kind":"test-sonneun","layer":"test-almanac","name":"손없는 날","day_off":false}])"));
+              Json::parse(R"([{"kind":"son","layer":"son","name":"손없는 날","day_off":false},
+                              {"kind":"test-sonneun","layer":"test-almanac","name":"손없는 날","day_off":false}])"));
     EXPECT_EQ(dayJson.at("holidays"), Json::array());
     EXPECT_FALSE(Json::parse(Run({"day", "2024-03-17", "--precise", "--json"})).contains("marks"));
 

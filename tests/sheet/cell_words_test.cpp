@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The classic model shows no holidays.
         WordsCase{Classic, 2024, 2, 10, {"2024년 2월 10일 토요일", "음력 1월 1일, 甲辰일, 합삭"}},
         WordsCase{Precise, 2024, 2, 4, {"2024년 2월 4일 일요일", "음력 12월 25일, 戊戌일, 입춘"}},
-        WordsCase{Precise, 2024, 2, 24, {"2024년 2월 24일 토요일", "음력 1월 15일, 戊午일, 망"}},
+        WordsCase{Precise, 2024, 2, 24, {"2024년 2월 24일 토요일", "음력 1월 15일, 戊午일, 정월대보름, 망"}},
         // The first day of a leap month.
         WordsCase{Precise, 2023, 3, 22, {"2023년 3월 22일 수요일", "음력 윤2월 1일, 己卯일, 합삭"}},
         // A solar eclipse at a new moon, a lunar one at a full moon.
@@ -86,7 +86,12 @@ TEST(CellWords, SayWhatTheLinesShow) {
                         if (!Cell.Lines[3].Text.empty()) {
                             EXPECT_NE(Description.find(Cell.Lines[3].Text), std::string::npos);
                         }
-                        EXPECT_EQ(Day.Term.has_value(), !Cell.Lines[3].Text.empty());
+                        // The term line names the term, or where the day has none a
+                        // mark of the layers shown (a wall calendar's 납일, 단오).
+                        const bool MarkInTermLine = std::any_of(Day.Marks.begin(), Day.Marks.end(), [&](const DayMark& M) {
+                            return M.Name == Cell.Lines[3].Text;
+                        });
+                        EXPECT_EQ(Day.Term.has_value() || MarkInTermLine, !Cell.Lines[3].Text.empty());
                         EXPECT_EQ(Day.FullMoon, Cell.Lines[1].Text.find("망") != std::string::npos);
                         // The lunar day: the number after the month's dot, or the whole padded number.
                         const std::string& Lunar = Cell.Lines[1].Text;

@@ -48,7 +48,9 @@ TEST(DayFactsMarks, TheHolidaysOfTheLayersAskedFor) {
         }
     }
     EXPECT_TRUE(LayersShownIn(ClassicModel()).empty());
-    EXPECT_EQ(LayersShownIn(PreciseModel()), AllLayers());
+    // The precise window: the holidays and the wall calendar's layers, not the
+    // lists' (commemoration days, terms, moon phases).
+    EXPECT_EQ(LayersShownIn(PreciseModel()), (MarkLayers{HolidayLayer, "national", "sundry", "festival", "son"}));
 }
 
 // A year's marks of the holiday layer are the year's holidays, day by day,
