@@ -74,7 +74,8 @@ void Engine(benchmark::State& state, const CalendarModel& Model, size_t Count) {
 
 // Lunar to solar through the model, as convert --to-solar and solar do it:
 // the lunar dates of random civil dates (leap months included), each found
-// again (goal for the precise model: 150 ns a date at most, warm).
+// again (goals, warm: 150 ns a date at most for the precise model, 1 us for
+// the classic one).
 void LunarToSolar(benchmark::State& state, const CalendarModel& Model, size_t Count) {
     std::vector<cli::LunarQuery> queries;
     for (const Date& d : RandomDates(Count)) {
@@ -121,6 +122,7 @@ void BM_ClassicSolarToLunarRandom(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * dates.size()));
 }
 void BM_PreciseLunarToSolar(benchmark::State& state) { LunarToSolar(state, cli::OfficialModel(), 1000000); }
+void BM_ClassicLunarToSolar(benchmark::State& state) { LunarToSolar(state, ClassicModel(), 20000); }
 
 void BM_ConvertClassic(benchmark::State& state) { Convert(state, false, false, 2000); }
 void BM_ConvertClassicJson(benchmark::State& state) { Convert(state, false, true, 2000); }
@@ -135,6 +137,7 @@ BENCHMARK(BM_ClassicSolarToLunar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassicSolarToLunarInOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassicSolarToLunarRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreciseLunarToSolar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicLunarToSolar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertClassic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertClassicJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreciseSolarToLunar)->Unit(benchmark::kMillisecond);

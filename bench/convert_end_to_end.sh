@@ -5,7 +5,11 @@
 # --precise within twice the CPU time of the floor, velmaro_convert_floor (a
 # table look-up of the 55,152 days that writes the same bytes, checked here);
 # the classic model within 10% of the engine's own SolarToLunar rate
-# (velmaro_bench --benchmark_filter=Classic gives both without the process).
+# (velmaro_bench --benchmark_filter=Classic gives both without the process);
+# convert --precise --to-solar of the same dates' lunisolar dates (leap
+# months written "YYYY-MM-DD leap") within 1.5 times the time of convert
+# --precise, writing the same bytes as the general path (checked here: the
+# lines with a blank before each, which the quick path leaves to it).
 #
 #   bench/convert_end_to_end.sh [VELMARO_CLI] [LINES]
 set -euo pipefail
@@ -56,6 +60,19 @@ if [ -x "$floor" ]; then
   time_command "floor: table look-up, $lines lines" "$floor" "$work/table.bin"
 fi
 time_command "convert --precise, $lines lines" "$cli" convert --precise
+
+# The lunisolar dates of the same days, back to them.
+"$cli" convert --precise <"$work/dates.txt" | awk -F'\t' '{ print $2 ($3 == "leap" ? " leap" : "") }' >"$work/lunar.txt"
+"$cli" convert --precise --to-solar <"$work/lunar.txt" | cut -f2 | cmp - "$work/dates.txt" &&
+  echo "convert --precise --to-solar gives back every date"
+sed 's/^/ /' "$work/lunar.txt" | "$cli" convert --precise --to-solar | sed 's/^ //' >"$work/general.txt"
+"$cli" convert --precise --to-solar <"$work/lunar.txt" | cmp - "$work/general.txt" &&
+  echo "its quick path writes the same bytes as the general one"
+rm -f "$work/general.txt"
+mv "$work/dates.txt" "$work/solar.txt"
+mv "$work/lunar.txt" "$work/dates.txt"
+time_command "convert --precise --to-solar, $lines lines" "$cli" convert --precise --to-solar
+mv "$work/solar.txt" "$work/dates.txt"
 time_command "convert --precise --json, $lines lines" "$cli" convert --precise --json
 # The classic engine takes about 25 us a date: a tenth of the lines is enough.
 head -n $((lines / 10)) "$work/dates.txt" >"$work/classic.txt"

@@ -66,14 +66,19 @@ void BM_SajuBatchLine(benchmark::State& state) {
                       b.Of == Sex::Male ? 'm' : 'f');
         lines.push_back(text);
     }
-    velmaro::cli::SajuLines answer(pillars, Birth{}, false, state.range(0) != 0);
+    const bool json = state.range(0) != 0;
+    velmaro::cli::SajuLines answer(pillars, Birth{}, false, json);
+    velmaro::cli::BatchServer server({velmaro::cli::LongestSajuLine, "a birth", json, "precise"},
+                                     [&](const velmaro::cli::BatchLine& Line, std::string& Out) {
+                                         return answer.Answer(Line, Out);
+                                     });
     std::string out;
-    for (const std::string& l : lines) answer.Answer({l, l.size()}, out);
+    for (const std::string& l : lines) server.AnswerLine({l, l.size()}, out);
     size_t i = 0;
     for (auto _ : state) {
         out.clear();
         const std::string& l = lines[i++ & 4095];
-        answer.Answer({l, l.size()}, out);
+        server.AnswerLine({l, l.size()}, out);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "command.h"
 #include "holidays.h"
 #include "model_option.h"
+#include "text.h"
 #include "usage_error.h"
 #include "velmaro_version.h"
 
@@ -41,6 +43,21 @@ int Fail(std::ostream& Err, std::string_view Message, int Status) {
 
 // A failed write to standard output, with the reason the system gave.
 int WriteFailure(std::ostream& Err) { return Fail(Err, WriteFailureText(), 1); }
+
+// The program takes no argument of its own but options: a word left over
+// where no command was chosen stands where the command belongs. The message
+// that names it and the commands there are, or nothing for other leftovers.
+std::optional<std::string> UnknownCommandText(const CLI::App& App, const std::vector<const CLI::App*>& Parsers) {
+    if (std::any_of(Parsers.begin(), Parsers.end(), [](const CLI::App* parser) { return bool(*parser); }))
+        return std::nullopt;
+    const std::vector<std::string> left = App.remaining();
+    if (left.empty() || left.front().empty() || left.front().front() == '-') return std::nullopt;
+    std::string names;
+    for (size_t i = 0; i < Parsers.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == Parsers.size() ? " and " : ", ") + Parsers[i]->get_name();
+    return "unknown command " + QuotedExcerpt(left.front()) + ": the commands are " + names +
+           " (velmaro-cli --help describes them)";
+}
 
 }  // namespace
 
@@ -123,6 +140,9 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& In, std::ostre
         const int status = app.exit(success, Out, Err);  // --help and --version
         Out.flush();
         return Out ? status : WriteFailure(Err);
+    } catch (const CLI::ExtrasError& error) {
+        const std::optional<std::string> unknown = UnknownCommandText(app, parsers);
+        return Fail(Err, unknown ? *unknown : std::string(error.what()), UsageExitStatus);
     } catch (const CLI::ParseError& error) {
         return Fail(Err, error.what(), UsageExitStatus);
     }

@@ -1,7 +1,6 @@
 #include "convert_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -10,8 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "batch_server.h"
 #include "command.h"
 #include "date_argument.h"
+#include "json_lines.h"
 #include "lunar_search.h"
 #include "usage_error.h"
 #include "utf8_text.h"
@@ -19,8 +20,7 @@
 namespace velmaro::cli {
 namespace {
 
-// Output is handed on in blocks of about this size.
-constexpr size_t OutputBlock = 64 * 1024;
+constexpr size_t OutputBlock = BatchServer::OutputBlock;
 
 // A month or day of 1 to 99, with a leading zero below 10.
 [[gnu::always_inline]] inline char* WriteTwoDigits(char* Out, int Value) {
@@ -49,23 +49,18 @@ void AppendIsoDate(std::string& Out, int32_t Year, int Month, int Day) {
     AppendTwoDigits(Out, Day);
 }
 
-void AppendDateArray(std::string& Out, const dates::CivilDate& Day) {
-    Out += '[';
-    AppendNumber(Out, Day.Year);
-    Out += ',';
-    AppendNumber(Out, Day.Month);
-    Out += ',';
-    AppendNumber(Out, Day.Day);
-    Out += ']';
-}
-
 // Days before a month of a common year, by month (1-12; 13: the year's).
 constexpr int DaysBeforeMonth[14] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
-// Printable ASCII alone needs no repair and no escape.
-bool IsPlainAscii(std::string_view Text) {
-    for (const char c : Text)
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+// A YYYY-MM-DD text: its numbers, read at their fixed places (none checked
+// against a calendar); false for any other text.
+[[gnu::always_inline]] inline bool ReadFixedDate(std::string_view Text, int32_t& Year, int& Month, int& Day) {
+    if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return false;
+    const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
+    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return false;
+    Year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
+    Month = static_cast<int>(digit(5) * 10 + digit(6));
+    Day = static_cast<int>(digit(8) * 10 + digit(9));
     return true;
 }
 
@@ -105,18 +100,17 @@ CLI::App* AddConvertCommand(CLI::App& App, ConvertOptions& Options) {
         "One output line for each date, in order, written as the input arrives (in blocks, and whenever\n"
         "the command waits for more input, so a terminal sees each answer at once):\n"
         "  --to-lunar  INPUT<TAB>2024-01-01<TAB>normal (or leap): the lunisolar date, month and day padded\n"
-        "  --to-solar  INPUT<TAB>2023-03-22: the Gregorian dates, several joined by \",\", none for a\n"
-        "              lunisolar date that does not exist (day 30 of a 29-day month, a leap month the\n"
-        "              year lacks)\n"
+        "  --to-solar  INPUT<TAB>2023-03-22: the Gregorian dates, several joined by \",\"\n"
         "  --json      {\"model\": ..., \"input\": ..., \"date\": [Y, M, D], \"lunar\": {...as day --json...}}\n"
         "              or {\"model\": ..., \"input\": ..., \"lunar\": {...}, \"dates\": [[Y, M, D], ...]}\n"
         "\n"
         "A line that cannot be converted gives INPUT<TAB>error: MESSAGE (with --json\n"
         "{\"model\": ..., \"input\": ..., \"error\": ...}) and the run goes on: a malformed date, a\n"
-        "Gregorian day that does not exist (2024-02-30), a year outside the model's, a line longer than\n"
-        "1000 bytes or one that is not UTF-8. The input is echoed as given, except that bytes which are\n"
-        "not UTF-8 (and in the plain output control characters such as TAB) become U+FFFD and a line\n"
-        "over 1000 bytes is cut there, with U+2026 (an ellipsis) after it.\n"
+        "Gregorian day that does not exist (2024-02-30), a lunisolar date that does not exist (day 30\n"
+        "of a 29-day month, a leap month the year lacks; in the words of solar), a year outside the\n"
+        "model's, a line longer than 1000 bytes or one that is not UTF-8. The input is echoed as given,\n"
+        "except that bytes which are not UTF-8 (and in the plain output control characters such as TAB)\n"
+        "become U+FFFD and a line over 1000 bytes is cut there, with U+2026 (an ellipsis) after it.\n"
         "\n"
         "Exit status: 0 when every line was converted (also for no input at all), 1 when any line\n"
         "failed or the input could not be read, 2 for a mistake in the options (nothing is converted).");
@@ -130,7 +124,7 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
     UseModelOfYear(2000);
     present_ = model_;
     const CalendarModel& precise = ModelOfKind(ModelKind::Precise);
-    if (way_ == Direction::ToLunar && !json_ && !julian_ &&
+    if (!json_ && !julian_ &&
         ModelKindForYear(request_, precise.FirstYear()) == ModelKind::Precise &&
         ModelKindForYear(request_, precise.LastYear()) == ModelKind::Precise && present_->Kind() == ModelKind::Precise) {
         // (The model of the present years, made ready above.)
@@ -138,7 +132,6 @@ DateConverter::DateConverter(ModelRequest Request, Direction Way, bool AllLeap, 
         quickFirst_ = std::max(precise.FirstYear(), 1000);
         quickLast_ = std::min(precise.LastYear(), 9999);
     }
-    scratch_.reserve(4 * LongestConvertLine + 16);
 }
 
 void DateConverter::UseModelOfYear(int64_t Year) {
@@ -157,54 +150,10 @@ void DateConverter::UseModelOfYear(int64_t Year) {
 }
 
 // The plain output's last column names the model.
-void DateConverter::End(std::string& Out) {
+void DateConverter::End(std::string& Out) const {
     Out += '\t';
     Out += model_->Name();
     Out += '\n';
-}
-
-// The input as given, safe to print: invalid bytes (and in plain output the
-// control characters) become U+FFFD; a line cut at the limit ends in "…".
-void DateConverter::Begin(const InputLine& Line, std::string& Out) {
-    const bool plainAscii = !Line.TooLong() && IsPlainAscii(Line.Text);
-    if (json_) {
-        Out += "{\"model\":\"";
-        Out += model_->Name();
-        Out += "\",\"input\":";
-        if (plainAscii) {
-            Out += '"';
-            Out += Line.Text;
-            Out += '"';
-        } else {
-            scratch_.clear();
-            AppendRepairedUtf8(scratch_, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, false);
-            if (Line.TooLong()) scratch_ += "\xE2\x80\xA6";
-            AppendJsonString(Out, scratch_);
-        }
-        return;
-    }
-    if (plainAscii) {
-        Out += Line.Text;
-    } else {
-        AppendRepairedUtf8(Out, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, true);
-        if (Line.TooLong()) Out += "\xE2\x80\xA6";
-    }
-    Out += '\t';
-}
-
-void DateConverter::Error(const InputLine& Line, std::string_view Message, std::string& Out) {
-    Begin(Line, Out);
-    if (json_) {
-        Out += ",\"error\":";
-        scratch_.clear();
-        AppendRepairedUtf8(scratch_, Message, false);
-        AppendJsonString(Out, scratch_);
-        Out += "}\n";
-    } else {
-        Out += "error: ";
-        AppendRepairedUtf8(Out, Message, true);
-        Out += '\n';
-    }
 }
 
 // Most lines to convert are a date alone, written YYYY-MM-DD, of the
@@ -214,12 +163,9 @@ void DateConverter::Error(const InputLine& Line, std::string_view Message, std::
 // (Inline: the quick lines' loop calls it for every line. What a first
 // look at a year or a day needs is apart.)
 [[gnu::always_inline]] inline const DateConverter::QuickDay* DateConverter::QuickDayOf(std::string_view Text) {
-    if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return nullptr;
-    const auto digit = [&](size_t At) { return static_cast<unsigned>(Text[At] - '0'); };
-    if (std::max({digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)}) > 9) return nullptr;
-    const auto year = static_cast<int32_t>(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3));
-    const auto month = static_cast<int>(digit(5) * 10 + digit(6));
-    const auto day = static_cast<int>(digit(8) * 10 + digit(9));
+    int32_t year = 0;
+    int month = 0, day = 0;
+    if (!ReadFixedDate(Text, year, month, day)) return nullptr;
     if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1) return nullptr;
     const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     const int dayOfYear = DaysBeforeMonth[month] + (leapYear && month > 2 ? 1 : 0) + day - 1;
@@ -257,7 +203,7 @@ bool DateConverter::Remember(QuickDay& Known, int32_t Year, int Month, int Day) 
 }
 
 bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
-    if (Line.Length != 10) return false;
+    if (way_ != Direction::ToLunar || Line.Length != 10) return false;
     const QuickDay* known = QuickDayOf(Line.Text);
     if (known == nullptr) return false;
     model_ = official_;
@@ -267,6 +213,10 @@ bool DateConverter::QuickToLunar(const InputLine& Line, std::string& Out) {
 
 size_t DateConverter::QuickLines(std::string_view Bytes, std::string& Out) {
     if (quickFirst_ > quickLast_ || Out.size() >= OutputBlock) return 0;
+    return way_ == Direction::ToLunar ? QuickLunarLines(Bytes, Out) : QuickSolarLines(Bytes, Out);
+}
+
+size_t DateConverter::QuickLunarLines(std::string_view Bytes, std::string& Out) {
     // A whole line at the start of Rest that is a quick date, with the bytes
     // it takes with its LF or CRLF.
     size_t lineBytes = 0;
@@ -322,6 +272,124 @@ size_t DateConverter::QuickLines(std::string_view Bytes, std::string& Out) {
     } while (out < full && (known = quickLine(Bytes.substr(used))) != nullptr);
     Out.resize(static_cast<size_t>(out - Out.data()));
     model_ = official_;
+    return used;
+}
+
+// Most lines to convert --to-solar are a lunisolar date alone, written
+// YYYY-MM-DD or YYYY-MM-DD leap, of the precise model's years: read at the
+// fixed places and answered from the months remembered, as ToSolar answers
+// them. A date that does not exist, and one whose month the year has twice,
+// is left to the general path, with any other line.
+bool DateConverter::QuickSolarDateOf(std::string_view Text, dates::CivilDate& Date) {
+    bool leap = allLeap_;
+    if (Text.size() == 15) {
+        if (Text.substr(10) != " leap") return false;
+        leap = true;
+        Text = Text.substr(0, 10);
+    }
+    int32_t year = 0;
+    int month = 0, day = 0;
+    if (!ReadFixedDate(Text, year, month, day)) return false;
+    if (year < quickFirst_ || year > quickLast_ || month < 1 || month > 12 || day < 1 || day > 30) return false;
+    QuickLunarYear* slot =
+        quickLunarYears_.empty() ? nullptr : quickLunarYears_[static_cast<uint32_t>(year) % QuickSlots].get();
+    if (slot == nullptr || slot->Year != year) [[unlikely]]
+        slot = &QuickLunarYearOf(year);
+    QuickMonth& known = slot->Months[leap ? 1 : 0][month - 1];
+    if (known.Length == 0) [[unlikely]]
+        RememberMonth(known, year, month, leap);
+    if (day > known.Length) return false;
+
+    // The day's Gregorian date: on from the lunar month's first day (into
+    // the next month, or past a February into the one after).
+    int32_t y = known.First.Year;
+    int m = known.First.Month;
+    int d = known.First.Day + day - 1;
+    for (;;) {
+        const bool leapYear = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+        const int monthLength = DaysBeforeMonth[m + 1] - DaysBeforeMonth[m] + (leapYear && m == 2 ? 1 : 0);
+        if (d <= monthLength) break;
+        d -= monthLength;
+        if (++m > 12) {
+            m = 1;
+            ++y;
+        }
+    }
+    if (y > official_->LastYear()) return false;
+    Date = {y, static_cast<int16_t>(m), static_cast<int16_t>(d)};
+    return true;
+}
+
+DateConverter::QuickLunarYear& DateConverter::QuickLunarYearOf(int32_t Year) {
+    if (quickLunarYears_.empty()) quickLunarYears_.resize(QuickSlots);
+    std::unique_ptr<QuickLunarYear>& slot = quickLunarYears_[static_cast<uint32_t>(Year) % QuickSlots];
+    if (!slot) slot = std::make_unique<QuickLunarYear>();
+    *slot = QuickLunarYear{};
+    slot->Year = Year;
+    return *slot;
+}
+
+void DateConverter::RememberMonth(QuickMonth& Known, int32_t Year, int Month, bool Leap) {
+    const std::vector<LunarMonthSpan> months = official_->LunarMonths(Year, static_cast<int16_t>(Month), Leap);
+    // (No such month, or two of that number: the general path says which.)
+    if (months.size() != 1 || months.front().Length < 1 || months.front().Length > 30) {
+        Known.Length = -1;
+        return;
+    }
+    Known.First = months.front().FirstDay;
+    Known.Length = static_cast<int8_t>(months.front().Length);
+}
+
+bool DateConverter::QuickToSolar(const InputLine& Line, std::string& Out) {
+    dates::CivilDate date;
+    if (way_ != Direction::ToSolar || (Line.Length != 10 && Line.Length != 15) || quickFirst_ > quickLast_ ||
+        !QuickSolarDateOf(Line.Text, date))
+        return false;
+    model_ = official_;
+    AppendSolarLine(Line.Text, date, Out);
+    return true;
+}
+
+// INPUT<TAB>YYYY-MM-DD<TAB>MODEL, as ToSolar writes the line of one date of
+// the quick years.
+void DateConverter::AppendSolarLine(std::string_view Input, const dates::CivilDate& Date, std::string& Out) {
+    const std::string_view name = NameOf(*official_);
+    char line[15 + 1 + 10 + 1 + 16 + 1];
+    if (Input.size() + name.size() > 15 + 16) throw std::logic_error("convert line too long");
+    char* out = line;
+    std::memcpy(out, Input.data(), Input.size());
+    out += Input.size();
+    *out++ = '\t';
+    out = WriteTwoDigits(out, Date.Year / 100);
+    out = WriteTwoDigits(out, Date.Year % 100);
+    *out++ = '-';
+    out = WriteTwoDigits(out, Date.Month);
+    *out++ = '-';
+    out = WriteTwoDigits(out, Date.Day);
+    *out++ = '\t';
+    std::memcpy(out, name.data(), name.size());
+    out += name.size();
+    *out++ = '\n';
+    Out.append(line, static_cast<size_t>(out - line));
+}
+
+size_t DateConverter::QuickSolarLines(std::string_view Bytes, std::string& Out) {
+    size_t used = 0;
+    dates::CivilDate date;
+    while (Out.size() < OutputBlock) {
+        // A whole line at the start of the rest, ended by LF or CRLF (a lone
+        // CR, or one at the end of the bytes, is left to the general path).
+        const std::string_view rest = Bytes.substr(used);
+        const size_t end = rest.size() > 10 && rest[10] == ' ' ? 15 : 10;
+        if (rest.size() <= end) break;
+        const size_t lineBytes = rest[end] == '\n' ? end + 1
+                                 : rest[end] == '\r' && rest.size() > end + 1 && rest[end + 1] == '\n' ? end + 2
+                                                                                                     : 0;
+        if (lineBytes == 0 || !QuickSolarDateOf(rest.substr(0, end), date)) break;
+        AppendSolarLine(rest.substr(0, end), date, Out);
+        used += lineBytes;
+    }
+    if (used > 0) model_ = official_;
     return used;
 }
 
@@ -381,39 +449,24 @@ void DateConverter::AppendCommonLine(std::string_view Input, const CalendarModel
     Out.append(line, static_cast<size_t>(end - line));
 }
 
-bool DateConverter::Convert(const InputLine& Line, std::string& Out) {
-    if (QuickToLunar(Line, Out)) return true;
-    if (Line.TooLong()) {
-        Error(Line,
-              "line of " + std::to_string(Line.Length) + " bytes is longer than the " +
-                  std::to_string(LongestConvertLine) + " bytes a date may take",
-              Out);
-        return false;
-    }
-    const std::string_view text = WithoutBlanks(Line.Text);
-    if (text.empty()) return true;
+bool DateConverter::Answer(const BatchLine& Line, std::string& Out) {
+    if (QuickToLunar(Line.Input(), Out) || QuickToSolar(Line.Input(), Out)) return true;
     model_ = present_;
-    // Printable ASCII is UTF-8: the common line needs no further look.
-    plainLine_ = IsPlainAscii(Line.Text);
-    if (!plainLine_ && !IsValidUtf8(Line.Text)) {
-        Error(Line, "line is not UTF-8 text", Out);
-        return false;
-    }
     try {
-        return way_ == Direction::ToLunar ? ToLunar(text, Line, Out) : ToSolar(text, Line, Out);
+        return way_ == Direction::ToLunar ? ToLunar(Line, Out) : ToSolar(Line, Out);
     } catch (const UsageError& error) {
-        Error(Line, error.what(), Out);
+        return Line.Fail(Out, model_->Name(), error.what());
     } catch (const ModelDataError&) {
         throw;  // no ephemeris: the run ends, as for the other commands
     } catch (const ModelRangeError& error) {
-        Error(Line, error.what(), Out);
+        return Line.Fail(Out, model_->Name(), error.what());
     } catch (const std::exception& error) {
-        Error(Line, std::string("calendar error: ") + error.what(), Out);
+        return Line.Fail(Out, model_->Name(), std::string("calendar error: ") + error.what());
     }
-    return false;
 }
 
-bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::string& Out) {
+bool DateConverter::ToLunar(const BatchLine& Line, std::string& Out) {
+    const std::string_view Text = Line.Text();
     // The quick reading, and for a date it refuses the full one for its message.
     const std::optional<dates::CivilDate> quick = julian_ ? std::nullopt : ReadCivilDate(Text);
     const dates::CivilDate date = julian_ ? ParseJulianDate(Text) : quick ? *quick : ParseCivilDate(Text);
@@ -423,22 +476,19 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
         CheckYearOf(model, date.Year, "date " + std::string(Text));
     const LunisolarDate lunar = model.SolarToLunar({date.Year, date.Month, date.Day});
 
-    if (!json_ && plainLine_) {
-        AppendCommonLine(Line.Text, model, lunar, Out);
+    // Printable ASCII is UTF-8: the common line needs no further look.
+    if (!json_ && Line.Plain()) {
+        AppendCommonLine(Line.Input().Text, model, lunar, Out);
         return true;
     }
 
-    Begin(Line, Out);
+    Line.Begin(Out, model.Name());
     if (json_) {
         Out += ",\"date\":";
-        AppendDateArray(Out, julian_ ? JulianOf(date) : date);
-        Out += ",\"lunar\":{\"year\":";
-        AppendNumber(Out, lunar.LunarYear);
-        Out += ",\"month\":";
-        AppendNumber(Out, lunar.LunarMonth);
-        Out += ",\"day\":";
-        AppendNumber(Out, lunar.LunarDay);
-        Out += lunar.Leap ? ",\"leap\":true" : ",\"leap\":false";
+        const dates::CivilDate written = julian_ ? JulianOf(date) : date;
+        AppendDateArray(Out, written.Year, written.Month, written.Day);
+        Out += ",\"lunar\":";
+        AppendLunarFields(Out, lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay, lunar.Leap);
         Out += lunar.BigMonth ? ",\"big\":true}}\n" : ",\"big\":false}}\n";
     } else {
         AppendIsoDate(Out, lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay);
@@ -448,9 +498,9 @@ bool DateConverter::ToLunar(std::string_view Text, const InputLine& Line, std::s
     return true;
 }
 
-bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::string& Out) {
+bool DateConverter::ToSolar(const BatchLine& Line, std::string& Out) {
     bool leap = allLeap_;
-    const std::string_view dateText = WithoutLeapWord(Text, leap);
+    const std::string_view dateText = WithoutLeapWord(Line.Text(), leap);
     const LunarQuery query = ParseLunarDate(dateText, leap);
     UseModelOfYear(query.Year);
     const CalendarModel& model = *model_;
@@ -459,22 +509,19 @@ bool DateConverter::ToSolar(std::string_view Text, const InputLine& Line, std::s
     if (julian_) {
         for (dates::CivilDate& date : search.Dates) date = JulianOf(date);
     }
-    // A lunisolar date that does not exist has no Gregorian date: an answer,
-    // not an error. Dates beyond the model's years are an error.
-    if (search.Result == LunarSearch::Outcome::OutsideYears) throw UsageError(NotFoundMessage(model, query, search));
+    // A lunisolar date that does not exist (day 30 of a 29-day month, a leap
+    // month the year lacks) or lies beyond the model's years is refused in
+    // the words of the solar command.
+    if (search.Result != LunarSearch::Outcome::Found) throw UsageError(NotFoundMessage(model, query, search));
 
-    Begin(Line, Out);
+    Line.Begin(Out, model.Name());
     if (json_) {
-        Out += ",\"lunar\":{\"year\":";
-        AppendNumber(Out, query.Year);
-        Out += ",\"month\":";
-        AppendNumber(Out, query.Month);
-        Out += ",\"day\":";
-        AppendNumber(Out, query.Day);
-        Out += query.Leap ? ",\"leap\":true},\"dates\":[" : ",\"leap\":false},\"dates\":[";
+        Out += ",\"lunar\":";
+        AppendLunarFields(Out, query.Year, query.Month, query.Day, query.Leap);
+        Out += "},\"dates\":[";
         for (size_t i = 0; i < search.Dates.size(); ++i) {
             if (i > 0) Out += ',';
-            AppendDateArray(Out, search.Dates[i]);
+            AppendDateArray(Out, search.Dates[i].Year, search.Dates[i].Month, search.Dates[i].Day);
         }
         Out += "]}\n";
     } else {
@@ -491,56 +538,11 @@ int RunConvert(const ConvertOptions& Options, const ModelChoice& Models, ByteSou
     DateConverter converter(Models.Request(), Options.ToSolar ? DateConverter::Direction::ToSolar
                                                    : DateConverter::Direction::ToLunar,
                             Options.Leap, Options.Json, Options.Julian);
-    std::string block;
-    block.reserve(OutputBlock + 8 * LongestConvertLine);
-    // The reason the system gave when the output first failed.
-    int writeError = 0;
-    const auto noteFailure = [&] {
-        if (!Out && writeError == 0) writeError = errno != 0 ? errno : EIO;
-    };
-    const auto handOn = [&] {
-        errno = 0;
-        if (!block.empty()) Out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        Out.flush();
-        noteFailure();
-        block.clear();
-    };
-    bool failed = false;
-    // A full block is written without a flush: the stream's own buffer
-    // keeps what it will.
-    const auto handOnBlock = [&] {
-        errno = 0;
-        Out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        noteFailure();
-        block.clear();
-    };
-    const auto convert = [&](const InputLine& line) {
-        failed = !converter.Convert(line, block) || failed;
-        if (block.size() >= OutputBlock) handOnBlock();
-    };
-
-    if (!Options.Dates.empty()) {
-        // Each argument is a line (one with a line break in it is no date).
-        for (const std::string& date : Options.Dates)
-            convert(InputLine{std::string_view(date).substr(0, LongestConvertLine), date.size()});
-    } else {
-        LineReader reader(Input, LongestConvertLine, handOn);
-        InputLine line;
-        for (;;) {
-            // The plain dates among the lines read, taken together; then
-            // the next line of another kind.
-            reader.Consume(converter.QuickLines(reader.Buffered(), block));
-            if (block.size() >= OutputBlock) {
-                handOnBlock();
-                continue;
-            }
-            if (!reader.Next(line)) break;
-            convert(line);
-        }
-    }
-    handOn();
-    if (!Out) throw StreamError(std::string("cannot write the output: ") + std::strerror(writeError != 0 ? writeError : EIO));
-    return failed ? 1 : 0;
+    BatchServer server(
+        {LongestConvertLine, "a date", Options.Json, converter.PresentModel().Name()},
+        [&](const BatchLine& Line, std::string& Block) { return converter.Answer(Line, Block); },
+        [&](std::string_view Bytes, std::string& Block) { return converter.QuickLines(Bytes, Block); });
+    return Options.Dates.empty() ? server.Serve(Input, Out) : server.Serve(Options.Dates, Out);
 }
 
 std::unique_ptr<Command> MakeConvertCommand() {

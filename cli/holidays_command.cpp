@@ -19,13 +19,15 @@ namespace velmaro::cli {
 
 CLI::App* AddHolidaysCommand(CLI::App& App, HolidaysOptions& Options) {
     CLI::App* command = App.add_subcommand("holidays", "List the public holidays of Korea in a year");
-    command->add_option("YEAR", Options.Year, "Year 2000-2100")->required();
+    command->add_option("YEAR", Options.Year,
+                        "Year " + std::to_string(FirstHolidayYear) + "-" + std::to_string(LastHolidayYear))
+        ->required();
     command->add_flag("--json", Options.Json, "Print the holidays as one JSON object");
     AddModelOption(*command, Options.Model);
-    command->footer("The holidays of the Republic of Korea (공휴일) by the rules in force each year: the fixed "
-                    "days, Seollal, Buddha's Birthday and Chuseok on the official lunisolar calendar (always the "
-                    "precise model's, whatever model is chosen), the substitute holidays, and the one-off days "
-                    "(elections, designated days) of the official lists published up to " +
+    command->footer("The holidays of the Republic of Korea (공휴일) by the rules in force each year since the first "
+                    "regulation of 1949: the fixed days, Seollal, Buddha's Birthday and Chuseok on the official "
+                    "lunisolar calendar (always the precise model's, whatever model is chosen), the substitute "
+                    "holidays, and the one-off days (elections, designated days) known up to " +
                     std::to_string(LastPublishedYear()) +
                     ". For later years the rules apply and one-off days are not yet known. One line a day: "
                     "date, weekday, names; a last line names the model (precise, whatever is chosen).");

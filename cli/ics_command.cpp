@@ -24,10 +24,6 @@
 #include "utf8_text.h"
 #include "velmaro_version.h"
 
-#ifndef VELMARO_UID_DOMAIN
-#define VELMARO_UID_DOMAIN "velmaro.example.org"
-#endif
-
 namespace velmaro::cli {
 namespace {
 
@@ -37,6 +33,11 @@ constexpr int32_t FirstIcsYear = 1;
 constexpr int32_t LastIcsYear = 3999;
 constexpr int32_t MostYears = 1000;
 constexpr int64_t MostEvents = MostIcsEvents;
+
+// The domain of every event's UID, fixed: an event keeps its UID whatever
+// home page a build names, so that a file made by another build updates the
+// events imported before instead of adding them again.
+constexpr const char* UidDomain = "velmaro.example.org";
 
 struct Pair {
     LunarMonthDay Date;
@@ -199,7 +200,7 @@ std::string EventUid(std::string_view Key) {
     }
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(hex) + "@" VELMARO_UID_DOMAIN;
+    return std::string(hex) + "@" + UidDomain;
 }
 
 std::string RunStamp() {
@@ -220,7 +221,9 @@ CLI::App* AddIcsCommand(CLI::App& App, IcsOptions& Options) {
         ->expected(1)
         ->take_all();
     command->add_flag("--leap", Options.Leap, "Every --lunar date is in the leap month (as if written 3-15L)");
-    command->add_flag("--holidays", Options.Holidays, "The public holidays of Korea (years 2000-2100)");
+    command->add_flag("--holidays", Options.Holidays,
+                      "The public holidays of Korea (years " + std::to_string(FirstHolidayYear) + "-" +
+                          std::to_string(LastHolidayYear) + ")");
     std::vector<std::string> layerNames;
     for (const std::string_view layer : AllLayers()) layerNames.emplace_back(layer);
     command->add_option("--layer", Options.Layers, "The day marks of a layer, one event a day and kind of mark: " +

@@ -16,6 +16,10 @@ size_t FileDescriptorSource::Read(char* Buffer, size_t Size) {
     }
 }
 
+size_t ClosedInputSource::Read(char*, size_t) {
+    throw StreamError("cannot read the input: standard input is closed");
+}
+
 size_t StringSource::Read(char* Buffer, size_t Size) {
     const size_t count = std::min({Size, chunk_, text_.size() - next_});
     std::memcpy(Buffer, text_.data() + next_, count);

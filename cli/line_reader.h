@@ -44,6 +44,13 @@ private:
     int descriptor_;
 };
 
+// Standard input that was closed when the program started (OpenClosedStandardDescriptors):
+// reading it is an error, not an empty input.
+class ClosedInputSource final : public ByteSource {
+public:
+    size_t Read(char* Buffer, size_t Size) override;
+};
+
 // A string, handed out at most ChunkSize bytes a read (so tests can split it
 // anywhere).
 class StringSource final : public ByteSource {

@@ -1,11 +1,13 @@
 #include "month_command.h"
 
 #include <memory>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "command.h"
 #include "date_argument.h"
+#include "holidays.h"
 #include "json_output.h"
 #include "month_sheet.h"
 #include "month_text.h"
@@ -22,9 +24,10 @@ CLI::App* AddMonthCommand(CLI::App& App, MonthOptions& Options) {
     command->add_option("--color", Options.Color, "Colour the calendar: auto (on a terminal), always or never")
         ->check(CLI::IsMember({"auto", "always", "never"}));
     AddModelOption(*command, Options.Model);
-    command->footer(std::string("The title line names the model (기본 계산: classic, 정밀 계산: precise). A * after a day number marks a public holiday of "
-                                "Korea (2000 to 2100, on the official calendar in either model); velmaro-cli "
-                                "holidays YEAR names them."));
+    command->footer("The title line names the model (기본 계산: classic, 정밀 계산: precise). A * after a day number "
+                    "marks a public holiday of Korea (" +
+                    std::to_string(FirstHolidayYear) + " to " + std::to_string(LastHolidayYear) +
+                    ", on the official calendar in either model); velmaro-cli holidays YEAR names them.");
     return command;
 }
 

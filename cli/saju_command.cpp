@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "batch_server.h"
 #include "calendar_model.h"
 #include "command.h"
 #include "date_argument.h"
@@ -22,8 +23,9 @@ namespace {
 
 using namespace velmaro::saju;
 
-constexpr size_t OutputBlock = 64 * 1024;
 constexpr int32_t LongestYearSpan = 200;
+// The model of every birth.
+constexpr std::string_view Precise = "precise";
 
 // The next blank-separated word of Text, removed from it.
 std::string_view NextWord(std::string_view& Text) {
@@ -154,13 +156,6 @@ void AppendIsoUtc(std::string& Out, UtcSeconds T) {
     two(17, time % 60);
     Out.append(text, 19);
     Out += 'Z';
-}
-
-// Printable ASCII alone needs no repair and no escape.
-bool IsPlainAscii(std::string_view Text) {
-    for (const char c : Text)
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
-    return true;
 }
 
 void AppendField(std::string& Out, std::string_view Name, std::string_view Value) {
@@ -510,56 +505,8 @@ CLI::App* AddSajuCommand(CLI::App& App, SajuOptions& Options) {
 SajuLines::SajuLines(FourPillars& Pillars, const Birth& Settings, bool Lunar, bool Json)
     : pillars_(Pillars), settings_(Settings), lunar_(Lunar), json_(Json) {}
 
-void SajuLines::Begin(const InputLine& Line, std::string& Out) {
-    if (!Line.TooLong() && IsPlainAscii(Line.Text)) {
-        if (json_) {
-            Out += "{\"model\":\"precise\",\"input\":\"";
-            Out += Line.Text;
-            Out += '"';
-        } else {
-            Out += Line.Text;
-            Out += '\t';
-        }
-        return;
-    }
-    scratch_.clear();
-    AppendRepairedUtf8(scratch_, Line.TooLong() ? WithoutCutCharacter(Line.Text) : Line.Text, !json_);
-    if (Line.TooLong()) scratch_ += "\xE2\x80\xA6";
-    if (json_) {
-        Out += "{\"model\":\"precise\",\"input\":";
-        AppendJsonString(Out, scratch_);
-    } else {
-        Out += scratch_;
-        Out += '\t';
-    }
-}
-
-void SajuLines::Error(const InputLine& Line, std::string_view Message, std::string& Out) {
-    Begin(Line, Out);
-    if (json_) {
-        Out += ",\"error\":";
-        AppendJsonString(Out, Message);
-        Out += "}\n";
-    } else {
-        Out += "error: ";
-        AppendRepairedUtf8(Out, Message, true);
-        Out += '\n';
-    }
-}
-
-bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
-    if (Line.TooLong()) {
-        Error(Line, "line of " + std::to_string(Line.Length) + " bytes is longer than the " +
-                        std::to_string(LongestSajuLine) + " bytes a birth may take",
-              Out);
-        return false;
-    }
-    std::string_view text = WithoutBlanks(Line.Text);
-    if (text.empty()) return true;
-    if (!IsValidUtf8(Line.Text)) {
-        Error(Line, "line is not UTF-8 text", Out);
-        return false;
-    }
+bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
+    std::string_view text = Line.Text();
     try {
         Birth b = settings_;
         const std::string_view date = NextWord(text), time = NextWord(text), sex = NextWord(text),
@@ -573,13 +520,13 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
         const Chart chart = pillars_.Compute(b);
         if (json_) {
             // The line's object with "input" after "model".
-            Begin(Line, Out);
+            Line.Begin(Out, Precise);
             json_scratch_.clear();
             AppendChartJson(json_scratch_, chart, b, 1, 0);
             Out.append(json_scratch_, std::string_view("{\"model\":\"precise\"").size());
             Out += '\n';
         } else {
-            Begin(Line, Out);
+            Line.Begin(Out, Precise);
             for (int i = 0; i < 4; ++i) {
                 if (i > 0) Out += ' ';
                 AppendPillar(Out, chart.Pillars[static_cast<size_t>(i)]);
@@ -602,15 +549,14 @@ bool SajuLines::Answer(const InputLine& Line, std::string& Out) {
         }
         return true;
     } catch (const UsageError& e) {
-        Error(Line, e.what(), Out);
+        return Line.Fail(Out, Precise, e.what());
     } catch (const BirthError& e) {
-        Error(Line, e.what(), Out);
+        return Line.Fail(Out, Precise, e.what());
     } catch (const ChartRangeError& e) {
-        Error(Line, e.what(), Out);
+        return Line.Fail(Out, Precise, e.what());
     } catch (const std::exception& e) {
-        Error(Line, std::string("calendar error: ") + e.what(), Out);
+        return Line.Fail(Out, Precise, std::string("calendar error: ") + e.what());
     }
-    return false;
 }
 
 int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
@@ -701,26 +647,9 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     if (from <= to) throw UsageError("--years goes with a single birth");
 
     SajuLines lines(pillars, settings, Options.Lunar, Options.Json);
-    std::string block;
-    block.reserve(OutputBlock + 16 * 1024);
-    const auto handOn = [&] {
-        if (!block.empty()) Out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        Out.flush();
-        block.clear();
-    };
-    bool failed = false;
-    LineReader reader(Input, LongestSajuLine, handOn);
-    InputLine line;
-    while (reader.Next(line)) {
-        failed = !lines.Answer(line, block) || failed;
-        if (block.size() >= OutputBlock) {
-            Out.write(block.data(), static_cast<std::streamsize>(block.size()));
-            block.clear();
-        }
-    }
-    handOn();
-    if (!Out) throw StreamError(WriteFailureText());
-    return failed ? 1 : 0;
+    BatchServer server({LongestSajuLine, "a birth", Options.Json, Precise},
+                       [&](const BatchLine& Line, std::string& Block) { return lines.Answer(Line, Block); });
+    return server.Serve(Input, Out);
 }
 
 std::unique_ptr<Command> MakeSajuCommand() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch_server.h"
 #include "four_pillars.h"
 #include "line_reader.h"
 #include "model_option.h"
@@ -48,17 +49,14 @@ inline constexpr size_t LongestSajuLine = 200;
 class SajuLines {
 public:
     SajuLines(saju::FourPillars& Pillars, const saju::Birth& Settings, bool Lunar, bool Json);
-    // Appends the output line (none for a blank line); false when it failed.
-    bool Answer(const InputLine& Line, std::string& Out);
+    // Appends the output line; false when it failed (the batch server's
+    // answer).
+    bool Answer(const BatchLine& Line, std::string& Out);
 
 private:
-    void Begin(const InputLine& Line, std::string& Out);
-    void Error(const InputLine& Line, std::string_view Message, std::string& Out);
-
     saju::FourPillars& pillars_;
     saju::Birth settings_;
     bool lunar_, json_;
-    std::string scratch_;
     std::string json_scratch_;
 };
 

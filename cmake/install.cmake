@@ -122,6 +122,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velmaro")
+# Maintainer and Homepage (as Upstream-Contact and Source in debian/copyright
+# and the changelog's signature) are the publisher's settings of
+# CMakeLists.txt, VELMARO_EMAIL and VELMARO_HOMEPAGE: a packager sets them there.
 set(CPACK_PACKAGE_CONTACT "Velmaro developers <${VELMARO_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Korean perpetual calendar (만세력)")
 # The Debian package's long description, below the summary line, in lines of

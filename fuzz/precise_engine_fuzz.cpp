@@ -5,7 +5,7 @@
 // counts from its first day and is among the months of its lunar year, a
 // lunation whose new moons frame the date with its full moon between them,
 // a solar month whose terms frame the minute, and eclipses on the dates
-// asked for; the public holidays of a real date of 2000-2100 are a look-up
+// asked for; the public holidays of a real date of the holiday years are a look-up
 // that never fails.
 #include <algorithm>
 #include <stdexcept>

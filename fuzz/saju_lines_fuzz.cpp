@@ -3,37 +3,18 @@
 // input arrives in. With the first byte's top bit set, the input's first line
 // gives the values of --longitude and --years (its first two words), which
 // either are refused with a UsageError or apply. Whatever the rest holds,
-// the output is UTF-8 with one line for each line that is not blank, every
-// JSON line is an object with the model and the input and either pillars or
-// an error, every plain line has its columns, and the status is 1 exactly
-// when some line failed.
+// the output keeps the batch commands' promises (batch_lines.h).
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "batch_lines.h"
 #include "fuzz_target.h"
 #include "saju_command.h"
 #include "usage_error.h"
-#include "utf8_text.h"
 
 namespace velmaro::fuzz {
 namespace {
-
-bool Blank(std::string_view Line) { return Line.find_first_not_of(" \t") == std::string_view::npos; }
-
-std::vector<std::string_view> LinesOf(std::string_view Input) {
-    std::vector<std::string_view> lines;
-    while (!Input.empty()) {
-        const size_t end = std::min(Input.find('\n'), Input.size());
-        std::string_view line = Input.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        Input.remove_prefix(std::min(end + 1, Input.size()));
-    }
-    return lines;
-}
 
 void Run(FuzzInput& In) {
     const uint8_t flags = In.Byte();
@@ -71,33 +52,12 @@ void Run(FuzzInput& In) {
         return;
     }
     const std::string output = out.str();
-    Check(IsValidUtf8(output), what + ": output is not UTF-8");
-    Check(output.empty() || output.back() == '\n', what + ": output does not end a line");
     if (!options.Date.empty()) {
+        Check(IsValidUtf8(output), what + ": output is not UTF-8");
         Check(status == 0, what + ": a single chart with status " + std::to_string(status));
         return;
     }
-    size_t expectedLines = 0;
-    for (const std::string_view line : LinesOf(input))
-        if (line.size() > cli::LongestSajuLine || !Blank(line)) ++expectedLines;
-    size_t lines = 0, errors = 0;
-    std::istringstream read(output);
-    for (std::string line; std::getline(read, line); ++lines) {
-        if (!options.Json) {
-            const bool error = line.find("\terror: ") != std::string::npos;
-            errors += error ? 1 : 0;
-            Check(error || std::count(line.begin(), line.end(), '\t') >= 5, what + ": a line without its columns: " + line);
-            continue;
-        }
-        Check(nlohmann::json::accept(line), what + ": not JSON: " + line);
-        const nlohmann::json object = nlohmann::json::parse(line);
-        Check(object.is_object() && object.at("model") == "precise" && object.at("input").is_string(), what + ": " + line);
-        const bool answer = object.contains("pillars");
-        Check(answer != object.contains("error"), what + ": neither or both pillars and error: " + line);
-        errors += answer ? 0 : 1;
-    }
-    Check(lines == expectedLines, what + ": " + std::to_string(lines) + " lines for " + std::to_string(expectedLines));
-    Check(status == (errors > 0 ? 1 : 0), what + ": status " + std::to_string(status));
+    CheckBatchOutput({what, options.Json, cli::LongestSajuLine, "pillars", "precise", 5}, input, output, status);
 }
 
 }  // namespace

@@ -1,18 +1,20 @@
 // Velmaro holidays: the public holidays (공휴일) of the Republic of Korea, the
 // whole contract in one header.
 //
-// A public holiday is a day that 「관공서의 공휴일에 관한 규정」 makes one,
-// Sundays aside, as the regulation read in that year: days fixed on the
-// Gregorian calendar, days fixed on the lunisolar calendar (always in
-// ordinary, not leap, months), the substitute holidays (대체공휴일, from 2014)
-// and one-off days (election days and the temporary holidays the Government
-// designates, copied from the official annual lists, one_off_holidays.tsv).
+// A public holiday is a day that 「관공서의 공휴일에 관한 규정」 (from 1949 to
+// 1970 「관공서의 공휴일에 관한 건」) makes one, Sundays aside, as the
+// regulation read in that year: days fixed on the Gregorian calendar, days
+// fixed on the lunisolar calendar (always in ordinary, not leap, months), the
+// substitute holidays (the day after a holiday on a Sunday in 1959-1960 and
+// 1989-1990, 대체공휴일 from 2014) and one-off days (election days and the
+// temporary holidays the Government designates, with their sources,
+// one_off_holidays.tsv).
 // The rules are one table (holiday_law.cpp): each day with its years, whether
 // and from when it earns a substitute, whether a Saturday takes its day, and
 // its rank in the regulation's order.
 //
-// Substitute holidays. A holiday that earns substitutes and loses its day
-// gets the first later day that is no holiday (one-off days and earlier
+// Substitute holidays of 2014 on. A holiday that earns substitutes and loses
+// its day gets the first later day that is no holiday (one-off days and earlier
 // substitutes included), no Saturday and no Sunday. A holiday loses its day
 // on a Sunday; on a Saturday where its rule says so; and on a weekday it
 // shares with other fixed holidays, where n holidays lose n-1 days between
@@ -20,12 +22,17 @@
 // 2025-05-06), the lost days going to the lowest ranks. One-off days take no
 // part in this. Substitutes are handed out in date order; for a day of 설날
 // or 추석 the search starts after the last of its three days. A substitute is
-// named 대체공휴일(<family>): 설날, 추석 or the holiday's own name.
+// named 대체공휴일(<family>): 설날, 추석 or the holiday's own name (1월 1일
+// for 1월 2일 and 1월 3일). Those of 1959-1960 and 1989-1990 are the day
+// after, named the same way, and sit after the holiday's own names on a day.
 //
 // Names are UTF-8 and spelled as in the official lists: "3ㆍ1절" with U+318D,
 // "부처님 오신 날" (named "석가탄신일" until 2017, as the lists of those years
 // have it). A day with several holidays lists the one fixed on the Gregorian
-// calendar first, then the lunisolar one, then any one-off day.
+// calendar first, then the lunisolar one, then a substitute, then any one-off
+// day. Election days are named by their election (제15대 국회의원선거,
+// 대통령선거, 지방선거, ...); the other one-off days of 1949-1999 are
+// 국민투표 or 임시공휴일.
 //
 // Years: FirstHolidayYear to LastHolidayYear; any other year, and any date
 // that does not exist (2025-02-30), throws HolidayRangeError. One-off days are
@@ -51,7 +58,7 @@
 
 namespace velmaro {
 
-inline constexpr int32_t FirstHolidayYear = 2000;
+inline constexpr int32_t FirstHolidayYear = 1949;
 inline constexpr int32_t LastHolidayYear = 2100;
 
 // Thrown for a year outside FirstHolidayYear..LastHolidayYear or a date that

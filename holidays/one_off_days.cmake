@@ -4,12 +4,12 @@
 #   cmake -DINPUT=one_off_holidays.tsv -DOUTPUT=one_off_days_table.cpp -P one_off_days.cmake
 #
 # The first malformed line stops the build with "<file>:<line>: <problem>".
-# The years 2000-2100 are the library's range; the generated source asserts
+# The years 1949-2100 are the library's range; the generated source asserts
 # that holidays.h agrees.
 
 cmake_minimum_required(VERSION 3.25)
 
-set(first_year 2000)
+set(first_year 1949)
 set(last_year 2100)
 
 if(NOT DEFINED INPUT OR NOT DEFINED OUTPUT)

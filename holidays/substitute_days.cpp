@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "day_steps.h"
 #include "holiday_law.h"
@@ -29,6 +31,50 @@ std::vector<const RuleDay*> LosersOf(int32_t Year, const std::vector<const RuleD
     return Earning;
 }
 
+// Twice before 제3조 a holiday that fell on a Sunday made the day after it a
+// holiday as well. The amendment of 27 March 1959 said so of every holiday
+// ("일요일과 일요일 이외의 공휴일이 중복되는 때에는 그 익일도 공휴일로 한다");
+// the amendment of December 1960 struck it out, and the lists of 1960 still
+// give 1960-12-26, after 기독탄신일 on a Sunday. The amendment of February
+// 1989 brought it back for the holidays of a single day, the days of 1월 1일,
+// 설날 and 추석 excepted ("공휴일이 연휴일 때는 제외", the Cabinet's decision
+// of January 1989), and the amendment of 5 November 1990 dropped it again.
+// The day after is a holiday whatever it is: it needs no search, and where
+// it is a holiday of its own already it adds nothing.
+struct NextDayRule {
+    Date First;  // the first and the last holiday the rule covers
+    Date Last;
+    bool SparesRuns;  // holidays of several days earn nothing
+};
+constexpr NextDayRule NextDayRules[] = {
+    {{1959, 3, 27}, {1960, 12, 25}, false},
+    {{1989, 2, 1}, {1990, 11, 4}, true},
+};
+
+bool IsPartOfARun(const RuleDay& Day, const std::vector<RuleDay>& Days) {
+    return std::count_if(Days.begin(), Days.end(), [&Day](const RuleDay& Other) {
+               return std::string_view(Other.Rule->Family) == Day.Rule->Family;
+           }) > 1;
+}
+
+std::vector<SubstituteDay> NextDaysOf(const std::vector<RuleDay>& Days) {
+    std::vector<SubstituteDay> Substitutes;
+    for (auto Day = Days.begin(); Day != Days.end(); ++Day) {
+        if (WeekdayOfDate(Day->Day) != Sunday) continue;
+        if (Day != Days.begin() && std::prev(Day)->Day == Day->Day) continue;  // one for a day
+        const auto Covering =
+            std::find_if(std::begin(NextDayRules), std::end(NextDayRules), [&Day](const NextDayRule& Rule) {
+                return !Precedes(Day->Day, Rule.First) && !Precedes(Rule.Last, Day->Day);
+            });
+        if (Covering == std::end(NextDayRules) || (Covering->SparesRuns && IsPartOfARun(*Day, Days))) continue;
+        const Date Next = AddDays(Day->Day, 1);
+        const bool Taken =
+            std::any_of(Days.begin(), Days.end(), [&Next](const RuleDay& Other) { return Other.Day == Next; });
+        if (!Taken) Substitutes.push_back({Next, std::string("대체공휴일(") + Day->Rule->Family + ")"});
+    }
+    return Substitutes;
+}
+
 }  // namespace
 
 std::vector<SubstituteDay> SubstituteDaysOf(int32_t Year, const std::vector<RuleDay>& Days,
@@ -39,7 +85,7 @@ std::vector<SubstituteDay> SubstituteDaysOf(int32_t Year, const std::vector<Rule
         return std::find(Taken.begin(), Taken.end(), Day) != Taken.end();
     };
 
-    std::vector<SubstituteDay> Substitutes;
+    std::vector<SubstituteDay> Substitutes = NextDaysOf(Days);
     for (auto Begin = Days.begin(); Begin != Days.end();) {
         std::vector<const RuleDay*> Shared;
         auto End = Begin;

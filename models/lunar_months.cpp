@@ -1,8 +1,13 @@
 #include "lunar_months.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "classic_lunation_cache.h"
 
 namespace velmaro {
 namespace {
@@ -45,9 +50,9 @@ LunarMonthSpan SpanOf(const EngineSpan& Found) {
 }
 
 // The lunation holding a date: its first day lies LunarDay - 1 days back.
-LunationAt LunationContaining(const Date& Day) {
+LunationAt LunationContaining(detail::SolarToLunarFunction Convert, const Date& Day) {
     LunationAt at;
-    SolarToLunar(Day.Year, Day.Month, Day.Day, at.Lunar);
+    Convert(Day.Year, Day.Month, Day.Day, at.Lunar);
     at.Span.FirstDay = AddDays(Day, 1 - at.Lunar.LunarDay);
     at.Span.Length = at.Lunar.BigMonth ? 30 : 29;
     return at;
@@ -55,15 +60,15 @@ LunationAt LunationContaining(const Date& Day) {
 
 // Walks the lunations that begin from the one holding From up to To and
 // keeps those numbered (Year, Month, Leap) that are not already in Found.
-void CollectLunations(const Date& From, const Date& To, int32_t Year, int16_t Month, bool Leap,
-                      std::vector<LunarMonthSpan>& Found) {
-    LunationAt at = LunationContaining(From);
+void CollectLunations(detail::SolarToLunarFunction Convert, const Date& From, const Date& To, int32_t Year,
+                      int16_t Month, bool Leap, std::vector<LunarMonthSpan>& Found) {
+    LunationAt at = LunationContaining(Convert, From);
     while (Compare(at.Span.FirstDay, To) <= 0) {
         const LunarDate& lunar = at.Lunar;
         if (lunar.LunarYear == Year && lunar.LunarMonth == Month && lunar.Leap == Leap &&
             std::find(Found.begin(), Found.end(), SpanOf(at.Span)) == Found.end())
             Found.push_back(SpanOf(at.Span));
-        LunationAt next = LunationContaining(AddDays(at.Span.FirstDay, at.Span.Length));
+        LunationAt next = LunationContaining(Convert, AddDays(at.Span.FirstDay, at.Span.Length));
         if (Compare(next.Span.FirstDay, at.Span.FirstDay) <= 0)
             throw std::logic_error("lunation walk did not advance past " + std::to_string(at.Span.FirstDay.Year) +
                                    "-" + std::to_string(at.Span.FirstDay.Month) + "-" +
@@ -72,7 +77,41 @@ void CollectLunations(const Date& From, const Date& To, int32_t Year, int16_t Mo
     }
 }
 
+// The months found for each (year, month, leap), by thread: 4096 slots, all
+// the months of 170 lunar years, each slot taken by the last query that fell
+// there. The search is a pure function of the query, so what is remembered
+// never depends on the order of the queries.
+class FoundMonths {
+public:
+    // The key of the query whose months a slot holds (None while it holds
+    // none), and those months.
+    struct Slot {
+        int64_t Key = None;
+        std::vector<LunarMonthSpan> Months;
+    };
+    static int64_t KeyOf(int32_t Year, int16_t Month, bool Leap) {
+        return (int64_t{Year} * 12 + (Month - 1)) * 2 + (Leap ? 1 : 0);
+    }
+    Slot& SlotOf(int64_t Key) { return slots_[static_cast<size_t>(Key) & (Slots - 1)]; }
+
+private:
+    static constexpr int64_t None = std::numeric_limits<int64_t>::min();
+    static constexpr size_t Slots = 4096;
+    std::array<Slot, Slots> slots_;
+};
+
+thread_local std::unique_ptr<FoundMonths> ThisThread;
+
+void CheckQuery(int32_t Year, int16_t Month) {
+    // The first accepted days (January of the first accepted year) lie in
+    // the last lunar month of the year before.
+    if (Year < FirstAcceptedYear - 1 || Year > LastAcceptedYear || Month < 1 || Month > 12)
+        throw std::invalid_argument("lunar year or month out of range");
+}
+
 }  // namespace
+
+namespace detail {
 
 // A lunar month is numbered after the principal term 2 * Month - 1 that falls
 // in it; a leap month, holding none, follows the month whose number it takes.
@@ -82,11 +121,8 @@ void CollectLunations(const Date& From, const Date& To, int32_t Year, int16_t Mo
 // the year of the new moon's date, or the year before for a month 11 or 12
 // that begins in the following January to March. Each occurrence of the term
 // that could fall near those dates is searched around.
-std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap) {
-    // The first accepted days (January of the first accepted year) lie in
-    // the last lunar month of the year before.
-    if (Year < FirstAcceptedYear - 1 || Year > LastAcceptedYear || Month < 1 || Month > 12)
-        throw std::invalid_argument("lunar year or month out of range");
+std::vector<LunarMonthSpan> FindLunarMonthsWith(SolarToLunarFunction Convert, int32_t Year, int16_t Month, bool Leap) {
+    CheckQuery(Year, Month);
     const int term = 2 * Month - 1;
     const Date firstStart{Year, 1, 1};
     const Date lastStart{Month >= 11 ? Year + 1 : Year, 12, 31};
@@ -96,11 +132,25 @@ std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Le
         const Date termDate = EstimateTermDate(solarYear, term);
         const Date from = Later(AddDays(termDate, -45), firstStart);
         const Date to = Earlier(AddDays(termDate, 75), lastStart);
-        if (Compare(from, to) <= 0) CollectLunations(from, to, Year, Month, Leap, found);
+        if (Compare(from, to) <= 0) CollectLunations(Convert, from, to, Year, Month, Leap, found);
     }
     std::sort(found.begin(), found.end(),
               [](const LunarMonthSpan& A, const LunarMonthSpan& B) { return A.FirstDay < B.FirstDay; });
     return found;
+}
+
+}  // namespace detail
+
+std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap) {
+    CheckQuery(Year, Month);
+    if (!ThisThread) ThisThread = std::make_unique<FoundMonths>();
+    const int64_t key = FoundMonths::KeyOf(Year, Month, Leap);
+    FoundMonths::Slot& slot = ThisThread->SlotOf(key);
+    if (slot.Key != key) {
+        slot.Months = detail::FindLunarMonthsWith(classic::SolarToLunar, Year, Month, Leap);
+        slot.Key = key;
+    }
+    return slot.Months;
 }
 
 }  // namespace velmaro

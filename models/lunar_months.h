@@ -3,7 +3,10 @@
 // The engine converts only one way, Gregorian to lunisolar. The search here
 // asks SolarToLunar itself about the lunations around the expected place of
 // the lunar month, so its answers are exactly the months that the forward
-// conversion numbers so.
+// conversion numbers so. It asks the classic model's memory of lunations
+// (classic_lunation_cache.h), which answers as the engine to the bit, and
+// each thread remembers the months it has found: a lunar date of a month
+// asked about before costs a look-up.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +26,14 @@ namespace velmaro {
 // else throws std::invalid_argument. Months may begin, and lie wholly,
 // outside the accepted years.
 std::vector<LunarMonthSpan> FindLunarMonths(int32_t Year, int16_t Month, bool Leap);
+
+namespace detail {
+
+// The same search on a given forward conversion, nothing remembered: on the
+// engine's own SolarToLunar, what FindLunarMonths must equal.
+using SolarToLunarFunction = void (*)(int32_t Year, int16_t Month, int16_t Day, LunarDate& Result);
+std::vector<LunarMonthSpan> FindLunarMonthsWith(SolarToLunarFunction Convert, int32_t Year, int16_t Month, bool Leap);
+
+}  // namespace detail
 
 }  // namespace velmaro

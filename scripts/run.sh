@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the window program (and nothing else) and
-# starts it, passing the arguments on to it:
+# Sets up the machine, builds the window program and the command-line
+# companion (build/window/velmaro and build/cli/velmaro-cli, nothing else)
+# and starts the window, passing the arguments on to it:
 #
 #   bash scripts/run.sh --precise
 #
@@ -13,5 +14,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build_dir.sh"
 "$root/scripts/setup.sh"
 build=$(velmaro_build_dir "$root")
-VELMARO_BUILD_DIR=$build VELMARO_BUILD_TARGETS=velmaro "$root/scripts/build.sh"
+VELMARO_BUILD_DIR=$build VELMARO_BUILD_TARGETS="velmaro velmaro-cli" "$root/scripts/build.sh"
+echo "run: the window is $build/window/velmaro, the command line $build/cli/velmaro-cli" >&2
 exec "$build/window/velmaro" "$@"

@@ -9,6 +9,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "pirella_f.h"
+#include "standard_descriptors.h"
 #include "velmaro_version.h"
 
 namespace {
@@ -26,6 +27,13 @@ int Printed(const std::string& Text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is opened: neither the settings file nor an ephemeris
+    // file may take a closed standard descriptor's number (and receive the
+    // messages meant for standard error).
+    if (!velmaro::OpenClosedStandardDescriptors().Opened) {
+        std::cerr << "velmaro: cannot open /dev/null in place of a closed standard descriptor\n";
+        return 1;
+    }
     using velmaro::CommandLine;
     using velmaro::toolkit::Application;
     const CommandLine Line = velmaro::ReadCommandLine(std::vector<std::string>(argv, argv + argc));

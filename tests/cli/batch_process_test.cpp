@@ -1,6 +1,6 @@
-// convert and ics run as processes: standard input and its line ends, the
-// exit statuses, what goes to which stream, and JSON text as UTF-8 in every
-// command.
+// convert, saju and ics run as processes: standard input and its line ends,
+// closed standard descriptors, the exit statuses, what goes to which stream,
+// and JSON text as UTF-8 in every command.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "commands.h"
 #include "process_runner.h"
+#include "standard_descriptors.h"
 
 namespace velmaro::cli {
 namespace {
@@ -60,6 +67,69 @@ TEST(BatchProcess, ConvertAnswersEveryLineOfALargeInput) {
     EXPECT_EQ(result.Out.substr(0, result.Out.find('\t')), "1900-1-1");
 }
 
+// Started with standard input closed, the batch commands say so in one line
+// with status 1 (the ephemeris file they open must not be read as their
+// input); with their dates in the arguments, or with other descriptors
+// closed, they answer as ever; a closed output is a failure with its reason.
+TEST(BatchProcess, ClosedStandardDescriptorsAreNeitherReadNorTakenByFiles) {
+    const std::string convertOut = "2024-02-10\t2024-01-01\tnormal\tprecise\n";
+    const std::string sajuOut = RunCli({"saju", "--precise"}, RunOptions{{}, "1990-05-15 14:30 f\n"}).Out;
+    ASSERT_NE(sajuOut.find("1990-05-15 14:30 f\t"), std::string::npos) << sajuOut;
+    const std::string closedInput = "velmaro-cli: cannot read the input: standard input is closed\n";
+    const struct {
+        std::vector<std::string> Args;
+        std::vector<int> Closed;
+        int Status;
+        std::string Out, Err;
+    } cases[] = {
+        {{"convert", "--precise"}, {0}, 1, "", closedInput},
+        {{"convert", "--classic", "--json"}, {0}, 1, "", closedInput},
+        {{"convert", "--precise", "--to-solar"}, {0, 2}, 1, "", ""},
+        {{"saju"}, {0}, 1, "", closedInput},
+        {{"saju", "--json"}, {0}, 1, "", closedInput},
+        {{"convert", "--precise", "2024-02-10"}, {0}, 0, convertOut, ""},
+        {{"convert", "--precise", "2024-02-10"}, {0, 2}, 0, convertOut, ""},
+        {{"convert", "--precise", "2024-02-10"}, {1}, 1, "", "velmaro-cli: cannot write the output: Bad file descriptor\n"},
+        {{"day", "2024-02-10", "--precise", "--json"}, {1}, 1, "", "velmaro-cli: cannot write the output: Bad file descriptor\n"},
+    };
+    for (const auto& c : cases) {
+        std::string name;
+        for (const std::string& arg : c.Args) name += arg + " ";
+        for (const int closed : c.Closed) name += "<" + std::to_string(closed) + "&- ";
+        SCOPED_TRACE(name);
+        const ProcessResult result = RunCli(c.Args, RunOptions{{}, "", c.Closed});
+        EXPECT_EQ(result.ExitStatus, c.Status);
+        EXPECT_EQ(result.Out, c.Out);
+        EXPECT_EQ(result.Err, c.Err);
+    }
+    // Input, output and error all closed: the run fails.
+    EXPECT_EQ(RunCli({"convert", "--precise"}, RunOptions{{}, "", {0, 1, 2}}).ExitStatus, 1);
+}
+
+// A closed standard descriptor is opened on /dev/null in the direction it
+// cannot be used in: reading or writing it still fails as while it was
+// closed, and the next file opened gets a number above it.
+TEST(StandardDescriptors, ClosedOnesAreTakenButStillFail) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(STDIN_FILENO);
+        ::close(STDERR_FILENO);
+        const ClosedDescriptors closed = OpenClosedStandardDescriptors();
+        int wrong = closed.Input && !closed.Output && closed.Error && closed.Opened ? 0 : 1;
+        const int next = ::open("/dev/null", O_RDONLY);
+        if (next <= STDERR_FILENO) wrong |= 2;
+        char byte = 0;
+        if (::read(STDIN_FILENO, &byte, 1) != -1 || errno != EBADF) wrong |= 4;
+        if (::write(STDERR_FILENO, "x", 1) != -1 || errno != EBADF) wrong |= 8;
+        ::_exit(wrong);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST(BatchProcess, MistakesInTheOptionsWriteNothing) {
     const struct {
         std::vector<std::string> Args;
@@ -78,7 +148,7 @@ TEST(BatchProcess, MistakesInTheOptionsWriteNothing) {
         {{"ics", "--lunar", "3-15", "--summary", "a\tb", "--from", "2024", "--to", "2025"}, {}, "control character"},
         {{"ics", "--lunar", "3-15", "--from", "2024", "--to", "2025"}, {}, "--summary"},
         {{"ics", "--holidays", "--from", "2024", "--to", "2025"}, {"SOURCE_DATE_EPOCH=-1"}, "SOURCE_DATE_EPOCH"},
-        {{"ics", "--holidays", "--from", "2100", "--to", "2101"}, {}, "2000 to 2100"},
+        {{"ics", "--holidays", "--from", "2100", "--to", "2101"}, {}, "1949 to 2100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Args[0] + " " + c.Args[1]);

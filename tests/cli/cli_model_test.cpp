@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPrecise{{"--precise", "day", "2024-1-1", "--classic"}, {}, "exclude each other"},
                       BadPrecise{{"--classic", "--precise", "day", "2024-1-1"}, {}, "excludes"},
                       BadPrecise{{"--precise", "month", "5000", "1"}, {}, "precise model's years"},
-                      BadPrecise{{"holidays", "1999"}, {}, "holiday years 2000 to 2100"},
+                      BadPrecise{{"holidays", "1948"}, {}, "holiday years 1949 to 2100"},
                       BadPrecise{{"holidays", "2101", "--json"}, {}, "holiday years"},
                       BadPrecise{{"holidays"}, {}, "YEAR"}, BadPrecise{{"holidays", "next"}, {}, "invalid year"}));
 
@@ -276,7 +276,7 @@ TEST_F(EphemerisDirectory, MissingFilesAreAClearError) {
         EXPECT_NE(result.Err.find("swe-basic-data"), std::string::npos) << result.Err;
     }
     // The classic model needs no ephemeris, away from the holidays' years.
-    ExpectSuccess(RunCli({"day", "1990-1-3", "--classic"}, Using()));
+    ExpectSuccess(RunCli({"day", "1948-1-3", "--classic"}, Using()));
     ExpectSuccess(RunCli({"day", "5000-1-3"}, Using()));
 }
 
@@ -363,7 +363,7 @@ TEST(CliHolidays, MarkedInMonthAndDay) {
     const ProcessResult coloured = RunCli({"month", "2024", "2", "--color", "always"});
     EXPECT_NE(coloured.Out.find("\x1b[31m 9*\x1b[0m"), std::string::npos);
     // Outside the holidays' years nothing is marked.
-    EXPECT_EQ(RunCli({"month", "1999", "1", "--color", "never"}).Out.find('*'), std::string::npos);
+    EXPECT_EQ(RunCli({"month", "1948", "1", "--color", "never"}).Out.find('*'), std::string::npos);
 
     const Json cells = Json::parse(RunCli({"month", "2024", "2", "--json"}).Out).at("cells");
     for (const Json& cell : cells) {

@@ -198,7 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"solar", "2024-1-31"}, "lunar day 31"}, BadInput{{"solar", "2024-13-1"}, "month 13"},
                       BadInput{{"solar", "327401-1-1"}, "accepted years"}, BadInput{{"solar"}, "LUNAR-DATE"},
                       BadInput{{"--frobnicate"}, "--frobnicate"}, BadInput{{"month", "-x"}, "-x"},
-                      BadInput{{"frobnicate"}, "frobnicate"}, BadInput{{"--json"}, "--json"},
+                      BadInput{{"--json"}, "--json"},
+                      // a word in the command's place that names none
+                      BadInput{{"frobnicate"}, "unknown command \"frobnicate\": the commands are month, day,"},
+                      BadInput{{"2024"}, "unknown command \"2024\": the commands are"},
+                      BadInput{{"Month", "2024"}, "unknown command \"Month\""},
+                      BadInput{{"--classic", "frob"}, "unknown command \"frob\""},
+                      // words left over after a command are not taken for commands
+                      BadInput{{"day", "2024-1-1", "extra"}, "not expected: extra"},
                       // control characters in a message are escaped, never cut it short
                       BadInput{{"day", "2024\t2\x7f"}, "\"2024\\x092\\x7f\""},
                       BadInput{{"day", " "}, "invalid date \"\""},
@@ -209,6 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"ics", "--lunar", "1-1", "--lunar", "2-2", "--summary", "a", "--from", "2024", "--to",
                                 "2024"},
                                "--lunar is given twice but --summary once"}));
+
+// The line for an unknown command names every command there is.
+TEST(CliProcess, AnUnknownCommandIsAnsweredWithTheCommandsThereAre) {
+    const ProcessResult result = RunCli({"frobnicate"});
+    for (const char* command : {"month", "day", "solar", "holidays", "convert", "ics", "saju"}) {
+        EXPECT_NE(result.Err.find(std::string(" ") + command), std::string::npos) << command << " in " << result.Err;
+    }
+}
 
 // A full disk or a closed output is a failure with its reason, for every
 // output: the help, the version, a command's text and convert's stream.

@@ -18,6 +18,7 @@
 #include "json_output.h"
 #include "lunar_search.h"
 #include "solar_command.h"
+#include "usage_error.h"
 #include "utf8_text.h"
 
 namespace velmaro::cli {
@@ -157,14 +158,13 @@ struct SolarCase {
     std::string Dates;  // the second column
 };
 
-TEST(ConvertToSolar, EveryMatchingDateOrNone) {
+TEST(ConvertToSolar, EveryMatchingDate) {
     const SolarCase cases[] = {
         {"2023-2-1 leap", "2023-03-22"},
         {"2023-2-1", "2023-02-20"},
         {" 2023-2-1   leap ", "2023-03-22"},
         {"2024-1-1", "2024-02-10"},
-        {"2024-1-30", ""},       // month 1 of 2024 has 29 days
-        {"2024-2-1 leap", ""},   // 2024 has no leap month 2
+        {"2024-1-29", "2024-03-09"},
         {"-44-2-18", "-44-03-15"},
     };
     std::string input;
@@ -178,7 +178,7 @@ TEST(ConvertToSolar, EveryMatchingDateOrNone) {
 
 // The JSON line is the solar command's object with the input: in either model.
 TEST(ConvertToSolar, JsonLinesAreTheSolarCommandsObjects) {
-    const char* const lines[] = {"2023-2-1 leap", "2023-2-1", "2024-1-30", "2020-4-1 leap", "1-1-1"};
+    const char* const lines[] = {"2023-2-1 leap", "2023-2-1", "2024-1-29", "2020-4-1 leap", "1-1-1"};
     for (const bool precise : {false, true}) {
         std::string input;
         for (const char* line : lines) input += std::string(line) + "\n";
@@ -201,8 +201,43 @@ TEST(ConvertToSolar, JsonLinesAreTheSolarCommandsObjects) {
 TEST(ConvertToSolar, LeapOptionMakesEveryDateLeap) {
     ConvertOptions options = Options(false, true);
     options.Leap = true;
-    EXPECT_EQ(Convert(options, "2023-2-1\n2023-2-1 leap\n2023-3-1\n").Out,
-              "2023-2-1\t2023-03-22\tclassic\n2023-2-1 leap\t2023-03-22\tclassic\n2023-3-1\t\tclassic\n");
+    const Conversion run = Convert(options, "2023-2-1\n2023-2-1 leap\n2023-3-1\n");
+    EXPECT_EQ(run.Out, "2023-2-1\t2023-03-22\tclassic\n2023-2-1 leap\t2023-03-22\tclassic\n"
+                       "2023-3-1\terror: lunar year 2023 has no leap month 3\n");
+    EXPECT_EQ(run.Status, 1);
+}
+
+// A lunisolar date that does not exist is an error line in the words of the
+// solar command, plain and JSON, in both models, and the run ends with
+// status 1 after the lines that follow it.
+TEST(ConvertToSolar, ADateThatDoesNotExistIsRefusedAsSolarRefusesIt) {
+    const char* const missing[] = {"2024-1-30", "2024-2-1 leap", "2023-2-30 leap", "1900-13-1", "-44-1-30"};
+    for (const bool precise : {false, true}) {
+        for (const char* line : missing) {
+            const std::string text = line;
+            const bool leap = text.ends_with(" leap");
+            SolarOptions solar;
+            solar.LunarDate = text.substr(0, text.find(' '));
+            solar.Leap = leap;
+            solar.Model.Kind = precise ? ModelKind::Precise : ModelKind::Classic;
+            std::string refusal;
+            try {
+                RunSolar(solar, ModelChoice(*solar.Model.Kind));
+            } catch (const UsageError& error) {
+                refusal = error.what();
+            }
+            SCOPED_TRACE(text + (precise ? " precise" : " classic"));
+            ASSERT_NE(refusal, "");
+            const std::string name = precise ? "precise" : "classic";
+            const Conversion plain = Convert(Options(precise, true), text + "\n2024-1-1\n");
+            EXPECT_EQ(plain.Status, 1);
+            EXPECT_EQ(Lines(plain.Out).at(0), text + "\terror: " + refusal);
+            EXPECT_EQ(Lines(plain.Out).at(1), "2024-1-1\t2024-02-10\t" + name);
+            const Conversion json = Convert(Options(precise, true, true), text + "\n");
+            EXPECT_EQ(json.Status, 1);
+            EXPECT_EQ(Json::parse(json.Out), Json({{"model", name}, {"input", text}, {"error", refusal}}));
+        }
+    }
 }
 
 struct ErrorCase {
@@ -477,6 +512,92 @@ TEST(ConvertQuickLines, RunsOfPlainDatesAnswerAsTheGeneralPathDoes) {
             const auto [status, out] = run(join(""), chunk);
             EXPECT_EQ(status, generalStatus);
             EXPECT_EQ(Lines(out), general) << "pieces of " << chunk;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmaro::cli
+
+namespace velmaro::cli {
+namespace {
+
+// Lunisolar dates written YYYY-MM-DD or YYYY-MM-DD leap are answered at
+// their fixed places: every day 1-30 of every month, normal and leap, of
+// years at the quick years' ends and where months cross February, and
+// random ones, mixed with other lines (dates that do not exist, other forms,
+// bad lines, CRLF and lone CR line ends), give line for line what the
+// general path gives, in pieces of any size, with and without --leap.
+TEST(ConvertQuickLines, LunarDatesAnswerAsTheGeneralPathDoes) {
+    std::vector<std::string> lines;
+    const auto add = [&](int Year, int Month, int Day, bool Leap) {
+        char text[24];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d%s", Year, Month, Day, Leap ? " leap" : "");
+        lines.push_back(text);
+    };
+    for (const int year : {1000, 1391, 1899, 1938, 1957, 2020, 2023, 2033, 2998, 2999}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 30; ++day) {
+                add(year, month, day, false);
+                add(year, month, day, true);
+            }
+        }
+    }
+    const char* const others[] = {"2024-1-1",  "hello",          "2024-13-01", "2024-00-10",      "2024-01-31",
+                                  "2024-01-01  leap", "2024-01-01 leapx", "2023-02-01 LEAP", "0999-12-30",
+                                  "3000-01-01"};
+    uint32_t state = 19380130;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        if (i % 89 == 0) {
+            lines.push_back(others[(state >> 8) % std::size(others)]);
+            continue;
+        }
+        // (Years of sixteen, a new lunar year costing the model a search.)
+        add(1007 + 125 * static_cast<int>((state >> 8) % 16), 1 + static_cast<int>((state >> 20) % 12),
+            1 + static_cast<int>((state >> 4) % 30), (state >> 28) % 8 == 0);
+    }
+    const auto join = [&](const std::string& Before) {
+        std::string input;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            input += Before + lines[i];
+            input += i % 5 == 1 ? "\r\n" : i % 11 == 3 ? "\r" : "\n";
+        }
+        return input;
+    };
+    const std::string quickInput = join(""), generalInput = join(" ");
+    for (const ModelRequest request : {ModelRequest(ModelKind::Precise), ModelRequest()}) {
+        for (const bool allLeap : {false, true}) {
+            ConvertOptions options;
+            options.ToSolar = true;
+            options.Leap = allLeap;
+            const auto run = [&](const std::string& Input, size_t Chunk) {
+                StringSource source(Input, Chunk);
+                std::ostringstream out;
+                const int status = RunConvert(options, ModelChoice(request), source, out);
+                return std::make_pair(status, out.str());
+            };
+            // With a blank before every line each takes the general path;
+            // the echo keeps the blank, taken off here.
+            const auto [generalStatus, generalOut] = run(generalInput, 65536);
+            std::vector<std::string> general = Lines(generalOut);
+            for (std::string& line : general) line.erase(0, 1);
+            ASSERT_EQ(general.size(), lines.size());
+            EXPECT_EQ(generalStatus, 1);  // (some dates do not exist)
+            // The first line that differs, if any.
+            const auto firstDifference = [&](const std::vector<std::string>& Quick) {
+                for (size_t i = 0; i < Quick.size() && i < general.size(); ++i)
+                    if (Quick[i] != general[i]) return Quick[i] + " against " + general[i];
+                return Quick.size() == general.size() ? std::string() : "another number of lines";
+            };
+            for (const size_t chunk : {size_t{999}, size_t{65536}}) {
+                const auto [status, out] = run(quickInput, chunk);
+                EXPECT_EQ(status, generalStatus);
+                EXPECT_EQ(firstDifference(Lines(out)), "") << "pieces of " << chunk << (allLeap ? ", --leap" : "");
+            }
+            // One line at a time, as arguments.
+            options.Dates = lines;
+            EXPECT_EQ(firstDifference(Lines(run("", 65536).second)), "") << "arguments" << (allLeap ? ", --leap" : "");
         }
     }
 }

@@ -109,7 +109,7 @@ TEST(IcsArguments, Summaries) {
 TEST_F(FixedStamp, MistakesAreRefusedBeforeAnythingIsWritten) {
     IcsOptions holidays;
     holidays.Holidays = true;
-    holidays.From = "1999";
+    holidays.From = "1948";
     holidays.To = "2001";
     IcsOptions nothing;
     nothing.From = nothing.To = "2024";
@@ -131,7 +131,7 @@ TEST_F(FixedStamp, MistakesAreRefusedBeforeAnythingIsWritten) {
         {Lunar({"3-1"}, {""}, 2024, 2025), "summary is empty"},
         {Lunar({"3-1"}, {"a\nb"}, 2024, 2025), "control character"},
         {Lunar({"3-1", "3-1"}, {"a", "a"}, 2024, 2025), "given twice"},
-        {holidays, "--holidays covers the years 2000 to 2100"},
+        {holidays, "--holidays covers the years 1949 to 2100"},
     };
     for (const auto& c : cases) {
         try {
@@ -214,6 +214,16 @@ TEST_F(FixedStamp, UidsAreStableAndUnique) {
     for (const IcsOptions& other : {Lunar({"1-1"}, {"설날"}, 2000, 2100), Lunar({"1-1"}, {"설"}, 2000, 2100, true),
                                     Lunar({"1-2"}, {"설"}, 2000, 2100)})
         for (const Event& event : Events(RunIcs(other))) EXPECT_EQ(uids.count(event.at("UID")), 0u);
+}
+
+// An event's UID is the same in every build, whatever home page the build
+// names: a file made again by a newer or differently packaged Velmaro
+// updates the events imported before.
+TEST_F(FixedStamp, UidsAreThoseOfEarlierFiles) {
+    const std::vector<Event> events = Events(RunIcs(Lunar({"1-1"}, {"설"}, 2024, 2025)));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].at("UID"), "b7b00e69b1207bce@velmaro.example.org");
+    EXPECT_EQ(events[1].at("UID"), "b7b00f69b1207d81@velmaro.example.org");
 }
 
 // The classic model numbers no ordinary month 10 in a few lunar years: its

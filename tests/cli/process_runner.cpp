@@ -58,6 +58,7 @@ ProcessResult RunCli(const std::vector<std::string>& Args, const RunOptions& Opt
                                      O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.Path().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Path().c_str(), O_WRONLY | O_TRUNC, 0);
+    for (const int descriptor : Options.Closed) posix_spawn_file_actions_addclose(&actions, descriptor);
 
     std::vector<std::string> storage{VELMARO_CLI_PATH};
     storage.insert(storage.end(), Args.begin(), Args.end());

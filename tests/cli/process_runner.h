@@ -17,6 +17,8 @@ struct RunOptions {
     std::vector<std::string> Environment;
     // Standard input; empty gives /dev/null.
     std::string Input;
+    // Standard descriptors (0, 1, 2) the child starts with closed.
+    std::vector<int> Closed = {};
 };
 
 // Runs the built velmaro-cli with Args (argv[1] onwards); standard output and

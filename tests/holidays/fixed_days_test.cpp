@@ -46,11 +46,14 @@ TEST(FixedHolidays, TheStandingDaysInEveryYear) {
         int16_t Month;
         int16_t Day;
         const char* Name;
+        int32_t Since;
     };
-    const Standing Days[] = {{1, 1, "1월 1일"}, {3, 1, "3ㆍ1절"},   {5, 5, "어린이날"},   {6, 6, "현충일"},
-                             {8, 15, "광복절"}, {10, 3, "개천절"}, {12, 25, "기독탄신일"}};
+    const Standing Days[] = {{1, 1, "1월 1일", 1949}, {3, 1, "3ㆍ1절", 1949},   {5, 5, "어린이날", 1975},
+                             {6, 6, "현충일", 1956},  {8, 15, "광복절", 1949}, {10, 3, "개천절", 1949},
+                             {12, 25, "기독탄신일", 1949}};
     for (int32_t Year = FirstHolidayYear; Year <= LastHolidayYear; ++Year) {
         for (const Standing& Day : Days) {
+            if (Year < Day.Since) continue;
             const std::vector<std::string> Names = Holidays.On({Year, Day.Month, Day.Day});
             ASSERT_FALSE(Names.empty()) << Year << "-" << Day.Month << "-" << Day.Day;
             EXPECT_EQ(Names.front(), Day.Name) << Year;

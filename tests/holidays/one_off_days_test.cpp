@@ -44,16 +44,18 @@ TEST(OneOffHolidays, NoneKnownAfterTheLastPublishedYear) {
 
 TEST(OneOffHolidays, EachAloneOnAWorkingDay) {
     const KoreanHolidays Holidays(TableCalendar::Reference());
-    int OneOffs = 0;
-    for (int32_t Year = FirstHolidayYear; Year <= LastPublishedYear(); ++Year) {
-        for (const Holiday& Day : Holidays.OfYear(Year)) {
-            const std::string& Name = Day.Names.back();
-            if (Name.find("임시공휴일") == std::string::npos && Name.find("선거") == std::string::npos) continue;
-            ++OneOffs;
-            EXPECT_EQ(Day.Names.size(), 1u) << Show(Day.Day);
-            const int16_t Weekday = WeekdayOf(Day.Day.Year, Day.Day.Month, Day.Day.Day);
-            EXPECT_TRUE(Weekday >= 1 && Weekday <= 5) << Show(Day.Day);
+    for (const holidays_internal::OneOffDay& OneOff : holidays_internal::OneOffDays()) {
+        const std::vector<std::string> Names = Holidays.On(OneOff.Day);
+        ASSERT_FALSE(Names.empty()) << Show(OneOff.Day);
+        EXPECT_EQ(Names.back(), OneOff.Name) << Show(OneOff.Day) << ": a one-off day's name comes last";
+        const int16_t Weekday = WeekdayOf(OneOff.Day.Year, OneOff.Day.Month, OneOff.Day.Day);
+        EXPECT_NE(Weekday, 0) << Show(OneOff.Day) << " is a Sunday";
+        // Saturdays were working days of public offices until 2005; two
+        // elections of 1960 fell on days the regulation made holidays too.
+        if (OneOff.Day.Year >= 2000) {
+            EXPECT_EQ(Names.size(), 1u) << Show(OneOff.Day);
+            EXPECT_TRUE(Weekday >= 1 && Weekday <= 5) << Show(OneOff.Day);
         }
     }
-    EXPECT_EQ(static_cast<size_t>(OneOffs), holidays_internal::OneOffDays().size()) << "every day of the list shows";
+    EXPECT_EQ(Holidays.On({1960, 3, 15}), (std::vector<std::string>{"사방의 날", "대통령선거"}));
 }

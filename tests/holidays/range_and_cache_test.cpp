@@ -13,18 +13,18 @@ using namespace velmaro::holidays_test;
 
 TEST(HolidayRange, YearsOutsideTheRangeAreRefused) {
     const KoreanHolidays Holidays(TableCalendar::Reference());
-    for (const int32_t Year : {1999, 2101, 0, -2025, INT32_MIN, INT32_MAX}) {
+    for (const int32_t Year : {1948, 2101, 0, -2025, INT32_MIN, INT32_MAX}) {
         try {
             Holidays.OfYear(Year);
             ADD_FAILURE() << Year << " accepted";
         } catch (const HolidayRangeError& Error) {
             const std::string What = Error.what();
-            EXPECT_NE(What.find("2000"), std::string::npos) << What;
+            EXPECT_NE(What.find("1949"), std::string::npos) << What;
             EXPECT_NE(What.find("2100"), std::string::npos) << What;
             EXPECT_NE(What.find(std::to_string(Year)), std::string::npos) << What;
         }
     }
-    EXPECT_THROW(Holidays.On({1999, 12, 31}), HolidayRangeError);
+    EXPECT_THROW(Holidays.On({1948, 12, 31}), HolidayRangeError);
     EXPECT_THROW(Holidays.On({2101, 1, 1}), HolidayRangeError);
 }
 
@@ -33,7 +33,7 @@ TEST(HolidayRange, BothEndsOfTheRange) {
     const KoreanHolidays Holidays(Calendar);
     const std::vector<Holiday> First = Holidays.OfYear(FirstHolidayYear);
     ASSERT_FALSE(First.empty());
-    EXPECT_EQ(First.front(), (Holiday{{2000, 1, 1}, {"1월 1일"}}));
+    EXPECT_EQ(First.front(), (Holiday{{1949, 1, 1}, {"1월 1일"}}));
     const std::vector<Holiday> Last = Holidays.OfYear(LastHolidayYear);
     ASSERT_GE(Last.size(), 2u);
     EXPECT_EQ(Last[Last.size() - 2], (Holiday{{2100, 12, 25}, {"기독탄신일"}}));
@@ -59,7 +59,8 @@ TEST(HolidayLists, InDateOrderOneEntryADay) {
     const KoreanHolidays Holidays(Calendar);
     for (int32_t Year = FirstHolidayYear; Year <= LastHolidayYear; ++Year) {
         const std::vector<Holiday> List = Holidays.OfYear(Year);
-        ASSERT_GE(List.size(), 13u) << Year;
+        // 1949 had eleven holidays, every year since 2000 at least thirteen.
+        ASSERT_GE(List.size(), Year < 2000 ? 11u : 13u) << Year;
         for (size_t Index = 0; Index < List.size(); ++Index) {
             const Holiday& Day = List[Index];
             EXPECT_EQ(Day.Day.Year, Year);

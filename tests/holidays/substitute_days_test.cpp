@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "day_cases.h"
 #include "holiday_law.h"
@@ -119,6 +120,8 @@ TEST(SubstituteHolidays, PassOverOneOffDays) {
 
 TEST(SubstituteHolidays, AlwaysAWeekdayOfItsOwn) {
     const KoreanHolidays Holidays(TableCalendar::Reference());
+    // Before 2014 only the next-day rules of 1959-1960 and 1989-1990 gave any.
+    const std::map<int32_t, int> EarlierSubstitutes = {{1959, 1}, {1960, 4}, {1989, 1}};
     for (int32_t Year = FirstHolidayYear; Year <= 2050; ++Year) {
         int Substitutes = 0;
         for (const Holiday& Day : Holidays.OfYear(Year)) {
@@ -126,10 +129,34 @@ TEST(SubstituteHolidays, AlwaysAWeekdayOfItsOwn) {
             ++Substitutes;
             const int16_t Weekday = WeekdayOf(Day.Day.Year, Day.Day.Month, Day.Day.Day);
             EXPECT_TRUE(Weekday >= 1 && Weekday <= 5) << Show(Day.Day);
-            EXPECT_EQ(Day.Names.size(), 1u) << Show(Day.Day);
+            // The day after a holiday of 1960 could be a one-off day as well.
+            const size_t Names = Show(Day.Day) == "1960-12-26" ? 2u : 1u;
+            EXPECT_EQ(Day.Names.size(), Names) << Show(Day.Day);
         }
         if (Year < 2014) {
-            EXPECT_EQ(Substitutes, 0) << Year;
+            const auto Known = EarlierSubstitutes.find(Year);
+            EXPECT_EQ(Substitutes, Known == EarlierSubstitutes.end() ? 0 : Known->second) << Year;
         }
     }
+}
+
+// The day after a holiday on a Sunday, from 27 March 1959 to the end of 1960
+// for every holiday, from February 1989 to November 1990 for the holidays of
+// one day only.
+TEST(SubstituteHolidays, TheNextDayRulesOf1959And1989) {
+    const KoreanHolidays Holidays(TableCalendar::Reference());
+    ExpectDays(Holidays, {
+        {{1959, 3, 2}, {}, "3ㆍ1절 on Sunday 1959-03-01, before the amendment of 27 March"},
+        {{1959, 4, 6}, {"대체공휴일(식목일)"}, "식목일 on Sunday 1959-04-05: the first"},
+        {{1960, 1, 4}, {"대체공휴일(1월 1일)"}, "1월 3일 on a Sunday: the rule of 1959 spares no day"},
+        {{1960, 7, 18}, {"대체공휴일(제헌절)"}, "제헌절 on Sunday"},
+        {{1960, 10, 10}, {"대체공휴일(한글날)"}, "한글날 on Sunday"},
+        {{1960, 12, 26}, {"대체공휴일(기독탄신일)", "지방선거"}, "the last, on an election day"},
+        {{1961, 1, 2}, {"1월 2일"}, "1월 1일 on Sunday 1961: the rule is gone, 1-2 a holiday of its own"},
+        {{1961, 1, 4}, {}, "no day after the three of 1961"},
+        {{1989, 2, 8}, {}, "설날 전날 on Sunday 1989-02-05: a holiday of several days earns none"},
+        {{1989, 10, 2}, {"대체공휴일(국군의 날)"}, "국군의 날 on Sunday 1989-10-01"},
+        {{1990, 1, 29}, {}, "설날 다음 날 on Sunday 1990-01-28 earns none"},
+        {{1991, 5, 6}, {}, "어린이날 on Sunday 1991-05-05, after the amendment of November 1990"},
+    });
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -86,18 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeTextCase{0.375L, "   0.38"}, NodeTextCase{-1234.567L, "-1234.57"}));
 
 // A window library may set the process locale from the environment; the value
-// keeps its decimal point.
+// keeps its decimal point. The build makes de_DE.UTF-8 for the test in
+// VELMARO_TEST_LOCALES; a locale of the system serves where it could not.
 TEST(NodeValueText, IgnoresADecimalCommaLocale) {
     const char* Comma = nullptr;
+    ::setenv("LOCPATH", VELMARO_TEST_LOCALES, 1);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) Comma = "de_DE.UTF-8 of the build";
+    ::unsetenv("LOCPATH");
     for (const char* Name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, Name) != nullptr) {
-            Comma = Name;
-            break;
-        }
+        if (Comma == nullptr && std::setlocale(LC_NUMERIC, Name) != nullptr) Comma = Name;
     }
-    if (Comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+    if (Comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma: Debian's locales package is needed";
+    const std::string Point = std::localeconv()->decimal_point;
     const std::string Text = FormatNodeValue(-3.2L);
     std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(Point, ",") << Comma;
     EXPECT_EQ(Text, "  -3.20") << Comma;
 }
 

@@ -304,7 +304,7 @@ TEST(PreciseHolidays, RedDayNumbersAndALastLineOfTheDetails) {
     EXPECT_EQ(SplitLines(DayDetailsText(PreciseModel(), 2024, 2, 13)).size(), 11u);
     EXPECT_EQ(SplitLines(DayDetailsText(ClassicModel(), 2024, 2, 12)).size(), 11u);
     // Outside the years of the holiday law nothing is marked.
-    EXPECT_EQ(SplitLines(DayDetailsText(PreciseModel(), 1999, 1, 1)).size(), 11u);
+    EXPECT_EQ(SplitLines(DayDetailsText(PreciseModel(), 1948, 1, 1)).size(), 11u);
     EXPECT_EQ(SplitLines(DayDetailsText(PreciseModel(), 2101, 1, 1)).size(), 11u);
 }
 

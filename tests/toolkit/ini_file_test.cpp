@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ini_files.h"
+#include "private_home.h"
 #include "settings_seam.h"
 
 namespace velmaro::testing {
@@ -20,11 +21,7 @@ using toolkit::TIniStatus;
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("velmaro-ini-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
+        root = FreshTestDirectory("velmaro-ini");
         toolkit::SetSettingsDirectoryForTesting(root.string());
         file = root / "Velmaro" / "velmaro.conf";
     }

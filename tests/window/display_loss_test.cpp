@@ -76,6 +76,9 @@ protected:
         root_ = fs::temp_directory_path() / ("velmaro-display-loss-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "config");
+        // Qt takes a runtime directory only when no one else may enter it.
+        fs::create_directories(root_ / "runtime");
+        fs::permissions(root_ / "runtime", fs::perms::owner_all);
     }
     void TearDown() override {
         for (const pid_t pid : {program_, server_}) {
@@ -155,7 +158,8 @@ TEST_F(DisplayLossTest, EndsWithAMessageAndStatus1) {
                                          0600);
         program_ = Spawn({VELMARO_PROGRAM},
                          {"DISPLAY=:" + std::to_string(display), "QT_QPA_PLATFORM=xcb", "HOME=" + root_.string(),
-                          "XDG_CONFIG_HOME=" + (root_ / "config").string(), "XDG_RUNTIME_DIR=" + root_.string(),
+                          "XDG_CONFIG_HOME=" + (root_ / "config").string(),
+                          "XDG_RUNTIME_DIR=" + (root_ / "runtime").string(), "TMPDIR=" + root_.string(),
                           "PATH=/usr/bin:/bin"},
                          &actions);
         posix_spawn_file_actions_destroy(&actions);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "native.h"
+#include "private_home.h"
 #include "settings_seam.h"
 #include "window_fixture.h"
 
@@ -25,11 +26,7 @@ namespace velmaro::testing {
 class ModelWindowTest : public WindowTest {
 protected:
     void SetUp() override {
-        settingsRoot = std::filesystem::temp_directory_path() /
-                       ("velmaro-window-settings-" + std::to_string(::getpid()) + "-" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(settingsRoot);
-        std::filesystem::create_directories(settingsRoot);
+        settingsRoot = FreshTestDirectory("velmaro-window-settings");
         settingsFile = settingsRoot / "Velmaro" / "velmaro.conf";
         toolkit::SetSettingsDirectoryForTesting(settingsRoot.string());
         BeforeTheWindow();

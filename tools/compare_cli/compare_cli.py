@@ -141,10 +141,17 @@ def main():
             differ += 1
             if differ <= 10:
                 print("DIFFERS: velmaro-cli " + " ".join(args))
-                for name, x, y in (("status", a[0], b[0]), ("stdout", a[1], b[1]), ("stderr", a[2], b[2])):
+                if a[0] != b[0]:
+                    print("  status old: %d, new: %d" % (a[0], b[0]))
+                for name, x, y in (("stdout", a[1], b[1]), ("stderr", a[2], b[2])):
                     if x != y:
-                        print("  %s old: %r" % (name, x[:600]))
-                        print("  %s new: %r" % (name, y[:600]))
+                        # The lines that differ (a few), not the whole text.
+                        pairs = [(i, u, v) for i, (u, v) in enumerate(zip(x.split(b"\n"), y.split(b"\n"))) if u != v]
+                        for i, u, v in pairs[:5]:
+                            print("  %s line %d old: %r" % (name, i + 1, u[:300]))
+                            print("  %s line %d new: %r" % (name, i + 1, v[:300]))
+                        if x.count(b"\n") != y.count(b"\n"):
+                            print("  %s: %d lines old, %d new" % (name, x.count(b"\n"), y.count(b"\n")))
     print("%d cases, %d differ" % (len(all_cases), differ))
     return 0 if differ == 0 else 1
 
