@@ -82,6 +82,14 @@ void TControl::SetColor(TColor Color) {
     widget_->setAutoFillBackground(true);
 }
 
+void TControl::SetAccessibleName(const std::string& Name) {
+    if (widget_ != nullptr) widget_->setAccessibleName(ToQString(Name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& Description) {
+    if (widget_ != nullptr) widget_->setAccessibleDescription(ToQString(Description));
+}
+
 TForm* TControl::ParentForm() const {
     const TControl* control = this;
     while (control->parent_ != nullptr) control = control->parent_;

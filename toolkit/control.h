@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "component.h"
@@ -44,6 +45,11 @@ public:
 
     TColor Color() const { return color_; }
     void SetColor(TColor Color);
+
+    // What a screen reader says of the control: its name and a longer
+    // description.
+    void SetAccessibleName(const std::string& Name);
+    void SetAccessibleDescription(const std::string& Description);
 
     // The form this control is placed on, or null while it has no parent.
     TForm* ParentForm() const;
@@ -91,6 +97,8 @@ protected:
     virtual void CreateWnd() {}
     // The focus left this control for another control of its form.
     virtual void DoExit() {}
+    // The focus came to this control from another control of its form.
+    virtual void DoEnter() {}
 
 private:
     friend class TControl;

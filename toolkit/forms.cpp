@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QWidget>
 
 #include "application.h"
@@ -86,6 +87,7 @@ private:
 struct FormPrivate {
     QPointer<QWidget> active;  // the widget of ActiveControl
     std::unique_ptr<KeyPreviewFilter> keyFilter;
+    QPointer<QShortcut> escape;  // closes the form, while it closes with Escape
 };
 
 class FormWidget : public Linked<QWidget> {
@@ -139,6 +141,16 @@ void TForm::SetKeyPreview(bool KeyPreview) {
     }
 }
 
+void TForm::SetClosesWithEscape(bool Closes) {
+    if (!Closes) {
+        delete d_->escape;
+        return;
+    }
+    if (d_->escape != nullptr) return;
+    QWidget* widget = Widget();
+    d_->escape = new QShortcut(QKeySequence(Qt::Key_Escape), widget, widget, &QWidget::close, Qt::WindowShortcut);
+}
+
 std::string TForm::Caption() const { return FromQString(Widget()->windowTitle()); }
 void TForm::SetCaption(const std::string& Caption) { Widget()->setWindowTitle(ToQString(Caption)); }
 
@@ -183,6 +195,7 @@ void TForm::FocusMoved(QWidget* Now) {
     QPointer<QWidget> previous = d_->active;
     d_->active = control->Widget();
     if (auto* left = dynamic_cast<TWinControl*>(ControlOf(previous))) left->DoExit();
+    if (control->Widget() == d_->active) control->DoEnter();
 }
 
 }  // namespace velmaro::toolkit

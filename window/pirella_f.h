@@ -61,6 +61,15 @@ public:
     toolkit::TPopupMenu* SajuMenu = nullptr;
     // Ends at the next midnight, when today's frame moves.
     toolkit::TTimer* MidnightTimer = nullptr;
+    // The day the keyboard is on (day_keys.cpp): the arrow keys move it, into
+    // the month before or after at the sheet's edges, Enter shows its
+    // details, Ctrl+C copies them, Home puts it on today. Its cell has the
+    // focus frame while its month is shown; none until a key puts it.
+    std::optional<dates::CivilDate> FocusedDay() const { return focusedDay_; }
+    // Shows Day's month (through the edits, as typing does) and puts the
+    // day focus on it.
+    void FocusDay(const dates::CivilDate& Day);
+
     // The model the command line asked for (set before the window is built);
     // none: the one remembered from the last run.
     static std::optional<ModelKind> ModelOption;
@@ -81,7 +90,14 @@ private:
     void PlaceDayPanel(toolkit::TPanel* Panel, int64_t Row, int64_t Column);
     void PutDayLabels(const SheetCell& Content, toolkit::TPanel* Panel);
 
+    bool DayKeyDown(uint16_t& Key, toolkit::TShiftState Shift);
+    bool SheetHasKeyboard() const;
+    void ShowMonthOf(const dates::CivilDate& Day);
+    void ShowDayFocus();
+    void DayPanelEnter(toolkit::TObject* Sender);
+
     const CalendarModel* model_ = &ClassicModel();
+    std::optional<dates::CivilDate> focusedDay_;
 };
 
 // The window unit's variables, zero until FormCreate gives them their values.

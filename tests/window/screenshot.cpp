@@ -3,8 +3,10 @@
 //
 //   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
 //                      [--click CELL] [--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]
-//                      [--menu MENU.png]
+//                      [--menu MENU.png] [--keys KEY,KEY,...]
 //
+// --keys presses keys after the drawing, each where the keyboard is then, by
+// Qt's names ("Tab", "Right", "Ctrl+G", "Home").
 // --saju right-clicks the cell of that date, chooses "사주 보기…", types the
 // time into the dialog and saves a picture of the dialog instead.
 // --precise opens the window in the precise model, as the program's option
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QTest>
 #include <QWidget>
 #include <cctype>
@@ -46,7 +49,7 @@ bool ReadDate(const std::string& Text, velmaro::Date& Day) {
 int Usage(const char* Program) {
     std::fprintf(stderr,
                  "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--click CELL] "
-                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png]\n",
+                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png] [--keys KEY,KEY,...]\n",
                  Program);
     return 2;
 }
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     std::string MenuPicture;
     velmaro::Date SajuDay;
     std::string SajuTime;
+    std::vector<QKeySequence> Keys;
     for (int i = 1; i < argc; ++i) {
         const std::string Argument = argv[i];
         if (Argument == "--click" && i + 1 < argc) {
@@ -69,6 +73,12 @@ int main(int argc, char** argv) {
             DialogPicture = argv[++i];
         } else if (Argument == "--menu" && i + 1 < argc) {
             MenuPicture = argv[++i];
+        } else if (Argument == "--keys" && i + 1 < argc) {
+            for (const QString& Name : QString::fromUtf8(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QKeySequence Key = QKeySequence::fromString(Name.trimmed());
+                if (Key.isEmpty()) return Usage(argv[0]);
+                Keys.push_back(Key);
+            }
         } else if (Argument == "--precise") {
             velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
@@ -130,6 +140,12 @@ int main(int argc, char** argv) {
     if (Click != 0) {
         velmaro::toolkit::TPanel* Cell = velmaro::Form1->DayPanels[(Click - 1) / 7][(Click - 1) % 7];
         QTest::mouseClick(velmaro::toolkit::NativeWidget(*Cell), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::qWait(100);
+    }
+
+    for (const QKeySequence& Key : Keys) {
+        QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+        QTest::keyClick(Target, Key[0].key(), Key[0].keyboardModifiers());
         QTest::qWait(100);
     }
 
