@@ -9,6 +9,7 @@
 
 #include "civil_date.h"
 #include "julian.h"
+#include "lunar_dates.h"
 #include "text.h"
 #include "usage_error.h"
 
@@ -83,11 +84,7 @@ DateFields ReadDate(std::string_view Text, bool Lunar = false) {
 
 }  // namespace
 
-std::string YearsText(const CalendarModel& Model) {
-    const std::string Years = std::to_string(Model.FirstYear()) + " to " + std::to_string(Model.LastYear());
-    return Model.Kind() == ModelKind::Classic ? "the accepted years " + Years
-                                              : "the " + std::string(Model.Name()) + " model's years " + Years;
-}
+std::string YearsText(const CalendarModel& Model) { return ModelYearsText(Model); }
 
 void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What) {
     if (Year < Model.FirstYear() || Year > Model.LastYear())

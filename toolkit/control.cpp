@@ -82,6 +82,12 @@ void TControl::SetColor(TColor Color) {
     widget_->setAutoFillBackground(true);
 }
 
+bool TControl::Enabled() const { return widget_ == nullptr || widget_->isEnabled(); }
+
+void TControl::SetEnabled(bool Enabled) {
+    if (widget_ != nullptr) widget_->setEnabled(Enabled);
+}
+
 void TControl::SetAccessibleName(const std::string& Name) {
     if (widget_ != nullptr) widget_->setAccessibleName(ToQString(Name));
 }

@@ -43,6 +43,10 @@ public:
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
 
+    // A disabled control shows greyed and takes no input.
+    bool Enabled() const;
+    void SetEnabled(bool Enabled);
+
     TColor Color() const { return color_; }
     void SetColor(TColor Color);
 

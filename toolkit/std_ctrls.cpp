@@ -128,13 +128,6 @@ void TButton::SetCaption(const std::string& Caption) {
     if (Widget() != nullptr) static_cast<QPushButton*>(Widget())->setText(ToQString(Caption));
 }
 
-void TButton::SetDefault(bool Default) {
-    if (Widget() == nullptr) return;
-    auto* button = static_cast<QPushButton*>(Widget());
-    button->setAutoDefault(Default);
-    button->setDefault(Default);
-}
-
 void TButton::Click() {
     if (Widget() != nullptr) static_cast<QPushButton*>(Widget())->click();
 }

@@ -57,16 +57,14 @@ public:
     TNotifyEvent OnChange;
 };
 
-// A push button with a caption; a click, Space while it has the focus, or
-// Enter while it is the form's default button raises OnClick.
+// A push button with a caption; a click, or Space while it has the focus,
+// raises OnClick.
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* Owner);
 
     std::string Caption() const;
     void SetCaption(const std::string& Caption);
-    // The button Enter presses wherever the focus is in its form.
-    void SetDefault(bool Default);
 
     TNotifyEvent OnClick;
     // What a click does, also when the program clicks it.

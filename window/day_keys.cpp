@@ -5,6 +5,7 @@
 
 #include "clipboard.h"
 #include "dialogs.h"
+#include "go_to_dialog.h"
 #include "pirella_f.h"
 #include "today.h"
 
@@ -47,9 +48,15 @@ std::string ClipboardLines(std::string Text) {
 // are the sheet's.
 bool TForm1::SheetHasKeyboard() const { return !YearEdit->Focused() && !MonthEdit->Focused(); }
 
-// The first arrow puts the focus on today, when today is on the sheet, or
-// else on the month's first day; the next ones move it.
+// The window's commands come first, wherever the focus is: Ctrl+G opens go
+// to date. On the sheet, the first arrow puts the focus on today, when today
+// is on the sheet, or else on the month's first day; the next ones move it.
 bool TForm1::DayKeyDown(uint16_t& Key, toolkit::TShiftState Shift) {
+    if (Key == 'G' && Shift == toolkit::ssCtrl) {
+        Key = 0;
+        OpenGoTo();
+        return true;
+    }
     if (!SheetHasKeyboard()) return false;
     const int Step = ArrowStep(Key);
     const dates::CivilDate First{static_cast<int32_t>(ShownYear), static_cast<int16_t>(ShownMonth), 1};
@@ -89,19 +96,20 @@ void TForm1::FocusDay(const dates::CivilDate& Day) {
         if (Day.Year != ShownYear || Day.Month != ShownMonth) return;
     }
     focusedDay_ = Day;
-    ShowDayFocus();
+    ShowDayFocus(ShownYear, ShownMonth);
     if (HadKeyboard) {
         const int Cell = CellOfDate(Day.Year, Day.Month, Day);
         if (Cell != 0) CellPanel(Cell)->SetFocus();
     }
 }
 
-// After every drawing: the frame on the focused day's cell while its month
-// is shown, and one tab stop on the sheet (that cell, else today's, else the
-// month's first day's), so that Tab reaches the sheet from the edits.
-void TForm1::ShowDayFocus() {
-    const int32_t Year = static_cast<int32_t>(ShownYear);
-    const int16_t Month = static_cast<int16_t>(ShownMonth);
+// After every drawing of the month of Year and Month: the frame on the
+// focused day's cell while its month is drawn, and one tab stop on the sheet
+// (that cell, else today's, else the month's first day's), so that Tab
+// reaches the sheet from the edits.
+void TForm1::ShowDayFocus(int64_t DrawnYear, int64_t DrawnMonth) {
+    const int32_t Year = static_cast<int32_t>(DrawnYear);
+    const int16_t Month = static_cast<int16_t>(DrawnMonth);
     if (Month < 1 || Month > 12) return;
     const int Framed = focusedDay_ ? CellOfDate(Year, Month, *focusedDay_) : 0;
     int Stop = Framed;
@@ -113,6 +121,24 @@ void TForm1::ShowDayFocus() {
     }
 }
 
+// The window's menu offers the commands after the models, below a line.
+void TForm1::AddViewItems() {
+    auto* Line = new toolkit::TMenuItem(ModelMenu);
+    Line->SetCaption("-");
+    ModelMenu->Add(Line);
+    auto* GoTo = new toolkit::TMenuItem(ModelMenu);
+    GoTo->SetCaption(GoToMenuCaption);
+    GoTo->OnClick = [this](toolkit::TObject*) { OpenGoTo(); };
+    ModelMenu->Add(GoTo);
+}
+
+void TForm1::OpenGoTo() {
+    if (GoToForm == nullptr) GoToForm = new TGoToForm(this);
+    const bool OnSheet = focusedDay_ && focusedDay_->Year == ShownYear && focusedDay_->Month == ShownMonth;
+    GoToForm->Open(OnSheet ? *focusedDay_
+                           : dates::CivilDate{static_cast<int32_t>(ShownYear), static_cast<int16_t>(ShownMonth), 1});
+}
+
 // Tab onto the sheet shows the focus on the cell it reached.
 void TForm1::DayPanelEnter(toolkit::TObject* Sender) {
     auto* Panel = dynamic_cast<toolkit::TPanel*>(Sender);
@@ -120,7 +146,7 @@ void TForm1::DayPanelEnter(toolkit::TObject* Sender) {
     const dates::CivilDate Day = ReadDayKey(Panel->Hint());
     if (Day.Day == 0 || (focusedDay_ && *focusedDay_ == Day)) return;
     focusedDay_ = Day;
-    ShowDayFocus();
+    ShowDayFocus(ShownYear, ShownMonth);
 }
 
 }  // namespace velmaro

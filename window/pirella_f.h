@@ -70,6 +70,10 @@ public:
     // day focus on it.
     void FocusDay(const dates::CivilDate& Day);
 
+    // Opens go to date (go_to_dialog.h) on the focused day, or else on the
+    // first of the month shown: Ctrl+G and the window's menu.
+    void OpenGoTo();
+
     // The model the command line asked for (set before the window is built);
     // none: the one remembered from the last run.
     static std::optional<ModelKind> ModelOption;
@@ -91,9 +95,10 @@ private:
     void PutDayLabels(const SheetCell& Content, toolkit::TPanel* Panel);
 
     bool DayKeyDown(uint16_t& Key, toolkit::TShiftState Shift);
+    void AddViewItems();
     bool SheetHasKeyboard() const;
     void ShowMonthOf(const dates::CivilDate& Day);
-    void ShowDayFocus();
+    void ShowDayFocus(int64_t Year, int64_t Month);
     void DayPanelEnter(toolkit::TObject* Sender);
 
     const CalendarModel* model_ = &ClassicModel();

@@ -139,6 +139,16 @@ TEST_F(DayFocusTest, TheEditsKeepTheirKeys) {
     EXPECT_THAT(dialogs.Records(), ::testing::IsEmpty());
 }
 
+TEST_F(DayFocusTest, TheFrameGoesAndComesBackWithItsMonth) {
+    LeaveEdits();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);  // 22 February 2024, cell 26
+    GoTo(1998, 2);        // cell 26 is 26 February 1998
+    EXPECT_THAT(FramedCells(), ::testing::IsEmpty());
+    GoTo(2024, 2);
+    EXPECT_THAT(FramedCells(), ::testing::ElementsAre(26));
+}
+
 TEST_F(DayFocusTest, TabReachesTheSheetOnTodaysCell) {
     MonthEdit->SetFocus();
     QTest::keyClick(Native(*MonthEdit), Qt::Key_Tab);

@@ -6,7 +6,8 @@
 //                      [--menu MENU.png] [--keys KEY,KEY,...]
 //
 // --keys presses keys after the drawing, each where the keyboard is then, by
-// Qt's names ("Tab", "Right", "Ctrl+G", "Home").
+// Qt's names ("Tab", "Right", "Ctrl+G", "Home"); when they open a window of
+// their own (go to date), the picture is of that window.
 // --saju right-clicks the cell of that date, chooses "사주 보기…", types the
 // time into the dialog and saves a picture of the dialog instead.
 // --precise opens the window in the precise model, as the program's option
@@ -147,7 +148,16 @@ int main(int argc, char** argv) {
         QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
         QTest::keyClick(Target, Key[0].key(), Key[0].keyboardModifiers());
         QTest::qWait(100);
+        // Without a window manager a window that opens gets the keyboard here.
+        for (QWidget* Top : QApplication::topLevelWidgets()) {
+            if (Top == window || !Top->isVisible() || Top->isActiveWindow() || Top->windowType() != Qt::Window) continue;
+            Top->activateWindow();
+            if (!QTest::qWaitForWindowActive(Top)) return fail("a window the keys opened did not get the keyboard");
+        }
     }
+    // Keys that opened a window of their own (go to date): its picture.
+    if (QWidget* Opened = QApplication::activeWindow(); !Keys.empty() && Opened != nullptr && Opened != window)
+        window = Opened;
 
     // --menu: a right click on the window's free area opens the model menu,
     // whose picture is saved.
