@@ -8,6 +8,7 @@
 #include "go_to_dialog.h"
 #include "pirella_f.h"
 #include "today.h"
+#include "year_view.h"
 
 namespace velmaro {
 
@@ -49,12 +50,14 @@ std::string ClipboardLines(std::string Text) {
 bool TForm1::SheetHasKeyboard() const { return !YearEdit->Focused() && !MonthEdit->Focused(); }
 
 // The window's commands come first, wherever the focus is: Ctrl+G opens go
-// to date. On the sheet, the first arrow puts the focus on today, when today
+// to date, Ctrl+Y the year view. On the sheet, the first arrow puts the focus on today, when today
 // is on the sheet, or else on the month's first day; the next ones move it.
 bool TForm1::DayKeyDown(uint16_t& Key, toolkit::TShiftState Shift) {
-    if (Key == 'G' && Shift == toolkit::ssCtrl) {
+    if ((Key == 'G' || Key == 'Y') && Shift == toolkit::ssCtrl) {
+        const uint16_t Pressed = Key;
         Key = 0;
-        OpenGoTo();
+        if (Pressed == 'G') OpenGoTo();
+        else OpenYearView();
         return true;
     }
     if (!SheetHasKeyboard()) return false;
@@ -130,7 +133,18 @@ void TForm1::AddViewItems() {
     GoTo->SetCaption(GoToMenuCaption);
     GoTo->OnClick = [this](toolkit::TObject*) { OpenGoTo(); };
     ModelMenu->Add(GoTo);
+    auto* Year = new toolkit::TMenuItem(ModelMenu);
+    Year->SetCaption(YearViewMenuCaption);
+    Year->OnClick = [this](toolkit::TObject*) { OpenYearView(); };
+    ModelMenu->Add(Year);
 }
+
+void TForm1::OpenYearView() {
+    if (YearForm == nullptr) YearForm = new TYearForm(this);
+    YearForm->ShowYear(*model_, static_cast<int32_t>(ShownYear));
+}
+
+void TForm1::ShowMonth(int32_t Year, int16_t Month) { ShowMonthOf({Year, Month, 1}); }
 
 void TForm1::OpenGoTo() {
     if (GoToForm == nullptr) GoToForm = new TGoToForm(this);

@@ -73,6 +73,11 @@ public:
     // Opens go to date (go_to_dialog.h) on the focused day, or else on the
     // first of the month shown: Ctrl+G and the window's menu.
     void OpenGoTo();
+    // Opens the year view (year_view.h) on the year shown: Ctrl+Y and the
+    // window's menu.
+    void OpenYearView();
+    // Shows the month through the edits, as typing does.
+    void ShowMonth(int32_t Year, int16_t Month);
 
     // The model the command line asked for (set before the window is built);
     // none: the one remembered from the last run.

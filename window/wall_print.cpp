@@ -36,8 +36,8 @@ void DrawCell(TCanvas& Canvas, const WallDay& Day, double X, double Y, double W,
         Canvas.SetFont(H * 0.42, false, DayColour(Day));
         Canvas.TextBox(X, Y, W, H * 0.6, std::to_string(Day.Date.Day), TTextAlign::Centre);
         if (Day.LunarMonthStart) {
-            Canvas.SetFont(H * 0.26, false, Grey);
-            Canvas.TextBox(X, Y + H * 0.58, W, H * 0.4, Day.Lunar, TTextAlign::Centre);
+            Canvas.SetFont(H * 0.32, false, Grey);
+            Canvas.TextBox(X, Y + H * 0.56, W, H * 0.42, Day.Lunar, TTextAlign::Centre);
         }
         if (!Day.Term.empty()) Canvas.Line(X + W * 0.2, Y + H - 1.5, X + W * 0.8, Y + H - 1.5, TermInk, 1.5);
         return;
