@@ -1,6 +1,8 @@
 #include "printing.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -93,6 +95,14 @@ bool PrintPages(const std::string& Title, const TPageSetup& Setup, int Pages, co
     DrawPages(Painter, Printer, Printer.resolution(), Pages, Draw);
     Painter.end();
     return true;
+}
+
+std::optional<std::string> AskPdfPath(const std::string& Title, const std::string& Suggested) {
+    QString Path = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(Title), ToQString(Suggested),
+                                                QStringLiteral("PDF (*.pdf)"));
+    if (Path.isEmpty()) return std::nullopt;
+    if (!Path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) Path += QStringLiteral(".pdf");
+    return FromQString(Path);
 }
 
 }  // namespace velmaro::toolkit

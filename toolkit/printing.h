@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "canvas.h"
@@ -31,5 +32,9 @@ std::string WritePdf(const std::string& Path, const std::string& Title, const TP
 // Qt's print dialog on the paper of Setup; when the user prints, the pages
 // go to the printer (or the file) chosen there. False when cancelled.
 bool PrintPages(const std::string& Title, const TPageSetup& Setup, int Pages, const TPageDrawer& Draw);
+
+// Qt's dialog asking where to save a PDF, Suggested as its first answer;
+// nothing when cancelled. A path without ".pdf" gets it.
+std::optional<std::string> AskPdfPath(const std::string& Title, const std::string& Suggested);
 
 }  // namespace velmaro::toolkit

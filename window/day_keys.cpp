@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "go_to_dialog.h"
 #include "pirella_f.h"
+#include "print_dialog.h"
 #include "today.h"
 #include "year_view.h"
 
@@ -50,14 +51,15 @@ std::string ClipboardLines(std::string Text) {
 bool TForm1::SheetHasKeyboard() const { return !YearEdit->Focused() && !MonthEdit->Focused(); }
 
 // The window's commands come first, wherever the focus is: Ctrl+G opens go
-// to date, Ctrl+Y the year view. On the sheet, the first arrow puts the focus on today, when today
+// to date, Ctrl+Y the year view, Ctrl+P print. On the sheet, the first arrow puts the focus on today, when today
 // is on the sheet, or else on the month's first day; the next ones move it.
 bool TForm1::DayKeyDown(uint16_t& Key, toolkit::TShiftState Shift) {
-    if ((Key == 'G' || Key == 'Y') && Shift == toolkit::ssCtrl) {
+    if ((Key == 'G' || Key == 'Y' || Key == 'P') && Shift == toolkit::ssCtrl) {
         const uint16_t Pressed = Key;
         Key = 0;
         if (Pressed == 'G') OpenGoTo();
-        else OpenYearView();
+        else if (Pressed == 'Y') OpenYearView();
+        else OpenPrint();
         return true;
     }
     if (!SheetHasKeyboard()) return false;
@@ -137,6 +139,15 @@ void TForm1::AddViewItems() {
     Year->SetCaption(YearViewMenuCaption);
     Year->OnClick = [this](toolkit::TObject*) { OpenYearView(); };
     ModelMenu->Add(Year);
+    auto* Print = new toolkit::TMenuItem(ModelMenu);
+    Print->SetCaption(PrintMenuCaption);
+    Print->OnClick = [this](toolkit::TObject*) { OpenPrint(); };
+    ModelMenu->Add(Print);
+}
+
+void TForm1::OpenPrint() {
+    if (PrintForm == nullptr) PrintForm = new TPrintForm(this);
+    PrintForm->Open(*model_, static_cast<int32_t>(ShownYear), static_cast<int16_t>(ShownMonth));
 }
 
 void TForm1::OpenYearView() {

@@ -76,6 +76,9 @@ public:
     // Opens the year view (year_view.h) on the year shown: Ctrl+Y and the
     // window's menu.
     void OpenYearView();
+    // Opens print (print_dialog.h) for the month shown: Ctrl+P and the
+    // window's menu.
+    void OpenPrint();
     // Shows the month through the edits, as typing does.
     void ShowMonth(int32_t Year, int16_t Month);
 

@@ -139,7 +139,7 @@ TEST_F(GoToDialogTest, BadInputWarnsAndTheDialogStays) {
 
 TEST_F(GoToDialogTest, TheMenuOpensItAndEscapeClosesIt) {
     QMenu* Menu = toolkit::NativeMenu(*Form1->ModelMenu);
-    ASSERT_EQ(Menu->actions().size(), 5);
+    ASSERT_EQ(Menu->actions().size(), 6);
     EXPECT_TRUE(Menu->actions()[2]->isSeparator());
     EXPECT_EQ(Menu->actions()[3]->text().toStdString(), GoToMenuCaption);
     Menu->actions()[3]->trigger();

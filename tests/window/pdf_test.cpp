@@ -4,38 +4,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "private_home.h"
+#include "shell.h"
 
 namespace velmaro::testing {
 namespace {
 
 using ::testing::HasSubstr;
-
-struct Ran {
-    int Status = -1;
-    std::string Out;
-};
-
-// Runs a command through the shell, its standard error with its output.
-Ran Shell(const std::string& Command) {
-    Ran Result;
-    FILE* Pipe = ::popen((Command + " 2>&1").c_str(), "r");
-    if (Pipe == nullptr) return Result;
-    std::array<char, 4096> Buffer{};
-    while (const size_t Read = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) Result.Out.append(Buffer.data(), Read);
-    const int Status = ::pclose(Pipe);
-    Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-    return Result;
-}
 
 class PdfTest : public ::testing::Test {
 protected:

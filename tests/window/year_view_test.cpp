@@ -79,7 +79,7 @@ TEST_F(YearViewTest, PageKeysStepTheYearAndEscapeCloses) {
 
 TEST_F(YearViewTest, TheMenuOpensIt) {
     QMenu* Menu = toolkit::NativeMenu(*Form1->ModelMenu);
-    ASSERT_EQ(Menu->actions().size(), 5);
+    ASSERT_EQ(Menu->actions().size(), 6);
     EXPECT_EQ(Menu->actions()[4]->text().toStdString(), YearViewMenuCaption);
     Menu->actions()[4]->trigger();
     ASSERT_NE(YearForm, nullptr);
