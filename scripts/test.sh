@@ -6,9 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # What only the tests need: a real iCalendar parser and calendar program for
 # velmaro-cli ics, the AppStream validator, lintian for the Debian package,
-# and the locales' sources, from which the build makes a locale with a
-# decimal comma.
-"$root/scripts/setup.sh" python3-icalendar khal appstream lintian locales
+# the locales' sources, from which the build makes a locale with a decimal
+# comma, and poppler's tools, which read the wall calendar's PDF back.
+"$root/scripts/setup.sh" python3-icalendar khal appstream lintian locales poppler-utils
 
 export QT_QPA_PLATFORM=offscreen
 
