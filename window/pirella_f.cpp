@@ -377,6 +377,7 @@ void TForm1::MarkToday(int64_t Year, int64_t Month) {
     const int TodayCell = TodaysCell(checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
     for (int Cell = 1; Cell <= SheetCellCount; ++Cell) CellPanel(Cell)->SetHighlight(Cell == TodayCell);
     ShowDayFocus(Year, Month);
+    NameForScreenReaders(Year, Month);
 }
 
 // At midnight the frame moves on to the new day (or leaves the month); the
