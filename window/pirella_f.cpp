@@ -15,6 +15,7 @@
 #include "rtl.h"
 #include "today.h"
 #include "velmaro_version.h"
+#include "window_place.h"
 
 namespace velmaro {
 
@@ -233,6 +234,9 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     MidnightTimer = new TTimer(this);
     MidnightTimer->OnTimer = Notify(this, &TForm1::MidnightTimerTimer);
     MidnightTimer->SetInterval(UntilMidnight());
+
+    RestoreWindowPlace(*this);
+    OnClose = [this](TObject*) { RememberWindowPlace(*this); };
 }
 
 // The model the window opens with: the one the command line asks for, else
