@@ -128,13 +128,16 @@ void AddLunarEvents(const CalendarModel& Model, const Pair& Pair, int32_t Year, 
 // lunar dates from it, the others from Model.
 void AddMarkEvents(const CalendarModel& Model, const MarkLayers& Layers, int32_t Year,
                    std::vector<AllDayEvent>& Events) {
-    if (Layers.empty()) return;
-    const CalendarModel& official = ReadyModel(ModelKind::Precise);
+    // The official calendar's ephemeris is checked first, as anything else.
+    const CalendarModel* official = nullptr;
+    for (const MarkKind& kind : MarkKinds())
+        if (kind.OnOfficialCalendar && Shows(Layers, kind.Layer) && official == nullptr)
+            official = &ReadyModel(ModelKind::Precise);
     for (const MarkedDay& marked : MarkedDays(MarksBetween(Model, {Year, 1, 1}, {Year, 12, 31}, Layers))) {
         for (const MarkKind& kind : MarkKinds()) {
             const std::string names = JoinedNames(NamesOfKind(marked.Marks, kind.Id));
             if (names.empty()) continue;
-            const CalendarModel& lunarModel = kind.OnOfficialCalendar ? official : Model;
+            const CalendarModel& lunarModel = kind.OnOfficialCalendar ? *official : Model;
             const LunisolarDate lunar = lunarModel.SolarToLunar(marked.Day);
             const std::string description = std::string(kind.Caption) + ": " + names + "\n" +
                                             KoreanLunarDate(lunar.LunarMonth, lunar.LunarDay, lunar.Leap) + "\n" +

@@ -12,8 +12,8 @@
 #include "calendar_model.h"
 #include "date_argument.h"
 #include "day_facts.h"
-#include "month_sheet.h"
 #include "day_marks.h"
+#include "month_sheet.h"
 
 namespace velmaro::cli {
 
@@ -27,9 +27,10 @@ nlohmann::ordered_json DayJson(const DayFacts& Facts);
 nlohmann::ordered_json DayJson(const CalendarModel& Model, const dates::CivilDate& Day);
 nlohmann::ordered_json DayJson(const dates::CivilDate& Day);
 
-// A month's 42 cells as the window's sheet shows them in the model (the
-// layers it shows there, LayersShownIn), each day cell with its public
-// holidays and, when it has any, its marks of other kinds.
+// A month's 42 cells, their lines as the window's sheet shows them in the
+// model (the layers it shows there, LayersShownIn), each day cell with the
+// public holidays of the month's days and, when it has any, their marks of
+// other kinds.
 nlohmann::ordered_json MonthJson(const CalendarModel& Model, const MonthFacts& Month);
 
 // The Gregorian dates found for a lunisolar date.

@@ -4,8 +4,8 @@
 // off, and the layer it belongs to: the group of marks a reader chooses to
 // see or not. The month sheet, the day details, velmaro-cli's day, month,
 // JSON and iCalendar output all show the marks of the layers they are given,
-// whatever their kinds, so a new kind is its rule's own file and one row in
-// the table of kinds (mark_kinds.cpp).
+// whatever their kinds, so a new kind is its rule's own file (listed in
+// sheet/CMakeLists.txt) and one row in the table of kinds (mark_kinds.cpp).
 #pragma once
 
 #include <optional>
@@ -39,7 +39,7 @@ struct DatedMark {
     friend bool operator==(const DatedMark&, const DatedMark&) = default;
 };
 
-// A kind of mark: the rule that finds its days.
+// A kind of mark: the rule that finds its days. Both functions are given.
 struct MarkKind {
     std::string_view Id;       // what the JSON output and the iCalendar UIDs call it: "holiday"
     std::string_view Layer;    // "holidays"
@@ -57,8 +57,6 @@ struct MarkKind {
 
 // Every kind, in the order a day's marks are listed.
 const std::vector<MarkKind>& MarkKinds();
-// The kind of an id, or none.
-const MarkKind* MarkKindOf(std::string_view Id);
 
 // The layers a reader sees: their names, in any order.
 using MarkLayers = std::vector<std::string_view>;

@@ -24,13 +24,6 @@ std::vector<MarkKind>& Kinds() {
 
 const std::vector<MarkKind>& MarkKinds() { return Kinds(); }
 
-const MarkKind* MarkKindOf(std::string_view Id) {
-    for (const MarkKind& Kind : Kinds()) {
-        if (Kind.Id == Id) return &Kind;
-    }
-    return nullptr;
-}
-
 bool Shows(const MarkLayers& Layers, std::string_view Layer) {
     return std::find(Layers.begin(), Layers.end(), Layer) != Layers.end();
 }

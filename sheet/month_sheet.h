@@ -43,7 +43,7 @@ struct SheetCell {
 struct MonthDay {
     dates::CivilDate Date;
     int16_t Weekday = 0;  // 0 Sunday .. 6 Saturday
-    LunisolarDate Lunar;
+    LunisolarDate Lunar;         // the sheet drawn on request counts its day on from the last new moon
     bool FullMoon = false;       // the day of its lunation's full moon
     int8_t DayIndex = 0;         // the day's name in the sexagenary cycle, 0 甲子 .. 59 癸亥
     std::optional<int16_t> Term;  // the solar term that falls on the day (the later of two)

@@ -48,19 +48,20 @@ namespace {
 constexpr const char* YearRangeWarning = "년의 범위는 -20000~20000입니다";
 constexpr const char* MonthRangeWarning = "월의 범위는 1~12입니다";
 
-// What the window says of each model: its item in the model menu, what the
-// window's caption adds while it is in use, and the name its year warning
-// gives it (none: the window's own warning of the years that can be typed).
-// One row per model of the registry (ModelKinds()).
+// What the window says of each model besides its name (ModelWord): what its
+// item in the model menu adds to the name, what the window's caption adds
+// while it is in use, and whether its year warning names it (if not, the
+// window's own warning of the years that can be typed is given). One row per
+// model of the registry (ModelKinds()).
 struct ModelWords {
     ModelKind Kind;
-    const char* MenuCaption;
+    const char* MenuNote;
     const char* CaptionSuffix;
-    const char* RangeName;
+    bool NamedInYearWarning;
 };
 constexpr std::array<ModelWords, 2> WordsOfModels{{
-    {ModelKind::Classic, "기본 계산 (자체 이론)", "", nullptr},
-    {ModelKind::Precise, "정밀 계산 (천문연 기준)", " — 정밀", "정밀 계산"},
+    {ModelKind::Classic, " (자체 이론)", "", false},
+    {ModelKind::Precise, " (천문연 기준)", " — 정밀", true},
 }};
 
 const ModelWords& WordsOf(ModelKind Kind) {
@@ -134,9 +135,8 @@ int64_t SteppedYear(int64_t Year, int64_t Month) {
 
 // "정밀 계산의 년 범위는 -2999~2999입니다".
 std::string YearWarningOf(const CalendarModel& Model) {
-    const char* Name = WordsOf(Model.Kind()).RangeName;
-    if (Name == nullptr) return YearRangeWarning;
-    return std::string(Name) + "의 년 범위는 " + toolkit::IntToStr(Model.FirstYear()) + "~" +
+    if (!WordsOf(Model.Kind()).NamedInYearWarning) return YearRangeWarning;
+    return std::string(ModelWord(Model.Kind())) + "의 년 범위는 " + toolkit::IntToStr(Model.FirstYear()) + "~" +
            toolkit::IntToStr(Model.LastYear()) + "입니다";
 }
 
@@ -174,7 +174,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     ModelMenu = new TPopupMenu(this);
     for (const ModelKind Kind : ModelKinds()) {
         TMenuItem* Item = new TMenuItem(ModelMenu);
-        Item->SetCaption(WordsOf(Kind).MenuCaption);
+        Item->SetCaption(std::string(ModelWord(Kind)) + WordsOf(Kind).MenuNote);
         Item->SetChecked(Kind == model_->Kind());
         Item->OnClick = Notify(this, &TForm1::ModelMenuItemClick);
         ModelMenu->Add(Item);
