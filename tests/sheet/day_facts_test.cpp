@@ -33,7 +33,7 @@ TEST(DayFactsMarks, TheHolidaysOfTheLayersAskedFor) {
         {ClassicModel(), {2024, 2, 10}, {}, {}},
         {PreciseModel(), {2024, 2, 12}, Holidays, {"대체공휴일(설날)"}},
         {PreciseModel(), {2024, 2, 13}, Holidays, {}},
-        {PreciseModel(), {1999, 1, 1}, Holidays, {}},  // before the holiday years
+        {PreciseModel(), {1948, 1, 1}, Holidays, {}},  // before the holiday years
         {ClassicModel(), {-5000, 1, 1}, Holidays, {}},
     };
     for (const auto& Case : Cases) {
@@ -64,7 +64,7 @@ TEST(DayFactsMarks, AYearsHolidayMarksAreItsHolidays) {
             EXPECT_EQ(MarkNames(Marked[I].Marks), Holidays[I].Names);
         }
     }
-    EXPECT_TRUE(MarksBetween(PreciseModel(), {1990, 1, 1}, {1999, 12, 31}, {HolidayLayer}).empty());
+    EXPECT_TRUE(MarksBetween(PreciseModel(), {1940, 1, 1}, {1948, 12, 31}, {HolidayLayer}).empty());
 }
 
 // Each day of a month's facts as the sheet counts them on is the day's own:
