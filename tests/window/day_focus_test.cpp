@@ -16,13 +16,6 @@ namespace {
 
 class DayFocusTest : public WindowTest {
 protected:
-    // A key pressed where the keyboard is, or on the window when nothing has
-    // the focus; the first press comes with nothing focused.
-    void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-        EnsureActive();
-        QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Native(*Form1);
-        QTest::keyClick(Target, Key, Modifiers);
-    }
     void LeaveEdits() {
         EnsureActive();
         if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
@@ -67,11 +60,11 @@ TEST_P(ArrowWalkTest, MovesTheFramedDay) {
     if (Walk.from.Year != 0 && Walk.from.Day == 0) GoTo(Walk.from.Year, Walk.from.Month);
     LeaveEdits();
     if (Walk.from.Day != 0) {
-        Press(Qt::Key_Right);  // the sheet takes the keyboard
+        PressKey(Qt::Key_Right);  // the sheet takes the keyboard
         Form1->FocusDay(Walk.from);
         ExpectFocusOn(Walk.from);
     }
-    for (const Qt::Key Key : Walk.keys) Press(Key);
+    for (const Qt::Key Key : Walk.keys) PressKey(Key);
     ExpectFocusOn(Walk.to);
     EXPECT_THAT(dialogs.Records(), ::testing::IsEmpty());
 }
@@ -94,16 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DayFocusTest, EnterShowsTheFocusedDaysDetailsAndCtrlCCopiesThem) {
     LeaveEdits();
-    Press(Qt::Key_Right);
-    Press(Qt::Key_Left);
-    Press(Qt::Key_Left);  // 13 February 2024
-    Press(Qt::Key_Return);
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Left);  // 13 February 2024
+    PressKey(Qt::Key_Return);
     ASSERT_EQ(dialogs.Records().size(), 1u);
     const std::string Details = DayDetailsText(Form1->Model(), 2024, 2, 13);
     EXPECT_EQ(dialogs.Records()[0].Text, Details);
 
     QGuiApplication::clipboard()->clear();
-    Press(Qt::Key_C, Qt::ControlModifier);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
     const std::string Copied = QGuiApplication::clipboard()->text().toStdString();
     EXPECT_EQ(Copied.find('\r'), std::string::npos);
     std::string Expected = Details;
@@ -117,7 +110,7 @@ TEST_F(DayFocusTest, EnterShowsTheFocusedDaysDetailsAndCtrlCCopiesThem) {
 TEST_F(DayFocusTest, HomeFocusesTodayFromAnotherMonth) {
     GoTo(1998, 7);
     LeaveEdits();
-    Press(Qt::Key_Home);
+    PressKey(Qt::Key_Home);
     ExpectFocusOn({2024, 2, 15});
     EXPECT_TRUE(Cell(CellOfDate(2024, 2, {2024, 2, 15}))->Highlight());
 }
@@ -141,8 +134,8 @@ TEST_F(DayFocusTest, TheEditsKeepTheirKeys) {
 
 TEST_F(DayFocusTest, TheFrameGoesAndComesBackWithItsMonth) {
     LeaveEdits();
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Down);  // 22 February 2024, cell 26
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);  // 22 February 2024, cell 26
     GoTo(1998, 2);        // cell 26 is 26 February 1998
     EXPECT_THAT(FramedCells(), ::testing::IsEmpty());
     GoTo(2024, 2);
@@ -153,13 +146,13 @@ TEST_F(DayFocusTest, TabReachesTheSheetOnTodaysCell) {
     MonthEdit->SetFocus();
     QTest::keyClick(Native(*MonthEdit), Qt::Key_Tab);
     ExpectFocusOn({2024, 2, 15});
-    Press(Qt::Key_Right);
+    PressKey(Qt::Key_Right);
     ExpectFocusOn({2024, 2, 16});
 }
 
 TEST_F(DayFocusTest, AStepOutOfTheModelsYearsIsRefusedAndTheFocusStays) {
     LeaveEdits();
-    Press(Qt::Key_Right);
+    PressKey(Qt::Key_Right);
     Form1->FocusDay({20000, 12, 31});
     // Beyond the classic model's years: the window warns and keeps the month.
     const size_t Before = dialogs.Records().size();

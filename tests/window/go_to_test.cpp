@@ -80,9 +80,7 @@ TEST(ResolveGoToWords, AreTheCommandLinesForALunarDateThatDoesNotExist) {
 class GoToDialogTest : public ModelWindowTest {
 protected:
     void PressCtrlG() {
-        EnsureActive();
-        QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Native(*Form1);
-        QTest::keyClick(Target, Qt::Key_G, Qt::ControlModifier);
+        PressKey(Qt::Key_G, Qt::ControlModifier);
         ASSERT_NE(GoToForm, nullptr);
         ASSERT_TRUE(Native(*GoToForm)->isVisible());
         Activate(*GoToForm);

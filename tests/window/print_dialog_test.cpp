@@ -32,9 +32,7 @@ protected:
         WindowTest::TearDown();
     }
     void PressCtrlP() {
-        EnsureActive();
-        QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Native(*Form1);
-        QTest::keyClick(Target, Qt::Key_P, Qt::ControlModifier);
+        PressKey(Qt::Key_P, Qt::ControlModifier);
         ASSERT_NE(PrintForm, nullptr);
         ASSERT_TRUE(Native(*PrintForm)->isVisible());
     }

@@ -16,9 +16,7 @@ namespace {
 class YearViewTest : public WindowTest {
 protected:
     void PressCtrlY() {
-        EnsureActive();
-        QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Native(*Form1);
-        QTest::keyClick(Target, Qt::Key_Y, Qt::ControlModifier);
+        PressKey(Qt::Key_Y, Qt::ControlModifier);
         ASSERT_NE(YearForm, nullptr);
         ASSERT_TRUE(Native(*YearForm)->isVisible());
         Activate(*YearForm);
