@@ -4,25 +4,16 @@
 // Korean message saying why, and the dialog stays for a correction.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "calendar_model.h"
+#include "go_to_date.h"
 #include "forms.h"
 #include "std_ctrls.h"
 
 namespace velmaro {
 
 inline constexpr const char* GoToMenuCaption = "날짜로 이동…\tCtrl+G";
-
-// The dates the dialog's inputs name: the solar date, or the message saying
-// why there is none. The texts are the inputs as typed.
-struct GoToAnswer {
-    std::optional<dates::CivilDate> Day;
-    std::string Problem;
-};
-GoToAnswer ResolveGoTo(const CalendarModel& Model, const std::string& Year, const std::string& Month,
-                       const std::string& Day, bool Lunar, bool Leap);
 
 class TGoToForm : public toolkit::TForm {
 public:
