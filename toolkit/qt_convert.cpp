@@ -46,4 +46,9 @@ QFont ToQFont(const TFont& Font) {
     return font;
 }
 
+bool DarkPalette() {
+    const QPalette palette = QApplication::palette();
+    return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
+}
+
 }  // namespace velmaro::toolkit

@@ -105,15 +105,21 @@ int64_t Times(int64_t A, int64_t B) { return checked::Mul<int64_t>(A, B, "window
 int64_t Per(int64_t A, int64_t B) { return checked::Div<int64_t>(A, B, "window arithmetic"); }
 int32_t Pixels(int64_t Value) { return checked::Narrow<int32_t>(Value, "control position or size"); }
 
+// Under a dark palette the cells take its window colour and the texts'
+// colours are lightened to stay legible on it (a contrast of 4.5 to 1 at
+// least); under a light one the sheet keeps its own white and pure colours.
 toolkit::TColor LineColour(CellColor Color) {
+    const bool Dark = toolkit::DarkPalette();
     switch (Color) {
-        case CellColor::Red: return toolkit::clRed;
-        case CellColor::Blue: return toolkit::clBlue;
-        case CellColor::Fuchsia: return toolkit::clFuchsia;
+        case CellColor::Red: return Dark ? toolkit::RGB(255, 120, 120) : toolkit::clRed;
+        case CellColor::Blue: return Dark ? toolkit::RGB(130, 170, 255) : toolkit::clBlue;
+        case CellColor::Fuchsia: return Dark ? toolkit::RGB(245, 130, 245) : toolkit::clFuchsia;
         case CellColor::Default: break;
     }
     return toolkit::clWindowText;
 }
+
+toolkit::TColor CellColour() { return toolkit::DarkPalette() ? toolkit::clWindow : toolkit::clWhite; }
 
 int64_t ReadYear() { return toolkit::StrToIntDef(YearEdit->Text(), DefaultYear); }
 int64_t ReadMonth() { return toolkit::StrToIntDef(MonthEdit->Text(), DefaultMonth); }
@@ -400,7 +406,7 @@ void TForm1::DrawFirstSheet(int64_t Year, int64_t Month) {
         auto* Panel = new TPanel(this);
         Panel->SetParent(this);
         DayPanels[Row][Column] = Panel;
-        Panel->SetColor(toolkit::clWhite);
+        Panel->SetColor(CellColour());
         PlaceDayPanel(Panel, Row + 1, Column + 1);
         Panel->OnClick = Notify(this, &TForm1::Panel1Click);
         Panel->OnEnter = Notify(this, &TForm1::DayPanelEnter);
@@ -576,7 +582,7 @@ void TForm1::ShowMonthSheet(int64_t Year, int64_t Month) {
         TPanel* Panel = CellPanel(Content.Index);
         Panel->SetVisible(Content.Visible);
         Panel->SetHint(Content.Key);
-        Panel->SetColor(toolkit::clWhite);
+        Panel->SetColor(CellColour());
         if (Content.IsInfo) {
             Panel->SetCaption(InfoCaption);
             return;
