@@ -1,6 +1,8 @@
-// The day focus: the keyboard's way through the days of the sheet. It lives
-// beside the month's drawing: the cells are drawn as the month sheet gives
-// them, and the focus only adds its frame to one of them.
+// Beside the month's drawing: the day focus (the keyboard's way through the
+// days of the sheet), the window's commands (go to date, the year view,
+// print) on their keys and in its menu, and the names a screen reader reads.
+// The cells are drawn as the month sheet gives them; the focus only adds its
+// frame to one of them.
 #include <string>
 
 #include "clipboard.h"

@@ -51,7 +51,8 @@ public:
     std::array<std::vector<toolkit::TLabel*>, SheetCellCount> DayLabels{};
 
     // The menu of a right click on the window's free area, with an item for
-    // each model in the order of ModelKinds(), the one in use checked; made by
+    // each model in the order of ModelKinds(), the one in use checked, then a
+    // line and the commands (go to date, the year view, print); made by
     // FormCreate and owned by the window.
     toolkit::TPopupMenu* ModelMenu = nullptr;
     std::vector<toolkit::TMenuItem*> ModelMenuItems;
