@@ -41,7 +41,7 @@ protected:
         }
         if (panel != nullptr && panel->focusFrame_) {
             QPainter painter(this);
-            painter.setPen(QPen(ToQColor(DarkPalette() ? clPanelFocusOnDark : clPanelFocus), 1, Qt::DotLine));
+            painter.setPen(QPen(ToQColor(clPanelFocus), 1, Qt::DotLine));
             const int inset = PanelFocusInset;
             painter.drawRect(QRect(inset, inset, width() - 2 * inset - 1, height() - 2 * inset - 1));
         }

@@ -19,7 +19,6 @@ inline constexpr int32_t PanelHighlightWidth = 2;
 // The focus frame: a dark blue that stays apart from the red, blue and
 // fuchsia of the cells' texts and from the highlight's orange.
 inline constexpr TColor clPanelFocus = RGB(0, 0, 128);
-inline constexpr TColor clPanelFocusOnDark = RGB(170, 200, 255);  // under a dark palette
 inline constexpr int32_t PanelFocusInset = 3;
 
 class TPanel : public TWinControl {

@@ -1,13 +1,11 @@
 #include "forms.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
@@ -117,7 +115,6 @@ protected:
 
     void closeEvent(QCloseEvent* Event) override {
         Event->accept();
-        if (auto* form = ControlAs<TForm>()) RunHandler(form->OnClose, form);
         if (auto* form = ControlAs<TForm>(); form != nullptr && form == Application.MainForm())
             QCoreApplication::quit();
     }
@@ -152,15 +149,6 @@ void TForm::SetClosesWithEscape(bool Closes) {
     if (d_->escape != nullptr) return;
     QWidget* widget = Widget();
     d_->escape = new QShortcut(QKeySequence(Qt::Key_Escape), widget, widget, &QWidget::close, Qt::WindowShortcut);
-}
-
-bool TForm::OnScreen(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
-    const QRect Bounds(Left, Top, Width, Height);
-    for (const QScreen* Screen : QGuiApplication::screens()) {
-        const QRect Shared = Bounds.intersected(Screen->availableGeometry());
-        if (Shared.width() >= 100 && Shared.height() >= 50) return true;
-    }
-    return false;
 }
 
 std::string TForm::Caption() const { return FromQString(Widget()->windowTitle()); }

@@ -41,12 +41,6 @@ public:
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnResize;
-    // Raised when the form is closed (by the user, or Close), before it goes.
-    TNotifyEvent OnClose;
-
-    // Whether the outer bounds keep a good part of the form (100 by 50
-    // pixels) on one of the screens' free areas.
-    static bool OnScreen(int32_t Left, int32_t Top, int32_t Width, int32_t Height);
 
     // The menu a right click on the form's free area opens (a point outside
     // every visible control); none by default. The form does not own it: a menu that goes

@@ -71,9 +71,4 @@ private:
     bool hasColor_ = false;
 };
 
-// Whether the desktop's palette is a dark one (light text on dark windows):
-// the window then draws its cells in the palette's colours instead of its
-// own white.
-bool DarkPalette();
-
 }  // namespace velmaro::toolkit

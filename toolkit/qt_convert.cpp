@@ -46,9 +46,4 @@ QFont ToQFont(const TFont& Font) {
     return font;
 }
 
-bool DarkPalette() {
-    const QPalette palette = QApplication::palette();
-    return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
-}
-
 }  // namespace velmaro::toolkit

@@ -11,7 +11,6 @@
 #include "pirella_f.h"
 #include "print_dialog.h"
 #include "today.h"
-#include "wall_calendar.h"
 #include "year_view.h"
 
 namespace velmaro {
@@ -165,31 +164,6 @@ void TForm1::OpenGoTo() {
     const bool OnSheet = focusedDay_ && focusedDay_->Year == ShownYear && focusedDay_->Month == ShownMonth;
     GoToForm->Open(OnSheet ? *focusedDay_
                            : dates::CivilDate{static_cast<int32_t>(ShownYear), static_cast<int16_t>(ShownMonth), 1});
-}
-
-// What a screen reader says of the edits and of each day's cell: the date
-// with its weekday as the name, the lines the cell shows as the
-// description ("2024년 2월 15일 목요일", "15 · 6 · 己酉").
-void TForm1::NameForScreenReaders(int64_t DrawnYear, int64_t DrawnMonth) {
-    YearEdit->SetAccessibleName("년");
-    MonthEdit->SetAccessibleName("월");
-    const int32_t Year = static_cast<int32_t>(DrawnYear);
-    const int16_t Month = static_cast<int16_t>(DrawnMonth);
-    if (Month < 1 || Month > 12) return;
-    const int Days = dates::DaysInMonth(Year, Month);
-    for (int16_t Day = 1; Day <= Days; ++Day) {
-        const int Cell = CellOfDate(Year, Month, {Year, Month, Day});
-        std::string Lines;
-        for (const toolkit::TLabel* Label : DayLabels[static_cast<size_t>(Cell - 1)]) {
-            if (Label->Caption().empty()) continue;
-            if (!Lines.empty()) Lines += " · ";
-            Lines += Label->Caption();
-        }
-        toolkit::TPanel* Panel = CellPanel(Cell);
-        Panel->SetAccessibleName(WallMonthTitle(Year, Month) + " " + std::to_string(Day) + "일 " +
-                                 WallWeekdays[(Cell - 1) % 7] + "요일");
-        Panel->SetAccessibleDescription(Lines);
-    }
 }
 
 // Tab onto the sheet shows the focus on the cell it reached.

@@ -15,7 +15,6 @@
 #include "rtl.h"
 #include "today.h"
 #include "velmaro_version.h"
-#include "window_place.h"
 
 namespace velmaro {
 
@@ -105,21 +104,15 @@ int64_t Times(int64_t A, int64_t B) { return checked::Mul<int64_t>(A, B, "window
 int64_t Per(int64_t A, int64_t B) { return checked::Div<int64_t>(A, B, "window arithmetic"); }
 int32_t Pixels(int64_t Value) { return checked::Narrow<int32_t>(Value, "control position or size"); }
 
-// Under a dark palette the cells take its window colour and the texts'
-// colours are lightened to stay legible on it (a contrast of 4.5 to 1 at
-// least); under a light one the sheet keeps its own white and pure colours.
 toolkit::TColor LineColour(CellColor Color) {
-    const bool Dark = toolkit::DarkPalette();
     switch (Color) {
-        case CellColor::Red: return Dark ? toolkit::RGB(255, 120, 120) : toolkit::clRed;
-        case CellColor::Blue: return Dark ? toolkit::RGB(130, 170, 255) : toolkit::clBlue;
-        case CellColor::Fuchsia: return Dark ? toolkit::RGB(245, 130, 245) : toolkit::clFuchsia;
+        case CellColor::Red: return toolkit::clRed;
+        case CellColor::Blue: return toolkit::clBlue;
+        case CellColor::Fuchsia: return toolkit::clFuchsia;
         case CellColor::Default: break;
     }
     return toolkit::clWindowText;
 }
-
-toolkit::TColor CellColour() { return toolkit::DarkPalette() ? toolkit::clWindow : toolkit::clWhite; }
 
 int64_t ReadYear() { return toolkit::StrToIntDef(YearEdit->Text(), DefaultYear); }
 int64_t ReadMonth() { return toolkit::StrToIntDef(MonthEdit->Text(), DefaultMonth); }
@@ -240,9 +233,6 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     MidnightTimer = new TTimer(this);
     MidnightTimer->OnTimer = Notify(this, &TForm1::MidnightTimerTimer);
     MidnightTimer->SetInterval(UntilMidnight());
-
-    RestoreWindowPlace(*this);
-    OnClose = [this](TObject*) { RememberWindowPlace(*this); };
 }
 
 // The model the window opens with: the one the command line asks for, else
@@ -387,7 +377,6 @@ void TForm1::MarkToday(int64_t Year, int64_t Month) {
     const int TodayCell = TodaysCell(checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
     for (int Cell = 1; Cell <= SheetCellCount; ++Cell) CellPanel(Cell)->SetHighlight(Cell == TodayCell);
     ShowDayFocus(Year, Month);
-    NameForScreenReaders(Year, Month);
 }
 
 // At midnight the frame moves on to the new day (or leaves the month); the
@@ -406,7 +395,7 @@ void TForm1::DrawFirstSheet(int64_t Year, int64_t Month) {
         auto* Panel = new TPanel(this);
         Panel->SetParent(this);
         DayPanels[Row][Column] = Panel;
-        Panel->SetColor(CellColour());
+        Panel->SetColor(toolkit::clWhite);
         PlaceDayPanel(Panel, Row + 1, Column + 1);
         Panel->OnClick = Notify(this, &TForm1::Panel1Click);
         Panel->OnEnter = Notify(this, &TForm1::DayPanelEnter);
@@ -582,7 +571,7 @@ void TForm1::ShowMonthSheet(int64_t Year, int64_t Month) {
         TPanel* Panel = CellPanel(Content.Index);
         Panel->SetVisible(Content.Visible);
         Panel->SetHint(Content.Key);
-        Panel->SetColor(CellColour());
+        Panel->SetColor(toolkit::clWhite);
         if (Content.IsInfo) {
             Panel->SetCaption(InfoCaption);
             return;

@@ -108,7 +108,6 @@ private:
     bool SheetHasKeyboard() const;
     void ShowMonthOf(const dates::CivilDate& Day);
     void ShowDayFocus(int64_t Year, int64_t Month);
-    void NameForScreenReaders(int64_t Year, int64_t Month);
     void DayPanelEnter(toolkit::TObject* Sender);
 
     const CalendarModel* model_ = &ClassicModel();

@@ -3,9 +3,9 @@
 //
 //   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
 //                      [--click CELL] [--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]
-//                      [--menu MENU.png] [--keys KEY,KEY,...] [--dark]
+//                      [--menu MENU.png] [--keys KEY,KEY,...]
 //
-// --dark draws under a dark desktop palette. --keys presses keys after the drawing, each where the keyboard is then, by
+// --keys presses keys after the drawing, each where the keyboard is then, by
 // Qt's names ("Tab", "Right", "Ctrl+G", "Home"); when they open a window of
 // their own (go to date), the picture is of that window.
 // --saju right-clicks the cell of that date, chooses "사주 보기…", types the
@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeySequence>
-#include <QPalette>
 #include <QTest>
 #include <QWidget>
 #include <cctype>
@@ -51,7 +50,7 @@ bool ReadDate(const std::string& Text, velmaro::Date& Day) {
 int Usage(const char* Program) {
     std::fprintf(stderr,
                  "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--click CELL] "
-                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png] [--keys KEY,KEY,...] [--dark]\n",
+                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png] [--keys KEY,KEY,...]\n",
                  Program);
     return 2;
 }
@@ -66,7 +65,6 @@ int main(int argc, char** argv) {
     velmaro::Date SajuDay;
     std::string SajuTime;
     std::vector<QKeySequence> Keys;
-    bool Dark = false;
     for (int i = 1; i < argc; ++i) {
         const std::string Argument = argv[i];
         if (Argument == "--click" && i + 1 < argc) {
@@ -82,8 +80,6 @@ int main(int argc, char** argv) {
                 if (Key.isEmpty()) return Usage(argv[0]);
                 Keys.push_back(Key);
             }
-        } else if (Argument == "--dark") {
-            Dark = true;
         } else if (Argument == "--precise") {
             velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
@@ -110,17 +106,6 @@ int main(int argc, char** argv) {
 
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    if (Dark) {
-        // A dark desktop palette, as a dark theme gives one.
-        QPalette Palette;
-        Palette.setColor(QPalette::Window, QColor(40, 40, 44));
-        Palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        Palette.setColor(QPalette::Base, QColor(28, 28, 30));
-        Palette.setColor(QPalette::Text, QColor(230, 230, 230));
-        Palette.setColor(QPalette::Button, QColor(50, 50, 54));
-        Palette.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        QApplication::setPalette(Palette);
-    }
     bool DialogSaved = DialogPicture.empty();
     if (!DialogPicture.empty()) {
         velmaro::toolkit::SetDialogAnswerer([&](const velmaro::toolkit::DialogRecord&) {
