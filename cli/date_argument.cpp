@@ -9,6 +9,7 @@
 
 #include "civil_date.h"
 #include "julian.h"
+#include "lunar_dates.h"
 #include "text.h"
 #include "usage_error.h"
 
@@ -96,11 +97,7 @@ const YearRange& AcceptedYears() {
     return years;
 }
 
-std::string YearsText(const CalendarModel& Model) {
-    const std::string Years = std::to_string(Model.FirstYear()) + " to " + std::to_string(Model.LastYear());
-    return Model.Kind() == ModelKind::Classic ? "the accepted years " + Years
-                                              : "the " + std::string(Model.Name()) + " model's years " + Years;
-}
+std::string YearsText(const CalendarModel& Model) { return ModelYearsText(Model); }
 
 void CheckYearOf(const CalendarModel& Model, int32_t Year, std::string_view What) {
     if (Year < Model.FirstYear() || Year > Model.LastYear())

@@ -1,5 +1,6 @@
 // From a lunisolar date back to the Gregorian date(s) that carry it, in
-// either model.
+// either model: the sheet's search (sheet/lunar_dates.h) for the command
+// line's queries.
 #pragma once
 
 #include <string>
@@ -7,22 +8,10 @@
 
 #include "calendar_model.h"
 #include "date_argument.h"
+#include "lunar_dates.h"
 #include "lunar_months.h"
 
 namespace velmaro::cli {
-
-// What a search found: the dates, or why there are none.
-struct LunarSearch {
-    enum class Outcome {
-        Found,         // Dates holds one or more dates
-        NoSuchMonth,   // the lunar year has no such (leap) month
-        NoSuchDay,     // the month is shorter than the day: MonthLength days
-        OutsideYears,  // every date found lies outside the model's years
-    };
-    Outcome Result = Outcome::Found;
-    std::vector<dates::CivilDate> Dates;
-    int16_t MonthLength = 0;
-};
 
 // Every date of the model's years whose lunisolar date has the query's year,
 // month, day and leap flag, earliest first (normally one), or the reason

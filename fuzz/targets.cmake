@@ -6,7 +6,7 @@ set(VELMARO_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(VELMARO_FUZZ_TARGETS
   engine_dates engine_terms engine_moon
   precise_engine
-  month_sheet day_key
+  month_sheet day_key go_to_date
   edit_text
   cli_date cli_args
   convert_lines ics_text saju_lines
@@ -30,7 +30,7 @@ function(velmaro_add_fuzz_target Target Name)
     target_link_libraries(${Target} PRIVATE velmaro_engine)
   elseif(Name STREQUAL "precise_engine")
     target_link_libraries(${Target} PRIVATE velmaro_precise velmaro_sheet)
-  elseif(Name STREQUAL "month_sheet" OR Name STREQUAL "day_key")
+  elseif(Name STREQUAL "month_sheet" OR Name STREQUAL "day_key" OR Name STREQUAL "go_to_date")
     target_link_libraries(${Target} PRIVATE velmaro_sheet)
   elseif(Name STREQUAL "edit_text")
     # The run-time library's reading alone, without the widgets.

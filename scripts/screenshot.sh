@@ -3,14 +3,16 @@
 # and saves a picture of it.
 #
 #   scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png] [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png]
-#                         [--dark] [--scale FACTOR]
+#                         [--dark] [--scale FACTOR] [--keys KEY,KEY,...]
 #
 # BUILD_DIR defaults to build/, OUTPUT.png to docs/february-2024.png. With
 # --precise the window shows the precise model; --today pins today's date
 # (its cell gets the frame). --dark gives the program a dark palette, as a
 # dark desktop theme does; --scale draws it at that scale (2 for 200 %, as
-# QT_SCALE_FACTOR=2 does), the picture in the screen's pixels. Needs xvfb-run
-# (package xvfb) and the fonts-nanum package for Hangul and Hanja.
+# QT_SCALE_FACTOR=2 does), the picture in the screen's pixels. --keys presses
+# keys after the drawing, by Qt's names ("Tab,Right,Right" frames a day,
+# "Ctrl+G" opens go to date). Needs xvfb-run (package xvfb) and the
+# fonts-nanum package for Hangul and Hanja.
 #
 #   scripts/screenshot.sh build docs/february-2024-precise.png 2024 2 --precise --today 2024-02-15
 #   scripts/screenshot.sh build docs/february-2024-dark.png 2024 2 --precise --dark --today 2024-02-15

@@ -7,10 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # What only the tests need: a real iCalendar parser and calendar program for
 # velmaro-cli ics, the AppStream validator, lintian for the Debian package,
 # the locales' sources, from which the build makes a locale with a decimal
-# comma, a PostgreSQL server for the day table, and pytest, pandas and pip for
-# the Python package.
+# comma, a PostgreSQL server for the day table, pytest, pandas and pip for the
+# Python package, and poppler's tools, which read the wall calendar's PDF back.
 "$root/scripts/setup.sh" python3-icalendar khal appstream lintian locales postgresql python3-pytest python3-pandas \
-  python3-pip
+  python3-pip poppler-utils
 
 export QT_QPA_PLATFORM=offscreen
 

@@ -98,6 +98,10 @@ void TApplication::Run() {
         QApplication::exec();
         InMessageLoop = false;
     }
+    Terminate();
+}
+
+void TApplication::Terminate() {
     DestroyComponents();
     ownApplication_.reset();
 }

@@ -45,8 +45,13 @@ public:
     template <typename T>
     void CreateForm(T*& Reference);
 
-    // Shows the main form and runs the message loop until the main form closes.
+    // Shows the main form and runs the message loop until the main form
+    // closes, then ends as Terminate does.
     void Run();
+    // Ends the windowing system started by Initialize: the forms go, then
+    // Qt, before the program's static objects do (a program that ran no
+    // message loop calls it itself).
+    void Terminate();
 
     TForm* MainForm() const { return mainForm_; }
 

@@ -150,6 +150,12 @@ void TControl::SetAccessibleDescription(const std::string& Description) {
     }
 }
 
+bool TControl::Enabled() const { return widget_ == nullptr || widget_->isEnabled(); }
+
+void TControl::SetEnabled(bool Enabled) {
+    if (widget_ != nullptr) widget_->setEnabled(Enabled);
+}
+
 TForm* TControl::ParentForm() const {
     const TControl* control = this;
     while (control->parent_ != nullptr) control = control->parent_;

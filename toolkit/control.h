@@ -44,6 +44,10 @@ public:
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
 
+    // A disabled control shows greyed and takes no input.
+    bool Enabled() const;
+    void SetEnabled(bool Enabled);
+
     TColor Color() const { return color_; }
     void SetColor(TColor Color);
 
@@ -106,6 +110,8 @@ protected:
     virtual void CreateWnd() {}
     // The focus left this control for another control of its form.
     virtual void DoExit() {}
+    // The focus came to this control from another control of its form.
+    virtual void DoEnter() {}
 
 private:
     friend class TControl;

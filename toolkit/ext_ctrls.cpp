@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QTimer>
 
 #include "application.h"
@@ -39,6 +40,12 @@ protected:
             }
         } else {
             QFrame::paintEvent(Event);
+        }
+        if (panel != nullptr && panel->focusFrame_) {
+            QPainter painter(this);
+            painter.setPen(QPen(ToQColor(clPanelFocus), 1, Qt::DotLine));
+            const int inset = PanelFocusInset;
+            painter.drawRect(QRect(inset, inset, width() - 2 * inset - 1, height() - 2 * inset - 1));
         }
         if (panel == nullptr || panel->caption_.empty()) return;
         QPainter painter(this);
@@ -125,6 +132,18 @@ void TPanel::SetHighlight(bool Highlight) {
     QAccessibleStateChangeEvent Event(Widget(), Changed);
     QAccessible::updateAccessibility(&Event);
 }
+
+void TPanel::SetFocusFrame(bool Shown) {
+    if (Shown == focusFrame_) return;
+    focusFrame_ = Shown;
+    if (Widget() != nullptr) Widget()->update();
+}
+
+void TPanel::SetTabStop(bool TabStop) {
+    if (Widget() != nullptr) Widget()->setFocusPolicy(TabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TPanel::DoEnter() { RunHandler(OnEnter, this); }
 
 struct TimerPrivate {
     QTimer timer;

@@ -16,6 +16,10 @@ class TPopupMenu;
 // apart from the colours the window gives its texts.
 inline constexpr TColor clPanelHighlight = RGB(255, 128, 0);
 inline constexpr int32_t PanelHighlightWidth = 2;
+// The focus frame: a dark blue that stays apart from the red, blue and
+// fuchsia of the cells' texts and from the highlight's orange.
+inline constexpr TColor clPanelFocus = RGB(0, 0, 128);
+inline constexpr int32_t PanelFocusInset = 3;
 
 class TPanel : public TWinControl {
 public:
@@ -34,9 +38,20 @@ public:
     bool Highlight() const { return highlight_; }
     void SetHighlight(bool Highlight);
 
+    // A panel with the focus frame shows a dotted line of clPanelFocus just
+    // inside its edge (the day the keyboard is on), beside its bevel or its
+    // highlighted frame.
+    bool FocusFrame() const { return focusFrame_; }
+    void SetFocusFrame(bool Shown);
+    // A tab stop takes the keyboard focus by Tab (and SetFocus), never by a
+    // click: clicks stay with whatever they did before.
+    void SetTabStop(bool TabStop);
+
     // A left click on the panel's free area; its child controls take the
     // clicks on themselves.
     TNotifyEvent OnClick;
+    // The keyboard focus came to the panel (by Tab or SetFocus).
+    TNotifyEvent OnEnter;
 
     // The menu a right click on the panel (or on a label on it) opens, with
     // the panel as the menu's PopupComponent; none by default. The panel
@@ -44,12 +59,16 @@ public:
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* Menu) { popupMenu_ = Menu; }
 
+protected:
+    void DoEnter() override;
+
 private:
     friend class PanelWidget;
     TPopupMenu* popupMenu_ = nullptr;
     std::string caption_;
     std::string hint_;
     bool highlight_ = false;
+    bool focusFrame_ = false;
 };
 
 struct TimerPrivate;

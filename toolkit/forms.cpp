@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
@@ -88,6 +89,7 @@ private:
 struct FormPrivate {
     QPointer<QWidget> active;  // the widget of ActiveControl
     std::unique_ptr<KeyPreviewFilter> keyFilter;
+    QPointer<QShortcut> escape;  // closes the form, while it closes with Escape
 };
 
 class FormWidget : public Linked<QWidget> {
@@ -140,6 +142,16 @@ void TForm::SetKeyPreview(bool KeyPreview) {
         d_->keyFilter = std::make_unique<KeyPreviewFilter>(this);
         qApp->installEventFilter(d_->keyFilter.get());
     }
+}
+
+void TForm::SetClosesWithEscape(bool Closes) {
+    if (!Closes) {
+        delete d_->escape;
+        return;
+    }
+    if (d_->escape != nullptr) return;
+    QWidget* widget = Widget();
+    d_->escape = new QShortcut(QKeySequence(Qt::Key_Escape), widget, widget, &QWidget::close, Qt::WindowShortcut);
 }
 
 std::string TForm::Caption() const { return FromQString(Widget()->windowTitle()); }
@@ -199,6 +211,7 @@ void TForm::FocusMoved(QWidget* Now) {
     QPointer<QWidget> previous = d_->active;
     d_->active = control->Widget();
     if (auto* left = dynamic_cast<TWinControl*>(ControlOf(previous))) left->DoExit();
+    if (control->Widget() == d_->active) control->DoEnter();
 }
 
 }  // namespace velmaro::toolkit

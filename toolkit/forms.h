@@ -64,6 +64,10 @@ public:
     void SetKeyPreview(bool KeyPreview);
     TKeyEvent OnKeyDown;
 
+    // A form that closes with Escape, whichever of its controls has the
+    // focus (a dialog); off by default.
+    void SetClosesWithEscape(bool Closes);
+
     // Runs OnCreate: the last step of constructing the form. A failure
     // passes on to whoever constructs the form.
     void DoCreate();

@@ -31,6 +31,7 @@ TMenuItem::~TMenuItem() {
 
 void TMenuItem::SetCaption(const std::string& Caption) {
     caption_ = Caption;
+    action_->setSeparator(Caption == "-");
     action_->setText(ToQString(Caption));
 }
 

@@ -14,7 +14,8 @@ class QMenu;
 
 namespace velmaro::toolkit {
 
-// One entry of a menu. An item with Checked shows a check mark. A click
+// One entry of a menu; an item captioned "-" is a line between items. A tab
+// in the caption puts the rest at the right, where a key is named. An item with Checked shows a check mark. A click
 // raises OnClick; with AutoCheck the click first turns Checked over, without
 // it the mark stays as it is until OnClick sets it.
 class TMenuItem : public TComponent {

@@ -1,11 +1,13 @@
 #include "std_ctrls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "application.h"
 #include "com_ctrls.h"
@@ -103,6 +105,60 @@ void TComboBox::SetItemIndex(int Index) {
 
 std::string TComboBox::Text() const {
     return Widget() != nullptr ? FromQString(static_cast<QComboBox*>(Widget())->currentText()) : std::string();
+}
+
+class ButtonWidget : public Linked<QPushButton> {
+public:
+    using Linked::Linked;
+};
+
+TButton::TButton(TComponent* Owner) : TWinControl(Owner, new ButtonWidget(this)) {
+    auto* widget = static_cast<ButtonWidget*>(Widget());
+    widget->setGeometry(0, 0, 75, 25);
+    QObject::connect(widget, &QPushButton::clicked, widget, [widget] {
+        if (auto* button = widget->ControlAs<TButton>()) RunHandler(button->OnClick, button);
+    });
+}
+
+std::string TButton::Caption() const {
+    return Widget() != nullptr ? FromQString(static_cast<QPushButton*>(Widget())->text()) : std::string();
+}
+
+void TButton::SetCaption(const std::string& Caption) {
+    if (Widget() != nullptr) static_cast<QPushButton*>(Widget())->setText(ToQString(Caption));
+}
+
+void TButton::Click() {
+    if (Widget() != nullptr) static_cast<QPushButton*>(Widget())->click();
+}
+
+class CheckBoxWidget : public Linked<QCheckBox> {
+public:
+    using Linked::Linked;
+};
+
+TCheckBox::TCheckBox(TComponent* Owner) : TWinControl(Owner, new CheckBoxWidget(this)) {
+    auto* widget = static_cast<CheckBoxWidget*>(Widget());
+    widget->setGeometry(0, 0, 97, 17);
+    QObject::connect(widget, &QCheckBox::clicked, widget, [widget] {
+        if (auto* box = widget->ControlAs<TCheckBox>()) RunHandler(box->OnClick, box);
+    });
+}
+
+std::string TCheckBox::Caption() const {
+    return Widget() != nullptr ? FromQString(static_cast<QCheckBox*>(Widget())->text()) : std::string();
+}
+
+void TCheckBox::SetCaption(const std::string& Caption) {
+    if (Widget() == nullptr) return;
+    static_cast<QCheckBox*>(Widget())->setText(ToQString(Caption));
+    Widget()->adjustSize();
+}
+
+bool TCheckBox::Checked() const { return Widget() != nullptr && static_cast<QCheckBox*>(Widget())->isChecked(); }
+
+void TCheckBox::SetChecked(bool Checked) {
+    if (Widget() != nullptr) static_cast<QCheckBox*>(Widget())->setChecked(Checked);
 }
 
 class LabelWidget : public Linked<QLabel> {

@@ -57,6 +57,35 @@ public:
     TNotifyEvent OnChange;
 };
 
+// A push button with a caption; a click, or Space while it has the focus,
+// raises OnClick.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* Owner);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Caption);
+
+    TNotifyEvent OnClick;
+    // What a click does, also when the program clicks it.
+    void Click();
+};
+
+// A box to tick, with its caption beside it.
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* Owner);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& Caption);
+    bool Checked() const;
+    // Setting it raises no OnClick.
+    void SetChecked(bool Checked);
+
+    // Raised when the user ticks or clears the box.
+    TNotifyEvent OnClick;
+};
+
 // A line of text that sizes itself to its text and takes the clicks on it.
 class TLabel : public TControl {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "velmaro_version.h"
@@ -33,6 +34,14 @@ bool Among(const std::array<std::string_view, N>& Names, std::string_view Name) 
     return std::find(Names.begin(), Names.end(), Name) != Names.end();
 }
 
+// A whole decimal number, a sign allowed, within int32_t.
+bool ReadNumber(const std::string& Text, int32_t& Value) {
+    const char* End = Text.data() + Text.size();
+    const char* Start = Text.data() + (!Text.empty() && Text[0] == '+' ? 1 : 0);
+    const auto [Stop, Error] = std::from_chars(Start, End, Value);
+    return Error == std::errc() && Stop == End && Start != End;
+}
+
 CommandLine Refused(std::string Error) {
     CommandLine Line;
     Line.What = CommandLine::Action::Refuse;
@@ -47,6 +56,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
     Line.QtArguments.push_back(Arguments.empty() ? ProgramName : Arguments.front());
     bool Help = false;
     bool Version = false;
+    std::vector<std::string> PageOptions;
     for (size_t Index = 1; Index < Arguments.size(); ++Index) {
         const std::string& Argument = Arguments[Index];
         if (const std::optional<ModelKind> Model = ModelKindOfOption(Argument)) {
@@ -56,6 +66,29 @@ CommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
             Help = true;
         } else if (Argument == "--version") {
             Version = true;
+        } else if (Argument == "--pdf") {
+            if (Line.Pdf) return Refused("option '--pdf' given twice");
+            CommandLine::PdfRequest Pdf;
+            int32_t Number = 0;
+            if (Index + 2 >= Arguments.size() || Arguments[Index + 1].empty())
+                return Refused("option '--pdf' needs a file and a year: --pdf FILE YEAR [MONTH]");
+            Pdf.Path = Arguments[++Index];
+            if (!ReadNumber(Arguments[++Index], Number)) return Refused("'" + Arguments[Index] + "' is no year");
+            Pdf.Year = Number;
+            if (Index + 1 < Arguments.size() && ReadNumber(Arguments[Index + 1], Number)) {
+                if (Number < 1 || Number > 12) return Refused("month " + Arguments[Index + 1] + " is not 1 to 12");
+                Pdf.Month = static_cast<int16_t>(Number);
+                ++Index;
+            }
+            Line.Pdf = Pdf;
+        } else if (Argument == "--paper") {
+            if (Index + 1 == Arguments.size()) return Refused("option '--paper' needs a value: A4 or A3");
+            const std::string& Paper = Arguments[++Index];
+            if (Paper != "A4" && Paper != "a4" && Paper != "A3" && Paper != "a3")
+                return Refused("paper '" + Paper + "' is neither A4 nor A3");
+            PageOptions.push_back(Paper == "A3" || Paper == "a3" ? "--paper A3" : "--paper A4");
+        } else if (Argument == "--landscape" || Argument == "--one-page") {
+            PageOptions.push_back(Argument);
         } else if (const std::string_view Name = OptionName(Argument); Among(QtOptionsWithValue, Name)) {
             if (Index + 1 == Arguments.size()) return Refused("option '" + Argument + "' needs a value");
             Line.QtArguments.push_back(Argument);
@@ -68,8 +101,15 @@ CommandLine ReadCommandLine(const std::vector<std::string>& Arguments) {
             return Refused("unexpected argument '" + Argument + "' (velmaro --help lists the options)");
         }
     }
+    for (const std::string& Option : PageOptions) {
+        if (!Line.Pdf) return Refused("option '" + Option.substr(0, Option.find(' ')) + "' goes with --pdf");
+        Line.Pdf->A3 = Line.Pdf->A3 || Option == "--paper A3";
+        if (Option == "--landscape") Line.Pdf->Landscape = true;
+        if (Option == "--one-page") Line.Pdf->OnePage = true;
+    }
     if (Help) Line.What = CommandLine::Action::ShowHelp;
     else if (Version) Line.What = CommandLine::Action::ShowVersion;
+    else if (Line.Pdf) Line.What = CommandLine::Action::WritePdf;
     return Line;
 }
 
@@ -126,11 +166,19 @@ std::string UsageText() {
     }
     return "Usage: velmaro [" + ModelOptionsLine() +
            "] [QT OPTIONS]\n"
+           "       velmaro --pdf FILE YEAR [MONTH] [" + ModelOptionsLine() +
+           "] [--paper A4|A3] [--landscape] [--one-page]\n"
            "       velmaro --help | --version\n"
            "\n"
            "Velmaro, the Korean perpetual calendar, in a window.\n"
            "\n" +
-           Options + OptionLines("--help", "show this text") +
+           Options +
+           OptionLines("--pdf FILE YEAR [MONTH]",
+                       "write the wall calendar of a month (one page), or of a year (a cover and twelve months), "
+                       "into the PDF file FILE, without a window") +
+           OptionLines("--paper A4|A3", "the paper of the PDF's pages (A4 unless)") +
+           OptionLines("--landscape", "pages across, not upright") +
+           OptionLines("--one-page", "a year's twelve months on one page") + OptionLines("--help", "show this text") +
            OptionLines("--version", "show the version and the licences") +
            "\n"
            "The model chosen here, or in the window's menu (a right click on the window),\n"

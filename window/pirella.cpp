@@ -1,6 +1,7 @@
 // Velmaro's entry block: read the command line, start the application, build
 // the main window, run the message loop until the window closes.
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "application.h"
 #include "command_line.h"
+#include "pdf_command.h"
 #include "pirella_f.h"
 #include "standard_descriptors.h"
 #include "velmaro_version.h"
@@ -41,7 +43,17 @@ int main(int argc, char** argv) {
         case CommandLine::Action::ShowHelp: return Printed(velmaro::UsageText());
         case CommandLine::Action::ShowVersion: return Printed(velmaro::VersionText());
         case CommandLine::Action::Refuse: std::cerr << Line.Error << "\n"; return 2;
+        case CommandLine::Action::WritePdf: break;
         case CommandLine::Action::RunWindow: break;
+    }
+    if (Line.What == CommandLine::Action::WritePdf) {
+        // No window: Qt draws the pages offscreen unless a platform is named.
+        std::vector<std::string> Arguments = Line.QtArguments;
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) Arguments.insert(Arguments.end(), {"-platform", "offscreen"});
+        Application.Initialize(Arguments);
+        const int Status = velmaro::WritePdfCommand(*Line.Pdf, Line.Model);
+        Application.Terminate();
+        return Status;
     }
     // Qt would abort with a message of its own (and a core dump).
     if (!Application.DisplayAvailable(Line.QtArguments)) {

@@ -193,6 +193,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
         ModelMenu->Add(Item);
         ModelMenuItems.push_back(Item);
     }
+    AddViewItems();
     SetPopupMenu(ModelMenu);
     SajuMenu = MakeSajuMenu(this);
     ChooseFirstModel(Year);
@@ -388,18 +389,21 @@ void TForm1::ModelMenuItemClick(TObject* Sender) {
     ShowMonthSheet(ShownYear, ShownMonth);
 }
 
-// Page Up and Page Down step the month, with Ctrl the year; Home goes to
-// today's month. Each writes the edits as a person would and lets
+// The keys of the sheet come first (day_keys.cpp). Page Up and Page Down
+// step the month, with Ctrl the year; Home goes to today's month and puts
+// the day focus on today. Each writes the edits as a person would and lets
 // Edit1Enter check, step and draw. Enter (or the keypad's) in either edit
 // confirms what was typed there, as leaving the edit does. Any other key goes
 // on to its control.
 void TForm1::FormKeyDown(TObject* /*Sender*/, uint16_t& Key, TShiftState Shift) {
+    if (DayKeyDown(Key, Shift)) return;
     if (Key == toolkit::VK_RETURN && Shift == 0 && (YearEdit->Focused() || MonthEdit->Focused())) {
         Key = 0;
         Edit1Enter(YearEdit->Focused() ? YearEdit : MonthEdit);
     } else if (Key == toolkit::VK_HOME && Shift == 0) {
         Key = 0;
         ShowTodaysMonth();
+        FocusDay(Today());
     } else if ((Key == toolkit::VK_PRIOR || Key == toolkit::VK_NEXT) && (Shift == 0 || Shift == toolkit::ssCtrl)) {
         const int64_t Delta = Key == toolkit::VK_NEXT ? 1 : -1;
         Key = 0;
@@ -426,8 +430,9 @@ void TForm1::StepYear(int64_t Delta) {
     Edit1Enter(YearEdit);
 }
 
-void TForm1::ShowTodaysMonth() {
-    const dates::CivilDate Day = Today();
+void TForm1::ShowTodaysMonth() { ShowMonthOf(Today()); }
+
+void TForm1::ShowMonthOf(const dates::CivilDate& Day) {
     YearEdit->SetText(toolkit::IntToStr(Day.Year));
     const std::string Month = toolkit::IntToStr(Day.Month);
     if (MonthEdit->Text() != Month) {
@@ -442,6 +447,7 @@ void TForm1::MarkToday(int64_t Year, int64_t Month) {
     const int TodayCell =
         TodaysCell(*model_, checked::Narrow<int32_t>(Year, "year"), checked::Narrow<int16_t>(Month, "month"));
     for (int Cell = 1; Cell <= SheetCellCount; ++Cell) CellPanel(Cell)->SetHighlight(Cell == TodayCell);
+    ShowDayFocus(Year, Month);
 }
 
 // At midnight the frame moves on to the new day (or leaves the month); the
@@ -463,6 +469,7 @@ void TForm1::DrawFirstSheet(int64_t Year, int64_t Month) {
         Panel->SetColor(toolkit::clWhite);
         PlaceDayPanel(Panel, Row + 1, Column + 1);
         Panel->OnClick = Notify(this, &TForm1::Panel1Click);
+        Panel->OnEnter = Notify(this, &TForm1::DayPanelEnter);
         if (!Content.IsInfo) Panel->SetPopupMenu(SajuMenu);
         Panel->SetVisible(Content.Visible);
         Panel->SetHint(Content.Key);

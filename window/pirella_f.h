@@ -52,7 +52,8 @@ public:
     std::array<std::vector<toolkit::TLabel*>, SheetCellCount> DayLabels{};
 
     // The menu of a right click on the window's free area, with an item for
-    // each model in the order of ModelKinds(), the one in use checked; made by
+    // each model in the order of ModelKinds(), the one in use checked, then a
+    // line and the commands (go to date, the year view, print); made by
     // FormCreate and owned by the window.
     toolkit::TPopupMenu* ModelMenu = nullptr;
     std::vector<toolkit::TMenuItem*> ModelMenuItems;
@@ -70,6 +71,27 @@ public:
     toolkit::TPopupMenu* SajuMenu = nullptr;
     // Ends at the next midnight, when today's frame moves.
     toolkit::TTimer* MidnightTimer = nullptr;
+    // The day the keyboard is on (day_keys.cpp): the arrow keys move it, into
+    // the month before or after at the sheet's edges, Enter shows its
+    // details, Ctrl+C copies them, Home puts it on today. Its cell has the
+    // focus frame while its month is shown; none until a key puts it.
+    std::optional<dates::CivilDate> FocusedDay() const { return focusedDay_; }
+    // Shows Day's month (through the edits, as typing does) and puts the
+    // day focus on it.
+    void FocusDay(const dates::CivilDate& Day);
+
+    // Opens go to date (go_to_dialog.h) on the focused day, or else on the
+    // first of the month shown: Ctrl+G and the window's menu.
+    void OpenGoTo();
+    // Opens the year view (year_view.h) on the year shown: Ctrl+Y and the
+    // window's menu.
+    void OpenYearView();
+    // Opens print (print_dialog.h) for the month shown: Ctrl+P and the
+    // window's menu.
+    void OpenPrint();
+    // Shows the month through the edits, as typing does.
+    void ShowMonth(int32_t Year, int16_t Month);
+
     // The model the command line asked for (set before the window is built);
     // none: the one remembered from the last run.
     static std::optional<ModelKind> ModelOption;
@@ -92,7 +114,15 @@ private:
     void PlaceDayPanel(toolkit::TPanel* Panel, int64_t Row, int64_t Column);
     void PutDayLabels(const SheetCell& Content, toolkit::TPanel* Panel);
 
+    bool DayKeyDown(uint16_t& Key, toolkit::TShiftState Shift);
+    void AddViewItems();
+    bool SheetHasKeyboard() const;
+    void ShowMonthOf(const dates::CivilDate& Day);
+    void ShowDayFocus(int64_t Year, int64_t Month);
+    void DayPanelEnter(toolkit::TObject* Sender);
+
     const CalendarModel* model_ = &ClassicModel();
+    std::optional<dates::CivilDate> focusedDay_;
 };
 
 // The window unit's variables, zero until FormCreate gives them their values.

@@ -160,6 +160,14 @@ TSajuForm::TSajuForm(toolkit::TComponent* Owner) : TForm(Owner) {
     WarningsLabel->Font().SetHeight(-12);
     WarningsLabel->SetWrapWidth(880 - 2 * 16);
 
+    // 닫기 (close), last in the tab order; Escape closes the dialog too.
+    CloseButton = new toolkit::TButton(this);
+    CloseButton->SetParent(this);
+    CloseButton->SetBounds(784, 596, 80, 28);
+    CloseButton->SetCaption(CloseCaption);
+    CloseButton->OnClick = [this](TObject*) { Close(); };
+    SetClosesWithEscape(true);
+
     TimeEdit->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
     for (TComboBox* box : {SexBox, PlaceBox, ZiBox, ClockBox}) box->OnChange = toolkit::Notify(this, &TSajuForm::InputChanged);
 }

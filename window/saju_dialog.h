@@ -19,6 +19,8 @@
 namespace velmaro {
 
 inline constexpr const char* SajuMenuCaption = "사주 보기…";
+// The caption of every dialog's close button.
+inline constexpr const char* CloseCaption = "닫기";
 
 class TSajuForm : public toolkit::TForm {
 public:
@@ -38,6 +40,7 @@ public:
     std::array<toolkit::TPanel*, 4> StemPanels{};
     std::array<toolkit::TPanel*, 4> BranchPanels{};
     toolkit::TLabel* WarningsLabel = nullptr;
+    toolkit::TButton* CloseButton = nullptr;
 
 private:
     void InputChanged(toolkit::TObject* Sender);

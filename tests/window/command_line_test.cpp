@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"PlatformAfterEquals", {"-platform=offscreen"}, Action::Refuse, Remembered, {},
                  "velmaro: unknown option '-platform=offscreen' (velmaro --help lists the options)"},
         LineCase{"QtOptionWithoutValue", {"--precise", "-platform"}, Action::Refuse, Remembered, {},
-                 "velmaro: option '-platform' needs a value"}),
+                 "velmaro: option '-platform' needs a value"},
+        LineCase{"Pdf", {"--pdf", "x.pdf", "2024", "--precise", "--paper", "A3"}, Action::WritePdf, Precise, {}, ""},
+        LineCase{"PageOptionWithoutPdf", {"--paper", "A3"}, Action::Refuse, Remembered, {},
+                 "velmaro: option '--paper' goes with --pdf"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(CommandLineTexts, UsageAndVersion) {

@@ -25,10 +25,10 @@ TEST_F(PreciseModeTest, TheWindowStartsClassicWithItsMenuItemChecked) {
     EXPECT_EQ(Caption(), "Velmaro V0.93");
     RightClickFreeArea();
     ASSERT_TRUE(Menu()->isVisible());
-    ASSERT_EQ(Menu()->actions().size(), 2) << "one item for each model";
+    ASSERT_EQ(Menu()->actions().size(), 6) << "one item for each model, a line, go to date, the year view and print";
     EXPECT_EQ(Menu()->actions()[0]->text().toStdString(), "기본 계산 (자체 이론)");
     EXPECT_EQ(Menu()->actions()[1]->text().toStdString(), "정밀 계산 (천문연 기준)");
-    for (const QAction* Item : Menu()->actions()) EXPECT_TRUE(Item->isCheckable());
+    for (int Item = 0; Item < 2; ++Item) EXPECT_TRUE(Menu()->actions()[Item]->isCheckable());
     EXPECT_TRUE(Menu()->actions()[0]->isChecked());
     EXPECT_FALSE(Menu()->actions()[1]->isChecked());
     Menu()->close();

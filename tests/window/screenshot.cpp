@@ -3,8 +3,11 @@
 //
 //   velmaro_screenshot OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD]
 //                      [--click CELL] [--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM]
-//                      [--menu MENU.png] [--dark]
+//                      [--menu MENU.png] [--dark] [--keys KEY,KEY,...]
 //
+// --keys presses keys after the drawing, each where the keyboard is then, by
+// Qt's names ("Tab", "Right", "Ctrl+G", "Home"); when they open a window of
+// their own (go to date), the picture is of that window.
 // --saju right-clicks the cell of that date, chooses "사주 보기…", types the
 // time into the dialog and saves a picture of the dialog instead.
 // --precise opens the window in the precise model, as the program's option
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPalette>
+#include <QKeySequence>
 #include <QTest>
 #include <QWidget>
 #include <cctype>
@@ -48,7 +52,7 @@ bool ReadDate(const std::string& Text, velmaro::Date& Day) {
 int Usage(const char* Program) {
     std::fprintf(stderr,
                  "usage: %s OUTPUT.png [YEAR MONTH] [--precise] [--today YYYY-MM-DD] [--click CELL] "
-                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png] [--dark]\n",
+                 "[--dialog DIALOG.png] [--saju YYYY-MM-DD HH:MM] [--menu MENU.png] [--dark] [--keys KEY,KEY,...]\n",
                  Program);
     return 2;
 }
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
     velmaro::Date SajuDay;
     std::string SajuTime;
     bool Dark = false;
+    std::vector<QKeySequence> Keys;
     for (int i = 1; i < argc; ++i) {
         const std::string Argument = argv[i];
         if (Argument == "--click" && i + 1 < argc) {
@@ -74,6 +79,12 @@ int main(int argc, char** argv) {
             MenuPicture = argv[++i];
         } else if (Argument == "--dark") {
             Dark = true;
+        } else if (Argument == "--keys" && i + 1 < argc) {
+            for (const QString& Name : QString::fromUtf8(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QKeySequence Key = QKeySequence::fromString(Name.trimmed());
+                if (Key.isEmpty()) return Usage(argv[0]);
+                Keys.push_back(Key);
+            }
         } else if (Argument == "--precise") {
             velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
@@ -151,6 +162,21 @@ int main(int argc, char** argv) {
         QTest::mouseClick(velmaro::toolkit::NativeWidget(*Cell), Qt::LeftButton, {}, QPoint(3, 3));
         QTest::qWait(100);
     }
+
+    for (const QKeySequence& Key : Keys) {
+        QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+        QTest::keyClick(Target, Key[0].key(), Key[0].keyboardModifiers());
+        QTest::qWait(100);
+        // Without a window manager a window that opens gets the keyboard here.
+        for (QWidget* Top : QApplication::topLevelWidgets()) {
+            if (Top == window || !Top->isVisible() || Top->isActiveWindow() || Top->windowType() != Qt::Window) continue;
+            Top->activateWindow();
+            if (!QTest::qWaitForWindowActive(Top)) return fail("a window the keys opened did not get the keyboard");
+        }
+    }
+    // Keys that opened a window of their own (go to date): its picture.
+    if (QWidget* Opened = QApplication::activeWindow(); !Keys.empty() && Opened != nullptr && Opened != window)
+        window = Opened;
 
     // --menu: a right click on the window's free area opens the model menu,
     // whose picture is saved.

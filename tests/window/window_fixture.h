@@ -44,6 +44,14 @@ protected:
         if (!Native(*Form1)->isActiveWindow()) Activate(*Form1);
     }
 
+    // A key pressed where the keyboard is: the widget with the focus, or the
+    // window when nothing has it.
+    void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        EnsureActive();
+        QWidget* Target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Native(*Form1);
+        QTest::keyClick(Target, Key, Modifiers);
+    }
+
     // The focus goes from the year edit to the month edit, as with the Tab key.
     void LeaveYearEdit() {
         EnsureActive();

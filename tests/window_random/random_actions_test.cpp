@@ -270,14 +270,21 @@ protected:
         const auto Year = static_cast<int32_t>(ShownYear);
         const auto Month = static_cast<int16_t>(ShownMonth);
         const CalendarModel& Model = Form1->Model();
-        const std::vector<SheetCell> Cells = ComputeMonthSheet(Model, Year, Month);
+        // The month with the layers the window shows (a reader's choice).
+        std::vector<SheetCell> Cells;
+        ComputeMonthSheet(Model, Year, Month, Form1->ShownLayers(), [&](const SheetCell& Cell) { Cells.push_back(Cell); });
         if (Model.Kind() == ModelKind::Classic) {
             ASSERT_EQ(fuzz::CheckMonthSheet(Year, Month, Cells), "");
         }
         ExpectSheet(redrawn ? Cells : ComputeFirstDrawing(Model, Year, Month), !redrawn);
         if (!redrawn) return;
-        const int Components = Form1->ComponentCount();
-        const auto Labels = Native(*Form1)->findChildren<QLabel*>().size();
+        // A cell has a label for each of its lines, and a precise cell may
+        // have more than four (a mark of the almanac's layers): the window's
+        // other components and labels are the same whatever it shows.
+        qsizetype Lines = 0;
+        for (const SheetCell& Cell : Cells) Lines += static_cast<qsizetype>(Cell.Lines.size());
+        const int Components = Form1->ComponentCount() - static_cast<int>(Lines);
+        const auto Labels = Native(*Form1)->findChildren<QLabel*>().size() - Lines;
         if (components == 0) {
             components = Components;
             labels = Labels;
