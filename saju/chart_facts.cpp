@@ -45,10 +45,8 @@ YearFacts YearFactsOf(int32_t Year, int DayStem) {
 }
 
 ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear, int32_t ToYear) {
-    ChartFacts f;
-    f.Of = C;
-    f.Born = Born;
-    f.Place = std::string(Place);
+    // (The chart and the birth copied once, not over a default first.)
+    ChartFacts f{.Of = C, .Born = Born, .Place = std::string(Place), .Years = {}, .Warnings = {}};
     const int dayStem = C.Day().Stem;
     for (size_t i = 0; i < 4; ++i) f.Pillars[i] = PillarFactsOf(C.Pillars[i], dayStem, i == 2);
     f.Elements = ElementCounts(C);
