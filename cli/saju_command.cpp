@@ -212,23 +212,23 @@ struct JsonNames {
     std::array<QuotedName<8>, 12> Terms;     // the opening terms, in Hangul
 };
 
-const JsonNames& Names() {
-    static const JsonNames names = [] {
-        JsonNames n;
-        for (int i = 0; i < 60; ++i) {
-            const Pillar p = Pillar::FromIndex(i);
-            n.Pillars[static_cast<size_t>(i)] = QuotedNameOf<8>(StemHanja(p.Stem), BranchHanja(p.Branch));
-        }
-        for (int i = 0; i < 12; ++i) {
-            n.Branches[static_cast<size_t>(i)] = QuotedNameOf<5>(BranchHanja(i));
-            n.Terms[static_cast<size_t>(i)] = QuotedNameOf<8>(OpeningTermHangul(i));
-        }
-        for (int i = 0; i < 10; ++i)
-            n.TenGods[static_cast<size_t>(i)] = QuotedNameOf<8>(TenGodHanja(static_cast<TenGod>(i)));
-        return n;
-    }();
-    return names;
+JsonNames MakeJsonNames() {
+    JsonNames n;
+    for (int i = 0; i < 60; ++i) {
+        const Pillar p = Pillar::FromIndex(i);
+        n.Pillars[static_cast<size_t>(i)] = QuotedNameOf<8>(StemHanja(p.Stem), BranchHanja(p.Branch));
+    }
+    for (int i = 0; i < 12; ++i) {
+        n.Branches[static_cast<size_t>(i)] = QuotedNameOf<5>(BranchHanja(i));
+        n.Terms[static_cast<size_t>(i)] = QuotedNameOf<8>(OpeningTermHangul(i));
+    }
+    for (int i = 0; i < 10; ++i)
+        n.TenGods[static_cast<size_t>(i)] = QuotedNameOf<8>(TenGodHanja(static_cast<TenGod>(i)));
+    return n;
 }
+
+// (Made as the program starts, from the constant tables of the names.)
+const JsonNames Names = MakeJsonNames();
 
 // The fixed-size parts of the chart's JSON are written into a buffer of a
 // known bound and appended at once.
@@ -256,7 +256,7 @@ public:
         Put(Text);
         Put('"');
     }
-    void Quoted(Pillar P) { Put(Names().Pillars[static_cast<size_t>(P.Index())]); }
+    void Quoted(Pillar P) { Put(Names.Pillars[static_cast<size_t>(P.Index())]); }
     void Number(int64_t Value) { at_ = WriteDecimal(at_, Value); }
     // [Y,M,D], [h,m,s]: numbers in brackets.
     void Numbers(std::initializer_list<int64_t> Values) {
@@ -397,7 +397,6 @@ std::string_view SexName(Sex S) { return S == Sex::Male ? "male" : "female"; }
 void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::string_view> Input) {
     const Chart& c = F.Of;
     const Birth& b = F.Born;
-    const JsonNames& names = Names();
     Out += "{\"model\":\"precise\"";
     if (Input) {
         Out += ",\"input\":";
@@ -470,9 +469,9 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
         j.Number(F.Elements[e]);
     }
     j.Put("},\"void\":[");
-    j.Put(names.Branches[static_cast<size_t>(F.Void[0])]);
+    j.Put(Names.Branches[static_cast<size_t>(F.Void[0])]);
     j.Put(',');
-    j.Put(names.Branches[static_cast<size_t>(F.Void[1])]);
+    j.Put(Names.Branches[static_cast<size_t>(F.Void[1])]);
     j.Put("],\"luck\":{\"direction\":");
     const LuckPillars& luck = c.Luck;
     if (luck.Forward) j.Put("\"forward\"");
@@ -480,7 +479,7 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
     j.Put(",\"days\":");
     j.Days4(luck.Seconds);
     j.Put(",\"term\":{\"name\":");
-    j.Put(names.Terms[static_cast<size_t>(luck.TermIndex)]);
+    j.Put(Names.Terms[static_cast<size_t>(luck.TermIndex)]);
     j.Put(",\"instant_utc\":\"");
     j.IsoUtc(luck.Term);
     j.Put("\"},\"start\":{\"years\":");
@@ -514,9 +513,9 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
             j.Put(",\"pillar\":");
             j.Quoted(y.Of);
             j.Put(",\"ten_gods\":[");
-            j.Put(names.TenGods[static_cast<size_t>(y.StemGod)]);
+            j.Put(Names.TenGods[static_cast<size_t>(y.StemGod)]);
             j.Put(',');
-            j.Put(names.TenGods[static_cast<size_t>(y.BranchGod)]);
+            j.Put(Names.TenGods[static_cast<size_t>(y.BranchGod)]);
             j.Put("]}");
             j.AppendTo(Out);
         }
@@ -691,8 +690,10 @@ bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
         const Chart chart = pillars_.Compute(b);
         if (json_) {
             // The line is UTF-8 and not cut here: its text is the input as given.
-            // (A batch line's answer does not name the place: all lines share it.)
-            AppendChartJson(Out, FactsOf(chart, b, {}, from_, to_), Line.Text());
+            facts_.Of = chart;
+            facts_.Born = b;
+            FillFacts(facts_, from_, to_);
+            AppendChartJson(Out, facts_, Line.Text());
             Out += '\n';
         } else {
             // A summary of the chart, straight from it.
