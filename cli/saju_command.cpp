@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -153,22 +154,81 @@ void AppendIsoUtc(std::string& Out, UtcSeconds T) {
     Out.append(text, static_cast<size_t>(WriteIsoUtc(text, T) - text));
 }
 
+// "00" to "99".
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // The digits of Value at At (room for 20); returns their end. Below 10,000
 // (a date, an age, a count: nearly all of a chart's numbers) written in
-// place, the rest (and all on a big-endian machine) by the general writer.
-[[gnu::noinline]] char* WriteDecimal(char* At, int64_t Value) {
+// place two digits at a time, the rest by the general writer.
+char* WriteDecimal(char* At, int64_t Value) {
     if (Value < 0 || Value >= 10000) return WriteNumber(At, Value);
-    // Four digits with their leading zeros as one word, first digit in the
-    // lowest byte, shifted past the zeros and stored whole (At has room; the
-    // bytes past the number are written over next).
-    const auto v = static_cast<uint32_t>(Value);
-    const unsigned length = 1 + (v >= 10) + (v >= 100) + (v >= 1000);
-    if constexpr (std::endian::native != std::endian::little) return WriteNumber(At, Value);
-    const uint32_t word = (v / 1000) | (v / 100 % 10) << 8 | (v / 10 % 10) << 16 | (v % 10) << 24;
-    const uint32_t shown = (word | 0x30303030u) >> (8 * (4 - length));
-    std::memcpy(At, &shown, 4);
-    return At + length;
+    const auto v = static_cast<unsigned>(Value);
+    const auto pair = [](char* To, unsigned Two) { std::memcpy(To, &DigitPairs[2 * Two], 2); };
+    if (v < 10) {
+        *At = static_cast<char>('0' + v);
+        return At + 1;
+    }
+    if (v < 100) {
+        pair(At, v);
+        return At + 2;
+    }
+    if (v < 1000) {
+        *At = static_cast<char>('0' + v / 100);
+        pair(At + 1, v % 100);
+        return At + 3;
+    }
+    pair(At, v / 100);
+    pair(At + 2, v % 100);
+    return At + 4;
 }
+
+// A name of the tables with its quotes, of a size known before the run (a
+// Hanja or Hangul syllable takes three bytes in UTF-8): "甲子", "子", "比肩".
+template <size_t N>
+using QuotedName = std::array<char, N>;
+
+template <size_t N>
+QuotedName<N> QuotedNameOf(std::string_view First, std::string_view Second = {}) {
+    if (First.size() + Second.size() + 2 != N) throw std::logic_error("a name of the tables changed its size");
+    QuotedName<N> q{};
+    q[0] = '"';
+    std::copy(Second.begin(), Second.end(), std::copy(First.begin(), First.end(), q.begin() + 1));
+    q[N - 1] = '"';
+    return q;
+}
+
+// The names a chart's JSON repeats on every line, written once.
+struct JsonNames {
+    std::array<QuotedName<8>, 60> Pillars;   // by the pillar's index in the cycle
+    std::array<QuotedName<5>, 12> Branches;
+    std::array<QuotedName<8>, 10> TenGods;
+    std::array<QuotedName<8>, 12> Terms;     // the opening terms, in Hangul
+};
+
+JsonNames MakeJsonNames() {
+    JsonNames n;
+    for (int i = 0; i < 60; ++i) {
+        const Pillar p = Pillar::FromIndex(i);
+        n.Pillars[static_cast<size_t>(i)] = QuotedNameOf<8>(StemHanja(p.Stem), BranchHanja(p.Branch));
+    }
+    for (int i = 0; i < 12; ++i) {
+        n.Branches[static_cast<size_t>(i)] = QuotedNameOf<5>(BranchHanja(i));
+        n.Terms[static_cast<size_t>(i)] = QuotedNameOf<8>(OpeningTermHangul(i));
+    }
+    for (int i = 0; i < 10; ++i)
+        n.TenGods[static_cast<size_t>(i)] = QuotedNameOf<8>(TenGodHanja(static_cast<TenGod>(i)));
+    return n;
+}
+
+// (Made as the program starts, from the constant tables of the names.)
+const JsonNames Names = MakeJsonNames();
 
 // The fixed-size parts of the chart's JSON are written into a buffer of a
 // known bound and appended at once.
@@ -180,28 +240,23 @@ public:
         at_ += N - 1;
     }
     void Put(char C) { *at_++ = C; }
-    // A pillar's details (below 600 bytes).
-    void Put(const std::string& Details) {
-        std::memcpy(at_, Details.data(), std::min(Details.size(), size_t{600}));
-        at_ += std::min(Details.size(), size_t{600});
+    template <size_t N>
+    void Put(const QuotedName<N>& Name) {
+        std::memcpy(at_, Name.data(), N);
+        at_ += N;
     }
-    // Short text: the names of the tables, an offset, a zone (the IANA
-    // database's longest name has 32 bytes; a longer one is cut at 64).
-    void Put(std::string_view Text) {
-        std::memcpy(at_, Text.data(), std::min(Text.size(), size_t{64}));
-        at_ += std::min(Text.size(), size_t{64});
+    // Short text: an enumeration's name, an offset, a zone (the IANA
+    // database's longest name has 32 bytes; a longer one is cut at Most).
+    void Put(std::string_view Text, size_t Most = 64) {
+        std::memcpy(at_, Text.data(), std::min(Text.size(), Most));
+        at_ += std::min(Text.size(), Most);
     }
     void Quoted(std::string_view Text) {
         Put('"');
         Put(Text);
         Put('"');
     }
-    void Quoted(Pillar P) {
-        Put('"');
-        Put(StemHanja(P.Stem));
-        Put(BranchHanja(P.Branch));
-        Put('"');
-    }
+    void Quoted(Pillar P) { Put(Names.Pillars[static_cast<size_t>(P.Index())]); }
     void Number(int64_t Value) { at_ = WriteDecimal(at_, Value); }
     // [Y,M,D], [h,m,s]: numbers in brackets.
     void Numbers(std::initializer_list<int64_t> Values) {
@@ -234,19 +289,18 @@ public:
         for (int64_t unit = 1000; unit > 0; unit /= 10) *at_++ = static_cast<char>('0' + fraction / unit % 10);
     }
     void IsoUtc(UtcSeconds T) { at_ = WriteIsoUtc(at_, T); }
+    std::string_view Text() const { return {text_, static_cast<size_t>(at_ - text_)}; }
     void AppendTo(std::string& Out) {
         Out.append(text_, static_cast<size_t>(at_ - text_));
         at_ = text_;
     }
 
 private:
-    // The longest piece (from "birth" to "luck", four details of at most 600
-    // bytes and every text at its bound) is well below this.
-    char text_[8192];
+    // The longest piece (from "birth" to "luck", every text at its bound)
+    // is well below this.
+    char text_[4096];
     char* at_ = text_;
 };
-
-constexpr std::string_view PillarKeys[4] = {"year", "month", "day", "hour"};
 
 // "details" of a pillar: its Hangul, its stem and its branch.
 void AppendPillarDetailsJson(std::string& Out, const PillarFacts& F) {
@@ -311,6 +365,31 @@ const std::string& PillarDetailsJson(Pillar P, int DayStem, bool IsDay) {
     return table.Texts[static_cast<size_t>(2 * P.Index() + IsDay)];
 }
 
+// The birthplace's part of "birth", its longitude and zone: the same on
+// every line of a run. The last one written is kept and written again while
+// the longitude and the zone stay the same.
+void PutBirthPlace(JsonPiece& J, double Longitude, const Zone& TimeZone) {
+    struct Written {
+        uint64_t Longitude = 0;  // the bits of the double (-0.0 is written "-0.0000")
+        const void* Zone = nullptr;
+        std::string Text;  // empty: none yet
+    };
+    thread_local Written last;
+    const auto bits = std::bit_cast<uint64_t>(Longitude);
+    if (last.Text.empty() || last.Longitude != bits || last.Zone != TimeZone.Handle()) {
+        JsonPiece p;
+        p.Put(",\"longitude\":");
+        p.Fixed4(Longitude);
+        p.Put(",\"zone\":");
+        p.Quoted(TimeZone.Name());
+        last = {bits, TimeZone.Handle(), std::string(p.Text())};
+    }
+    // (Within its bound: a longitude and a zone cut at 64.)
+    J.Put(last.Text, 128);
+}
+
+constexpr std::string_view PillarKeys[4] = {"\"year\":", "\"month\":", "\"day\":", "\"hour\":"};
+
 std::string_view SexName(Sex S) { return S == Sex::Male ? "male" : "female"; }
 
 }  // namespace
@@ -342,17 +421,13 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
     }
     j.Put("\"sex\":");
     j.Quoted(SexName(c.Of));
-    j.Put(",\"longitude\":");
-    j.Fixed4(b.Longitude);
-    j.Put(",\"zone\":");
-    j.Quoted(b.TimeZone.Name());
+    PutBirthPlace(j, b.Longitude, b.TimeZone);
     j.Put(",\"zone_offset\":");
     j.Quoted(OffsetText(c.Clock.ZoneOffset));
     j.Put("},\"pillars\":{");
     for (size_t i = 0; i < 4; ++i) {
         if (i > 0) j.Put(',');
-        j.Quoted(PillarKeys[i]);
-        j.Put(':');
+        j.Put(PillarKeys[i]);
         j.Quoted(c.Pillars[i]);
     }
     j.Put("},\"instant_utc\":\"");
@@ -378,12 +453,13 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
     j.Put("\"zi\":");
     j.Quoted(ZiRuleName(c.Zi));
     j.Put(",\"details\":{");
+    // The details, ready-made, go straight after the piece before them.
     const int dayStem = F.Day().Of.Stem;
     for (size_t i = 0; i < 4; ++i) {
         if (i > 0) j.Put(',');
-        j.Quoted(PillarKeys[i]);
-        j.Put(':');
-        j.Put(PillarDetailsJson(F.Pillars[i].Of, dayStem, i == 2));
+        j.Put(PillarKeys[i]);
+        j.AppendTo(Out);
+        Out += PillarDetailsJson(F.Pillars[i].Of, dayStem, i == 2);
     }
     j.Put("},\"elements\":{");
     for (size_t e = 0; e < 5; ++e) {
@@ -393,16 +469,17 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
         j.Number(F.Elements[e]);
     }
     j.Put("},\"void\":[");
-    j.Quoted(BranchHanja(F.Void[0]));
+    j.Put(Names.Branches[static_cast<size_t>(F.Void[0])]);
     j.Put(',');
-    j.Quoted(BranchHanja(F.Void[1]));
+    j.Put(Names.Branches[static_cast<size_t>(F.Void[1])]);
     j.Put("],\"luck\":{\"direction\":");
     const LuckPillars& luck = c.Luck;
-    j.Quoted(luck.Forward ? "forward" : "backward");
+    if (luck.Forward) j.Put("\"forward\"");
+    else j.Put("\"backward\"");
     j.Put(",\"days\":");
     j.Days4(luck.Seconds);
     j.Put(",\"term\":{\"name\":");
-    j.Quoted(OpeningTermHangul(luck.TermIndex));
+    j.Put(Names.Terms[static_cast<size_t>(luck.TermIndex)]);
     j.Put(",\"instant_utc\":\"");
     j.IsoUtc(luck.Term);
     j.Put("\"},\"start\":{\"years\":");
@@ -436,9 +513,9 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
             j.Put(",\"pillar\":");
             j.Quoted(y.Of);
             j.Put(",\"ten_gods\":[");
-            j.Quoted(TenGodHanja(y.StemGod));
+            j.Put(Names.TenGods[static_cast<size_t>(y.StemGod)]);
             j.Put(',');
-            j.Quoted(TenGodHanja(y.BranchGod));
+            j.Put(Names.TenGods[static_cast<size_t>(y.BranchGod)]);
             j.Put("]}");
             j.AppendTo(Out);
         }
@@ -613,8 +690,10 @@ bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
         const Chart chart = pillars_.Compute(b);
         if (json_) {
             // The line is UTF-8 and not cut here: its text is the input as given.
-            // (A batch line's answer does not name the place: all lines share it.)
-            AppendChartJson(Out, FactsOf(chart, b, {}, from_, to_), Line.Text());
+            facts_.Of = chart;
+            facts_.Born = b;
+            FillFacts(facts_, from_, to_);
+            AppendChartJson(Out, facts_, Line.Text());
             Out += '\n';
         } else {
             // A summary of the chart, straight from it.

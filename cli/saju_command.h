@@ -63,6 +63,7 @@ private:
     saju::Birth settings_;
     bool lunar_, json_;
     int32_t from_, to_;
+    saju::ChartFacts facts_;  // of the last line, for its JSON (the place unnamed: all lines share it)
 };
 
 // The chart as text, and as the JSON object of the manual page (with Input,

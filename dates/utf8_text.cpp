@@ -1,6 +1,8 @@
 #include "utf8_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace velmaro {
 namespace {
@@ -96,11 +98,30 @@ std::string_view WithoutCutCharacter(std::string_view Text) {
     return Text;
 }
 
+namespace {
+
+// Whether any of the eight bytes of Word needs an escape in a JSON string: a
+// control character (below 0x20), '"' or '\\'. Exact: a byte below 0x20
+// borrows into its top bit, and a byte equal to one of the two becomes zero
+// and does the same; a borrow from a byte that did not match happens only
+// after one that did.
+constexpr bool NeedsEscape(uint64_t Word) {
+    constexpr uint64_t ones = 0x0101010101010101u, tops = 0x8080808080808080u;
+    const auto zero = [](uint64_t W) { return (W - ones) & ~W & tops; };
+    return (((Word - 0x20 * ones) & ~Word & tops) | zero(Word ^ ('"' * ones)) | zero(Word ^ ('\\' * ones))) != 0;
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& Out, std::string_view Text) {
     static constexpr char Hex[] = "0123456789abcdef";
     Out += '"';
     size_t plain = 0;  // the start of the characters not yet copied
     for (size_t i = 0; i < Text.size(); ++i) {
+        // Eight bytes at a time past those that need no escape.
+        uint64_t word = 0;
+        while (i + 8 <= Text.size() && (std::memcpy(&word, Text.data() + i, 8), !NeedsEscape(word))) i += 8;
+        if (i == Text.size()) break;
         const auto c = static_cast<unsigned char>(Text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         Out.append(Text, plain, i - plain);

@@ -44,18 +44,22 @@ YearFacts YearFactsOf(int32_t Year, int DayStem) {
     return {Year, p, TenGodOf(DayStem, p.Stem), TenGodOf(DayStem, HiddenStemsOf(p.Branch).Principal)};
 }
 
+void FillFacts(ChartFacts& F, int32_t FromYear, int32_t ToYear) {
+    const Chart& c = F.Of;
+    const int dayStem = c.Day().Stem;
+    for (size_t i = 0; i < 4; ++i) F.Pillars[i] = PillarFactsOf(c.Pillars[i], dayStem, i == 2);
+    F.Elements = ElementCounts(c);
+    F.Void = VoidBranches(c.Day());
+    F.Years.clear();
+    if (FromYear <= ToYear) F.Years.reserve(static_cast<size_t>(ToYear - FromYear + 1));
+    for (int32_t y = FromYear; y <= ToYear; ++y) F.Years.push_back(YearFactsOf(y, dayStem));
+    F.Warnings.resize(c.WarningList().size());
+    for (size_t i = 0; i < F.Warnings.size(); ++i) F.Warnings[i] = WarningText(c, c.WarningList()[i]);
+}
+
 ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear, int32_t ToYear) {
-    ChartFacts f;
-    f.Of = C;
-    f.Born = Born;
-    f.Place = std::string(Place);
-    const int dayStem = C.Day().Stem;
-    for (size_t i = 0; i < 4; ++i) f.Pillars[i] = PillarFactsOf(C.Pillars[i], dayStem, i == 2);
-    f.Elements = ElementCounts(C);
-    f.Void = VoidBranches(C.Day());
-    if (FromYear <= ToYear) f.Years.reserve(static_cast<size_t>(ToYear - FromYear + 1));
-    for (int32_t y = FromYear; y <= ToYear; ++y) f.Years.push_back(YearFactsOf(y, dayStem));
-    for (const Warning& w : C.WarningList()) f.Warnings.push_back(WarningText(C, w));
+    ChartFacts f{.Of = C, .Born = Born, .Place = std::string(Place), .Years = {}, .Warnings = {}};
+    FillFacts(f, FromYear, ToYear);
     return f;
 }
 

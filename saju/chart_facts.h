@@ -84,6 +84,9 @@ YearFacts YearFactsOf(int32_t Year, int DayStem);
 // FromYear to ToYear (none when FromYear > ToYear).
 ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear = 1,
                    int32_t ToYear = 0);
+// The same worked out again in F for the chart and birth it holds (F.Of,
+// F.Born): a run of many charts fills one value, its lists keeping their room.
+void FillFacts(ChartFacts& F, int32_t FromYear = 1, int32_t ToYear = 0);
 
 // Korean words of the luck pillars, as a 만세력 prints them.
 std::string_view LuckDirectionHangul(const LuckPillars& L);  // 순행, 역행

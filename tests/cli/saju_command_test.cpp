@@ -1,5 +1,6 @@
 // velmaro-cli saju as a process: the chart and its JSON, the options, bad
-// input as one line with status 2, and many births a line each.
+// input as one line with status 2, and many births a line each; the JSON of
+// charts of many places written in one process.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,7 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model_calendar.h"
+#include "model_option.h"
 #include "process_runner.h"
+#include "saju_command.h"
 
 namespace velmaro::cli {
 namespace {
@@ -220,6 +224,56 @@ TEST(SajuCommand, ManyBirthsALineEachErrorsPerLine) {
     const Json j = Json::parse(json.Out);
     EXPECT_EQ(j["input"], "2020-4-1 12:00 m leap");
     EXPECT_EQ(j["birth"]["date"], Json::parse("[2020,5,23]"));
+}
+
+// Each line's JSON is the single chart's, whatever the lines before it held:
+// warnings or none, year pillars, another clock offset, a skipped wall time.
+TEST(SajuCommand, EachBatchLinesJsonIsItsSingleCharts) {
+    const std::vector<std::vector<std::string>> births = {
+        {"2021-02-03", "23:59", "m"}, {"1990-05-15", "14:30", "f"}, {"1955-06-01", "03:03", "f"},
+        {"1910-03-01", "12:00", "m"}, {"1948-06-01", "00:28", "m"}, {"2024-02-10", "09:00", "f"}};
+    std::string input;
+    for (const auto& b : births) input += b[0] + " " + b[1] + " " + b[2] + "\n";
+    const ProcessResult batch = RunCli({"saju", "--json", "--years", "2024-2025"}, RunOptions{{}, input});
+    ASSERT_EQ(batch.ExitStatus, 0) << batch.Err;
+    ASSERT_EQ(LineCount(batch.Out), births.size());
+    size_t at = 0;
+    for (const auto& b : births) {
+        std::string line = batch.Out.substr(at, batch.Out.find('\n', at) - at);
+        at += line.size() + 1;
+        const std::string echoed = ",\"input\":\"" + b[0] + " " + b[1] + " " + b[2] + "\"";
+        ASSERT_EQ(line.find(echoed), std::string("{\"model\":\"precise\"").size()) << line;
+        line.erase(line.find(echoed), echoed.size());
+        const ProcessResult single = RunCli({"saju", b[0], b[1], "--sex", b[2], "--json", "--years", "2024-2025"});
+        EXPECT_EQ(line + "\n", single.Out) << b[0] << " " << b[1];
+    }
+}
+
+// One process may write the charts of many places: each one's JSON names
+// its own longitude (-0 as written) and zone.
+TEST(SajuCommand, EachChartsJsonNamesItsOwnPlace) {
+    const saju::ModelCalendar calendar(OfficialModel());
+    saju::FourPillars pillars(calendar);
+    struct Place {
+        double Longitude;
+        const char* Zone;
+        const char* Written;
+    };
+    const Place places[] = {{126.978, "Asia/Seoul", "\"longitude\":126.9780,\"zone\":\"Asia/Seoul\""},
+                            {-74.006, "America/New_York", "\"longitude\":-74.0060,\"zone\":\"America/New_York\""},
+                            {0.0, "Europe/London", "\"longitude\":0.0000,\"zone\":\"Europe/London\""},
+                            {-0.0, "Europe/London", "\"longitude\":-0.0000,\"zone\":\"Europe/London\""},
+                            {0.0, "UTC", "\"longitude\":0.0000,\"zone\":\"UTC\""}};
+    for (int round = 0; round < 2; ++round)
+        for (const Place& place : places) {
+            saju::Birth b;
+            b.Year = 2024, b.Month = 2, b.Day = 10, b.Hour = 9, b.Minute = 0;
+            b.Longitude = place.Longitude;
+            b.TimeZone = saju::Zone::Named(place.Zone);
+            std::string json;
+            AppendChartJson(json, saju::FactsOf(pillars.Compute(b), b, ""));
+            EXPECT_NE(json.find(place.Written), std::string::npos) << json;
+        }
 }
 
 }  // namespace

@@ -115,5 +115,21 @@ TEST(Utf8Text, JsonStringsReadBackAsTheText) {
     }
 }
 
+// Texts are scanned eight bytes at a time: every ASCII character, at every
+// place of a word and across the words' seams, among UTF-8 letters, is
+// escaped when JSON needs it and left as it is otherwise.
+TEST(Utf8Text, JsonStringsEscapeACharacterAnywhereInTheText) {
+    const std::string filler = "0123456789abcdefghijklmnop 음력 甲辰";
+    for (int c = 0; c < 0x80; ++c)
+        for (size_t at = 0; at <= 27; ++at) {
+            const std::string text = filler.substr(0, at) + static_cast<char>(c) + filler.substr(at);
+            std::string json;
+            AppendJsonString(json, text);
+            ASSERT_EQ(nlohmann::json::parse(json).get<std::string>(), text) << c << " at " << at;
+            const bool escaped = c < 0x20 || c == '"' || c == '\\';
+            EXPECT_EQ(json.size() == text.size() + 2, !escaped) << c << " at " << at;
+        }
+}
+
 }  // namespace
 }  // namespace velmaro::cli
