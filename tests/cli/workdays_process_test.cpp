@@ -53,7 +53,7 @@ TEST(WorkdaysProcess, MistakesAreOneLineWithStatusTwo) {
         {{"workdays", "--add", "1", "2025-01-01", "2025-02-01"}, "velmaro-cli: --add takes one date, FROM"},
         {{"workdays", "--add", "1.5", "2025-01-01"}, "velmaro-cli: --add \"1.5\": expected a whole number"},
         {{"workdays", "--add", "+-5", "2025-01-01"}, "velmaro-cli: --add \"+-5\": expected a whole number"},
-        // Bytes of the terminal's control and other than ASCII digits: quoted, never a second line.
+        // Control bytes quoted as escapes (no second line, no terminal command), other bytes as given.
         {{"workdays", "--add", "1\n2", "2025-01-01"}, "velmaro-cli: --add \"1\\x0a2\": expected a whole number"},
         {{"workdays", "--add", "\x8e" "4", "2025-01-01"}, "velmaro-cli: --add \"\x8e" "4\": expected a whole number"},
         {{"workdays", "2025-01-01", "2025-02-01", "--calendar", "\x1b[31m"},
