@@ -10,6 +10,7 @@
 #include "date_argument.h"
 #include "json_output.h"
 #include "solar_command.h"
+#include "text.h"
 #include "usage_error.h"
 
 namespace velmaro::cli {
@@ -19,20 +20,24 @@ using Json = nlohmann::ordered_json;
 
 WorkCalendar CalendarOf(const std::string& Name) {
     if (const auto Calendar = WorkCalendarNamed(Name)) return *Calendar;
-    throw UsageError("--calendar " + Name + ": expected gov, private or krx");
+    throw UsageError("--calendar " + Quoted(Name) + ": expected gov, private or krx");
 }
 
 // The holiday years are the official calendar's, named as the precise model names its days.
 dates::CivilDate DateOf(const std::string& Text) { return ParseCivilDate(WithoutBlanks(Text), ModelKind::Precise); }
 
 int64_t StepsOf(const std::string& Text) {
-    const std::string_view Digits = WithoutBlanks(Text);
+    std::string_view Number = WithoutBlanks(Text);
+    // Digits after one sign, checked before the conversion sees them.
+    const bool Signed = Number.starts_with('+') || Number.starts_with('-');
+    const bool Digits = AllDigits(Number.substr(Signed ? 1 : 0));
+    if (Number.starts_with('+')) Number.remove_prefix(1);
     int64_t N = 0;
-    const char* const End = Digits.data() + Digits.size();
-    const char* Begin = Digits.data() + (!Digits.empty() && Digits.front() == '+' ? 1 : 0);
-    const auto [Stop, Error] = std::from_chars(Begin, End, N);
-    if (Digits.empty() || Error != std::errc() || Stop != End)
-        throw UsageError("--add " + Text + ": expected a whole number of business days");
+    const char* const End = Number.data() + Number.size();
+    const auto [Stop, Error] = Digits ? std::from_chars(Number.data(), End, N)
+                                      : std::from_chars_result{Number.data(), std::errc::invalid_argument};
+    if (Error != std::errc() || Stop != End)
+        throw UsageError("--add " + Quoted(Text) + ": expected a whole number of business days");
     return N;
 }
 

@@ -5,7 +5,12 @@
 // line on the error stream. Status 1 (the calendar failed) never happens for
 // a command line the program accepted, but for convert, whose dates that fail
 // each get an error line on the output while the error stream stays empty.
+// A command line may ask for more output than a run should wait for (table
+// over 200,000 years): the output takes 1 MiB and then fails as a full disk
+// does, and the command stops at the first block it cannot write with the
+// write's failure, status 1 and its one line.
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,34 @@ namespace velmaro::fuzz {
 namespace {
 
 constexpr size_t MostArguments = 8;
+
+// An output that holds at most Capacity bytes; a write past them fails.
+class BoundedOutput : public std::streambuf {
+public:
+    static constexpr size_t Capacity = size_t{1} << 20;
+
+    const std::string& Text() const { return text_; }
+    bool Full() const { return full_; }
+
+protected:
+    int_type overflow(int_type C) override {
+        if (traits_type::eq_int_type(C, traits_type::eof())) return traits_type::not_eof(C);
+        const char Byte = traits_type::to_char_type(C);
+        return xsputn(&Byte, 1) == 1 ? C : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* Bytes, std::streamsize Count) override {
+        if (text_.size() + static_cast<size_t>(Count) > Capacity) {
+            full_ = true;
+            return 0;
+        }
+        text_.append(Bytes, static_cast<size_t>(Count));
+        return Count;
+    }
+
+private:
+    std::string text_;
+    bool full_ = false;
+};
 
 void Run(FuzzInput& In) {
     const bool Colors = In.Byte() % 2 == 1;
@@ -31,7 +64,8 @@ void Run(FuzzInput& In) {
     for (const std::string& Argument : Arguments) Argv.push_back(Argument.c_str());
     Argv.push_back(nullptr);
 
-    std::ostringstream Out;
+    BoundedOutput Output;
+    std::ostream Out(&Output);
     std::ostringstream Err;
     const int Status = cli::RunCommandLine(static_cast<int>(Arguments.size()), Argv.data(), Out, Err, Colors);
 
@@ -39,9 +73,15 @@ void Run(FuzzInput& In) {
     for (const std::string& Argument : Arguments) Line += " [" + Argument + "]";
     const std::string What = "velmaro-cli" + Line + " ended with " + std::to_string(Status) + ", error \"" +
                              Err.str() + "\"";
+    if (Output.Full()) {
+        Check(Status == 1 && Err.str().rfind("velmaro-cli: cannot write the output: ", 0) == 0 &&
+                  Err.str().find('\n') == Err.str().size() - 1,
+              What + " when its output was full");
+        return;
+    }
     const bool Convert = Arguments.size() > 1 && Arguments[1] == "convert";
     if (Status == 1 && Convert) {
-        Check(Err.str().empty() && Out.str().find("error") != std::string::npos, What + ": no error line");
+        Check(Err.str().empty() && Output.Text().find("error") != std::string::npos, What + ": no error line");
         return;
     }
     Check(Status == 0 || Status == cli::UsageExitStatus, What);
@@ -50,7 +90,7 @@ void Run(FuzzInput& In) {
         return;
     }
     const std::string Message = Err.str();
-    Check(Out.str().empty(), What + " and a result");
+    Check(Output.Text().empty(), What + " and a result");
     Check(Message.rfind("velmaro-cli: ", 0) == 0 && Message.find('\n') == Message.size() - 1,
           What + ": not one line");
 }

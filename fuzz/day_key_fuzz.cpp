@@ -16,9 +16,15 @@ std::string Describe(const Date& Day) {
     return std::to_string(Day.Year) + "-" + std::to_string(Day.Month) + "-" + std::to_string(Day.Day);
 }
 
-// A key names a month 1..12 and a day of it, or day 0 for a blank cell.
+// A key names a month 1..12 and a day of it, or day 0 for a blank cell: a
+// date of the classic calendar in any year, or of ISO 8601's, which the
+// precise model draws, in that model's years (its 0-02-29 has a cell).
 bool IsCellDate(const Date& Day) {
-    return Day.Month >= 1 && Day.Month <= 12 && Day.Day >= 0 && Day.Day <= MonthLength(Day.Year, Day.Month);
+    if (Day.Month < 1 || Day.Month > 12 || Day.Day < 0) return false;
+    const CalendarModel& Precise = PreciseModel();
+    const bool PreciseYear = Day.Year >= Precise.FirstYear() && Day.Year <= Precise.LastYear();
+    return Day.Day <= MonthLength(Day.Year, Day.Month) ||
+           (PreciseYear && Day.Day <= GregorianMonthLength(Day.Year, Day.Month));
 }
 
 void FuzzRead(std::string_view Key) {

@@ -77,7 +77,7 @@ void FuzzDayDetails(FuzzInput& In, Shape Form, const CalendarModel& Model) {
     DateTime At = ReadDateTime(In, Form);
     if (Form == Shape::Real && Model.Kind() == ModelKind::Precise) {
         At.Year = static_cast<int32_t>(In.InRange(Model.FirstYear(), Model.LastYear()));
-        At.Day = static_cast<int16_t>(std::min<int64_t>(At.Day, MonthLength(At.Year, At.Month)));
+        At.Day = static_cast<int16_t>(std::min<int64_t>(At.Day, GregorianMonthLength(At.Year, At.Month)));
     }
     std::string Text;
     const std::string What = std::string(Model.Name()) + " DayDetailsText " + std::to_string(At.Year) + "-" +
@@ -91,7 +91,7 @@ void FuzzDayDetails(FuzzInput& In, Shape Form, const CalendarModel& Model) {
         return;
     } catch (const std::invalid_argument& Error) {
         // The precise model refuses what is no date; the classic engine counts on.
-        Check(Model.Kind() == ModelKind::Precise && !IsRealDate(At.Year, At.Month, At.Day),
+        Check(Model.Kind() == ModelKind::Precise && !IsRealGregorianDate(At.Year, At.Month, At.Day),
               What + " refused a real date: " + Error.what());
         return;
     }

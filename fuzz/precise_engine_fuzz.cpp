@@ -42,7 +42,7 @@ p::CivilMinute ReadMinute(FuzzInput& In, Shape Form) {
             p::CivilMinute At;
             At.Year = static_cast<int32_t>(In.InRange(p::FirstYear, p::LastYear));
             At.Month = static_cast<int16_t>(In.InRange(1, 12));
-            At.Day = static_cast<int16_t>(In.InRange(1, MonthLength(At.Year, At.Month)));
+            At.Day = static_cast<int16_t>(In.InRange(1, GregorianMonthLength(At.Year, At.Month)));
             At.Hour = static_cast<int16_t>(In.InRange(0, 23));
             At.Minute = static_cast<int16_t>(In.InRange(0, 59));
             return At;
@@ -124,7 +124,7 @@ void CheckSolarMonth(const p::CivilMinute& At, const std::string& What) {
 }
 
 void CheckEclipses(const p::CivilDate& Day, int Span, const std::string& What) {
-    const p::CivilDate Last = {Day.Year, Day.Month, static_cast<int16_t>(std::min<int>(Day.Day + Span, MonthLength(Day.Year, Day.Month)))};
+    const p::CivilDate Last = {Day.Year, Day.Month, static_cast<int16_t>(std::min<int>(Day.Day + Span, GregorianMonthLength(Day.Year, Day.Month)))};
     double Before = 0;
     for (const p::Eclipse& Eclipse : p::EclipsesBetween(Day, Last)) {
         const p::CivilDate On = dates::DateOf(Eclipse.Greatest.Shown);
@@ -141,8 +141,8 @@ void CheckEclipses(const p::CivilDate& Day, int Span, const std::string& What) {
 void FuzzDate(FuzzInput& In, Shape Form) {
     const p::CivilMinute At = ReadMinute(In, Form);
     const p::CivilDate Day = dates::DateOf(At);
-    const bool RealDay = IsRealDate(At.Year, At.Month, At.Day);
-    const bool RealMinute = IsRealDateTime(At.Year, At.Month, At.Day, At.Hour, At.Minute);
+    const bool RealDay = IsRealGregorianDate(At.Year, At.Month, At.Day);
+    const bool RealMinute = IsRealGregorianDateTime(At.Year, At.Month, At.Day, At.Hour, At.Minute);
     const bool InRange = At.Year >= p::FirstYear && At.Year <= p::LastYear;
     const std::string What = "precise " + Describe(At);
     switch (In.Byte() % 4) {
@@ -160,7 +160,7 @@ void FuzzDate(FuzzInput& In, Shape Form) {
 void FuzzHolidays(FuzzInput& In) {
     const Date Day{static_cast<int32_t>(In.InRange(FirstHolidayYear - 2, LastHolidayYear + 2)),
                    static_cast<int16_t>(In.InRange(1, 12)), 1};
-    const dates::CivilDate Real{Day.Year, Day.Month, static_cast<int16_t>(In.InRange(1, MonthLength(Day.Year, Day.Month)))};
+    const dates::CivilDate Real{Day.Year, Day.Month, static_cast<int16_t>(In.InRange(1, GregorianMonthLength(Day.Year, Day.Month)))};
     const std::vector<std::string> Names = HolidayNames(Real);
     for (const std::string& Name : Names) Check(!Name.empty(), "an empty holiday name");
     Check(Names.empty() || (Real.Year >= FirstHolidayYear && Real.Year <= LastHolidayYear),

@@ -153,6 +153,20 @@ std::string ElementText(size_t Index, const std::string& Message) {
     return "element " + std::to_string(Index) + ": " + Message;
 }
 
+// numpy's days reach some 25 quadrillion years, a date's year has 32 bits:
+// a day beyond them lies far outside every model's years and is named by
+// its count, never by a date whose year was cut short.
+constexpr int64_t FirstNamedDay = dates::SerialDayOf({std::numeric_limits<int32_t>::min(), 1, 1}, Iso).Count;
+constexpr int64_t LastNamedDay = dates::SerialDayOf({std::numeric_limits<int32_t>::max(), 12, 31}, Iso).Count;
+
+void CheckNamedDay(int64_t Serial, size_t Index, ModelRequest Request) {
+    if (Serial >= FirstNamedDay && Serial <= LastNamedDay) return;
+    const CalendarModel& Model = cli::ModelChoice(Request).ForYear(Serial < 0 ? std::numeric_limits<int32_t>::min()
+                                                                              : std::numeric_limits<int32_t>::max());
+    throw cli::UsageError(ElementText(Index, "day " + std::to_string(Serial) + " from 1970-01-01 is outside " +
+                                                 cli::YearsText(Model)));
+}
+
 // The lunisolar dates of datetime64[D] days (NaT: masked), as four arrays
 // and the mask (None when nothing is masked).
 py::tuple ToLunarDays(const py::array_t<int64_t, py::array::c_style | py::array::forcecast>& Days,
@@ -204,6 +218,7 @@ py::tuple ToLunarDays(const py::array_t<int64_t, py::array::c_style | py::array:
             ++Missing;
             continue;
         }
+        CheckNamedDay(Serial, I, Request);
         First = std::min(First, Serial);
         Last = std::max(Last, Serial);
     }

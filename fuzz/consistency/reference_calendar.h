@@ -72,6 +72,23 @@ constexpr bool IsRealDateTime(int64_t Year, int64_t Month, int64_t Day, int64_t 
     return IsRealDate(Year, Month, Day) && Hour >= 0 && Hour <= 23 && Minute >= 0 && Minute <= 59;
 }
 
+// ISO 8601's proleptic Gregorian calendar, on which the precise model names
+// its days: the same day count without the 4000-year rule, so that year 0
+// (and -4000, 4000) keeps its 29 February and a day before 0-03-01 is named
+// one day later than in the engine's calendar (two before -4000-03-01).
+constexpr int64_t GregorianMonthLength(int64_t Year, int64_t Month) {
+    return Month == 12 ? GregorianDay(Year + 1, 1, 1) - GregorianDay(Year, 12, 1)
+                       : GregorianDay(Year, Month + 1, 1) - GregorianDay(Year, Month, 1);
+}
+
+constexpr bool IsRealGregorianDate(int64_t Year, int64_t Month, int64_t Day) {
+    return Month >= 1 && Month <= 12 && Day >= 1 && Day <= GregorianMonthLength(Year, Month);
+}
+
+constexpr bool IsRealGregorianDateTime(int64_t Year, int64_t Month, int64_t Day, int64_t Hour, int64_t Minute) {
+    return IsRealGregorianDate(Year, Month, Day) && Hour >= 0 && Hour <= 23 && Minute >= 0 && Minute <= 59;
+}
+
 inline bool IsRealDateTime(const DateTime& At) {
     return IsRealDateTime(At.Year, At.Month, At.Day, At.Hour, At.Minute);
 }
@@ -91,6 +108,9 @@ static_assert(CalendarDay(1970, 1, 1) == 0);
 static_assert(MonthLength(2024, 2) == 29 && MonthLength(2023, 2) == 28);
 static_assert(MonthLength(4000, 2) == 28 && MonthLength(0, 2) == 28 && MonthLength(2000, 2) == 29);
 static_assert(MonthLength(1900, 2) == 28 && MonthLength(-4, 2) == 29 && MonthLength(-4000, 2) == 28);
+static_assert(GregorianMonthLength(0, 2) == 29 && GregorianMonthLength(4000, 2) == 29 &&
+              GregorianMonthLength(1900, 2) == 28 && GregorianMonthLength(2024, 12) == 31);
+static_assert(GregorianDay(-1, 12, 31) == CalendarDay(-1, 12, 31) - 1 && GregorianDay(2024, 1, 1) == CalendarDay(2024, 1, 1));
 static_assert(CountedDayOfYear(2023, 13, 1) == 366 && CountedDayOfYear(2024, 3, 1) == 61);
 
 }  // namespace velmaro::fuzz

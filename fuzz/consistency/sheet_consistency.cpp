@@ -137,8 +137,9 @@ public:
     std::string Check(const std::vector<SheetCell>& Cells) {
         if (Cells.size() != SheetCellCount) return "the sheet has " + std::to_string(Cells.size()) + " cells";
         nextDayName_ = model_.SexagenaryOf({year_, month_, 1, 1, 0}).DayIndex;
-        const int FirstColumn = static_cast<int>(FloorMod(CalendarDay(year_, month_, 1) - CalendarDay(1996, 2, 4), 7)) + 1;
-        const auto LastDay = static_cast<int>(MonthLength(year_, month_));
+        // 1996-02-04, a Sunday, is named alike in both calendars.
+        const int FirstColumn = static_cast<int>(FloorMod(DayOf(year_, month_, 1) - DayOf(1996, 2, 4), 7)) + 1;
+        const auto LastDay = static_cast<int>(DayOf(year_, month_ + 1, 1) - DayOf(year_, month_, 1));
         for (int Index = 1; Index <= SheetCellCount; ++Index) {
             const int Day = Index >= FirstColumn && Index - FirstColumn < LastDay ? Index - FirstColumn + 1 : 0;
             std::string Problem = CheckCell(Cells[Index - 1], Index, Day);
@@ -155,6 +156,17 @@ public:
     const SheetTally& Tally() const { return tally_; }
 
 private:
+    // The day count of the model's own calendar: the engine's for the
+    // classic model, ISO 8601's for the precise one. Month 13 is January of
+    // the next year.
+    int64_t DayOf(int64_t Year, int64_t Month, int64_t Day) const {
+        if (Month == 13) {
+            ++Year;
+            Month = 1;
+        }
+        return classic_ ? CalendarDay(Year, Month, Day) : GregorianDay(Year, Month, Day);
+    }
+
     void Remark(const std::string& What) {
         if (tally_.Remarkable.size() < MostRemarkable) {
             tally_.Remarkable.push_back(std::to_string(year_) + "-" + std::to_string(month_) + ": " + What);

@@ -51,9 +51,15 @@ TEST(WorkdaysProcess, MistakesAreOneLineWithStatusTwo) {
         {{"workdays", "--add", "100000", "2025-01-01"}, "velmaro-cli: 100000 business days from 2025-01-01 lead outside"},
         {{"workdays", "2025-01-01"}, "velmaro-cli: expected two dates, FROM and TO (or --add N FROM)"},
         {{"workdays", "--add", "1", "2025-01-01", "2025-02-01"}, "velmaro-cli: --add takes one date, FROM"},
-        {{"workdays", "--add", "1.5", "2025-01-01"}, "velmaro-cli: --add 1.5: expected a whole number"},
+        {{"workdays", "--add", "1.5", "2025-01-01"}, "velmaro-cli: --add \"1.5\": expected a whole number"},
+        {{"workdays", "--add", "+-5", "2025-01-01"}, "velmaro-cli: --add \"+-5\": expected a whole number"},
+        // Control bytes quoted as escapes (no second line, no terminal command), other bytes as given.
+        {{"workdays", "--add", "1\n2", "2025-01-01"}, "velmaro-cli: --add \"1\\x0a2\": expected a whole number"},
+        {{"workdays", "--add", "\x8e" "4", "2025-01-01"}, "velmaro-cli: --add \"\x8e" "4\": expected a whole number"},
+        {{"workdays", "2025-01-01", "2025-02-01", "--calendar", "\x1b[31m"},
+         "velmaro-cli: --calendar \"\\x1b[31m\": expected gov, private or krx"},
         {{"workdays", "2025-01-01", "2025-02-30"}, "velmaro-cli: "},
-        {{"workdays", "2025-01-01", "2025-02-01", "--calendar", "bank"}, "velmaro-cli: --calendar bank: expected gov, private or krx"},
+        {{"workdays", "2025-01-01", "2025-02-01", "--calendar", "bank"}, "velmaro-cli: --calendar \"bank\": expected gov, private or krx"},
         {{"workdays", "--add", "1", "2025-01-01", "--list"}, "velmaro-cli: "},
         {{"holidays", Before, "--summary"}, "velmaro-cli: year " + Before + " is outside the holiday years"},
     };

@@ -101,6 +101,17 @@ def test_dates_outside_the_model_years_raise_with_the_cli_message():
     assert issubclass(velmaro.DateError, ValueError) and issubclass(velmaro.DateError, velmaro.Error)
 
 
+@pytest.mark.parametrize("day", [2**40, -2**40, 2**63 - 1, -2**63 + 1])
+def test_days_beyond_any_year_are_named_by_their_count(day):
+    # numpy's days reach far past the years a date can name: the message
+    # names the day, never a date whose year wrapped around.
+    days = np.array([0, day], dtype="int64").view("datetime64[D]")
+    for model, years in (("auto", "the accepted years"), ("precise", "the precise model's years")):
+        with pytest.raises(velmaro.DateError) as raised:
+            velmaro.to_lunar(days, model=model)
+        assert str(raised.value).startswith(f"element 1: day {day} from 1970-01-01 is outside {years} ")
+
+
 @pytest.mark.parametrize("lunar, args", [
     ((2024, 2, 31, False), ["solar", "2024-2-31"]),
     ((2024, 1, 30, False), ["solar", "2024-1-30"]),
