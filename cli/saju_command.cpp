@@ -343,9 +343,9 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
     j.Put("\"sex\":");
     j.Quoted(SexName(c.Of));
     j.Put(",\"longitude\":");
-    j.Fixed4(b.Longitude);
+    j.Fixed4(b.Where.Longitude);
     j.Put(",\"zone\":");
-    j.Quoted(b.TimeZone.Name());
+    j.Quoted(b.Where.Zone);
     j.Put(",\"zone_offset\":");
     j.Quoted(OffsetText(c.Clock.ZoneOffset));
     j.Put("},\"pillars\":{");
@@ -493,12 +493,12 @@ std::string ChartText(const ChartFacts& F) {
     if (b.Lunar)
         t += " (음력 " + std::string(b.Leap ? "윤달 " : "") + std::to_string(b.Year) + "-" + std::to_string(b.Month) +
              "-" + std::to_string(b.Day) + ")";
-    t += ", " + std::string(SexHangul(c.Of)) + ", " + F.Place + "\n";
-    t += "순간: " + IsoUtc(c.Instant) + " (" + std::string(b.TimeZone.Name()) + " UTC" +
+    t += ", " + std::string(SexHangul(c.Of)) + ", " + std::string(b.Where.Hangul) + "\n";
+    t += "순간: " + IsoUtc(c.Instant) + " (" + std::string(b.Where.Zone) + " UTC" +
          OffsetText(c.Clock.ZoneOffset) + ")\n";
     t += "시계: " + std::string(ClockHangul(c.Clock.Kind)) + " " + LocalText(c.Clock.At);
     if (c.Clock.Kind != ClockKind::Wall) {
-        const std::string longitude = Fixed4Text(b.Longitude);
+        const std::string longitude = Fixed4Text(b.Where.Longitude);
         t += " = UTC" + OffsetText(c.Clock.LongitudeOffset) + " (경도 " + longitude + ")";
         if (c.Clock.Kind == ClockKind::Apparent)
             t += " " + std::string(c.Clock.EquationOfTime < 0 ? "- " : "+ ") +
@@ -614,7 +614,7 @@ bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
         if (json_) {
             // The line is UTF-8 and not cut here: its text is the input as given.
             // (A batch line's answer does not name the place: all lines share it.)
-            AppendChartJson(Out, FactsOf(chart, b, {}, from_, to_), Line.Text());
+            AppendChartJson(Out, FactsOf(chart, b, from_, to_), Line.Text());
             Out += '\n';
         } else {
             // A summary of the chart, straight from it.
@@ -660,6 +660,42 @@ bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
     }
 }
 
+namespace {
+
+// The birthplace, resolved once: a place of the table (--place), or one
+// given by its longitude (named "경도 LONGITUDE" in Name, which the caller
+// keeps; the pillars need no latitude or height) with the zone of its wall
+// clock (--tz, Seoul's by default), the zone known to the database.
+Place BirthplaceOf(const SajuOptions& Options, std::string& Name) {
+    if (Options.Place) {
+        if (Options.Longitude || Options.Zone)
+            throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
+        const Place* place = PlaceNamed(*Options.Place);
+        if (place == nullptr) {
+            std::string known;
+            for (const Place& p : Places()) known += (known.empty() ? "" : ", ") + std::string(p.Hangul);
+            throw UsageError("unknown place " + Quoted(*Options.Place) + " (known: " + known +
+                             "; or --longitude and --tz)");
+        }
+        Zone::Named(place->Zone);
+        return *place;
+    }
+    if (Options.Zone && !Options.Longitude)
+        throw UsageError("--tz needs --longitude: the birthplace's longitude sets its mean time");
+    Place place = dates::Seoul;
+    if (Options.Longitude) {
+        place.Longitude = ParseLongitude(*Options.Longitude);
+        Name = "경도 " + *Options.Longitude;
+        place.Hangul = Name;
+        place.Latin = {};
+        place.Latitude = place.Height = 0;
+    }
+    place.Zone = Zone::Named(Options.Zone ? *Options.Zone : dates::Seoul.Zone).Name();
+    return place;
+}
+
+}  // namespace
+
 int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     if (Options.Model.Kind && *Options.Model.Kind != ModelKind::Precise)
         throw UsageError(std::string("saju always computes with the precise model (the minute of a solar term decides "
@@ -668,31 +704,8 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     if (Options.Leap && !Options.Lunar) throw UsageError("--leap needs --lunar");
     // The settings every birth shares.
     Birth settings;
-    std::string placeName = "서울";
-    {  // the birthplace: a place of the table, or a longitude with its zone
-        if (Options.Place) {
-            if (Options.Longitude || Options.Zone)
-                throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
-            const Place* place = PlaceNamed(*Options.Place);
-            if (place == nullptr) {
-                std::string known;
-                for (const Place& p : Places()) known += (known.empty() ? "" : ", ") + std::string(p.Hangul);
-                throw UsageError("unknown place " + Quoted(*Options.Place) + " (known: " + known +
-                                 "; or --longitude and --tz)");
-            }
-            settings.Longitude = place->Longitude;
-            settings.TimeZone = Zone::Named(place->Zone);
-            placeName = std::string(place->Hangul);
-        } else {
-            if (Options.Zone && !Options.Longitude)
-                throw UsageError("--tz needs --longitude: the birthplace's longitude sets its mean time");
-            if (Options.Longitude) {
-                settings.Longitude = ParseLongitude(*Options.Longitude);
-                placeName = "경도 " + *Options.Longitude;
-            }
-            settings.TimeZone = Zone::Named(Options.Zone ? *Options.Zone : "Asia/Seoul");
-        }
-    }
+    std::string placeName;  // a place given by its longitude: its name
+    settings.Where = BirthplaceOf(Options, placeName);
     const std::optional<ClockKind> clock = ClockNamed(Options.Clock);
     if (!clock) throw UsageError("clock " + Quoted(Options.Clock) + " is not mean, apparent or wall");
     settings.Clock = *clock;
@@ -721,7 +734,7 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
         ParseTime(Options.Time, b.Hour, b.Minute);
         b.Of = ParseSex(Options.Sex);
         const Chart chart = pillars.Compute(b);
-        const ChartFacts facts = FactsOf(chart, b, placeName, from, to);
+        const ChartFacts facts = FactsOf(chart, b, from, to);
         std::string text;
         if (Options.Json) {
             AppendChartJson(text, facts);

@@ -44,11 +44,10 @@ YearFacts YearFactsOf(int32_t Year, int DayStem) {
     return {Year, p, TenGodOf(DayStem, p.Stem), TenGodOf(DayStem, HiddenStemsOf(p.Branch).Principal)};
 }
 
-ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear, int32_t ToYear) {
+ChartFacts FactsOf(const Chart& C, const Birth& Born, int32_t FromYear, int32_t ToYear) {
     ChartFacts f;
     f.Of = C;
     f.Born = Born;
-    f.Place = std::string(Place);
     const int dayStem = C.Day().Stem;
     for (size_t i = 0; i < 4; ++i) f.Pillars[i] = PillarFactsOf(C.Pillars[i], dayStem, i == 2);
     f.Elements = ElementCounts(C);

@@ -191,7 +191,6 @@ void TSajuForm::Remember() {
 void TSajuForm::Redraw() {
     saju::Chart chart;
     saju::Birth birth;
-    std::string_view place;
     std::string problem;
     try {
         // Read as the command line reads it, said in Korean.
@@ -201,13 +200,10 @@ void TSajuForm::Redraw() {
             throw Failure(FailureKind::Input, "시각은 14:30이나 9:05처럼 시:분으로 적습니다");
         if (reading.Problem == saju::TimeProblem::NoSuchTime)
             throw Failure(FailureKind::Input, time + "은 없는 시각입니다: 시는 0-23, 분은 0-59입니다");
-        const saju::Place& named = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
-        place = named.Hangul;
+        birth.Where = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
         birth.Year = day_.Year, birth.Month = day_.Month, birth.Day = day_.Day;
         birth.Hour = reading.Hour, birth.Minute = reading.Minute;
         birth.Of = SexBox->ItemIndex() == 1 ? saju::Sex::Female : saju::Sex::Male;
-        birth.Longitude = named.Longitude;
-        birth.TimeZone = saju::Zone::Named(named.Zone);
         birth.Zi = static_cast<saju::ZiRule>(std::max(0, ZiBox->ItemIndex()));
         birth.Clock = static_cast<saju::ClockKind>(std::max(0, ClockBox->ItemIndex()));
         UseEphemeris(EphemerisDirectory());
@@ -237,8 +233,8 @@ void TSajuForm::Redraw() {
         WarningsLabel->SetCaption(problem);
         return;
     }
-    const saju::ChartFacts facts = saju::FactsOf(chart, birth, place);
-    std::string clock = saju::IsoUtc(chart.Instant) + " · " + std::string(birth.TimeZone.Name()) + " UTC" +
+    const saju::ChartFacts facts = saju::FactsOf(chart, birth);
+    std::string clock = saju::IsoUtc(chart.Instant) + " · " + std::string(birth.Where.Zone) + " UTC" +
                         saju::OffsetText(chart.Clock.ZoneOffset) + " · " +
                         std::string(saju::ClockHangul(chart.Clock.Kind)) + " " + saju::LocalText(chart.Clock.At);
     if (chart.Clock.Kind != saju::ClockKind::Wall) clock += " = UTC" + saju::OffsetText(chart.Clock.LongitudeOffset);
