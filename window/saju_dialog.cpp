@@ -161,7 +161,7 @@ TSajuForm::~TSajuForm() {
     if (SajuForm == this) SajuForm = nullptr;
 }
 
-void TSajuForm::ShowDay(const Date& Day) {
+void TSajuForm::ShowDay(const dates::CivilDate& Day) {
     day_ = Day;
     char title[64];
     std::snprintf(title, sizeof title, "사주 — %d-%02d-%02d", Day.Year, Day.Month, Day.Day);
@@ -287,7 +287,7 @@ toolkit::TPopupMenu* MakeSajuMenu(toolkit::TForm* Owner) {
         if (panel == nullptr || panel->Hint().empty() || panel->Hint() == InfoCellKey) return;
         if (SajuForm == nullptr) SajuForm = new TSajuForm(Owner);
         const dates::CivilDate day = ReadDayKey(panel->Hint());
-        SajuForm->ShowDay({day.Year, day.Month, day.Day});
+        SajuForm->ShowDay(day);
     };
     menu->Add(item);
     return menu;
