@@ -22,7 +22,6 @@ using namespace velmaro::saju;
 std::vector<Birth> RandomBirths(size_t Count) {
     std::mt19937 random(19);
     std::vector<Birth> births;
-    const Zone seoul = Zone::Named("Asia/Seoul");
     for (size_t i = 0; i < Count; ++i) {
         Birth b;
         b.Year = 1900 + static_cast<int32_t>(random() % 151);
@@ -31,7 +30,6 @@ std::vector<Birth> RandomBirths(size_t Count) {
         b.Hour = static_cast<int16_t>(random() % 24);
         b.Minute = static_cast<int16_t>(random() % 60);
         b.Of = random() % 2 ? Sex::Male : Sex::Female;
-        b.TimeZone = seoul;
         births.push_back(b);
     }
     return births;

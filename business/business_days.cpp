@@ -31,11 +31,9 @@ std::string YearsText() {
     return "the holiday years " + std::to_string(FirstHolidayYear) + " to " + std::to_string(LastHolidayYear);
 }
 
-bool InYears(int64_t Year) { return Year >= FirstHolidayYear && Year <= LastHolidayYear; }
-
 void CheckDate(const dates::CivilDate& Day) {
     if (!dates::IsValid(Day, Official)) throw HolidayRangeError(Show(Day) + " is not a date");
-    if (!InYears(Day.Year)) throw HolidayRangeError("date " + Show(Day) + " is outside " + YearsText());
+    if (!IsHolidayYear(Day.Year)) throw HolidayRangeError("date " + Show(Day) + " is outside " + YearsText());
 }
 
 // 근로자의 날 of a year before 노동절 took its place, if the law gave one.
@@ -102,7 +100,7 @@ BusinessDays::BusinessDays(const KoreanHolidays& Holidays)
 BusinessDays::~BusinessDays() = default;
 
 const BusinessDays::YearDays& BusinessDays::Year(int32_t Year, WorkCalendar Calendar) const {
-    if (!InYears(Year)) throw HolidayRangeError("year " + std::to_string(Year) + " is outside " + YearsText());
+    if (!IsHolidayYear(Year)) throw HolidayRangeError("year " + std::to_string(Year) + " is outside " + YearsText());
     const size_t Slot = static_cast<size_t>(Year - FirstHolidayYear) * CalendarCount + static_cast<size_t>(Calendar);
     if (cache_->Filled[Slot].load(std::memory_order_acquire)) return *cache_->Years[Slot];
 
@@ -176,11 +174,11 @@ dates::CivilDate BusinessDays::Add(const dates::CivilDate& From, int64_t N, Work
     int64_t Ordinal = N > 0 ? Days->Before[Index + 1] + N : Days->Before[Index] + N + 1;
     while (Ordinal > Days->Total()) {
         Ordinal -= Days->Total();
-        if (!InYears(++Y)) throw Beyond();
+        if (!IsHolidayYear(++Y)) throw Beyond();
         Days = &Year(Y, Calendar);
     }
     while (Ordinal <= 0) {
-        if (!InYears(--Y)) throw Beyond();
+        if (!IsHolidayYear(--Y)) throw Beyond();
         Days = &Year(Y, Calendar);
         Ordinal += Days->Total();
     }
@@ -214,7 +212,7 @@ HolidaySummary BusinessDays::Summary(int32_t Y) const {
     // Whether the day of a serial number is off, as far as the holiday years go.
     const auto OffAt = [&](int64_t Serial) {
         const dates::CivilDate Day = DateOfSerial(Serial);
-        if (!InYears(Day.Year)) return false;
+        if (!IsHolidayYear(Day.Year)) return false;
         const YearDays& Of = Year(Day.Year, WorkCalendar::Gov);
         return Of.Off[static_cast<size_t>(Serial - Of.FirstSerial)];
     };

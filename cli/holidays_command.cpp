@@ -40,7 +40,7 @@ CLI::App* AddHolidaysCommand(CLI::App& App, HolidaysOptions& Options) {
 
 std::string RunHolidays(const HolidaysOptions& Options) {
     const int32_t year = ParseYear(Options.Year);
-    if (year < FirstHolidayYear || year > LastHolidayYear)
+    if (!IsHolidayYear(year))
         throw UsageError("year " + Options.Year + " is outside the holiday years " + std::to_string(FirstHolidayYear) +
                          " to " + std::to_string(LastHolidayYear));
     const CalendarModel& official = OfficialModel();

@@ -297,7 +297,7 @@ void WriteIcs(const IcsOptions& Options, const ModelChoice& Models, std::ostream
     if (from < FirstIcsYear || to > LastIcsYear)
         throw UsageError("years " + Options.From + " to " + Options.To + " are outside the years " +
                          std::to_string(FirstIcsYear) + " to " + std::to_string(LastIcsYear) + " of iCalendar dates");
-    if (Shows(layers, HolidayLayer) && (from < FirstHolidayYear || to > LastHolidayYear))
+    if (Shows(layers, HolidayLayer) && (!IsHolidayYear(from) || !IsHolidayYear(to)))
         throw UsageError("--holidays covers the years " + std::to_string(FirstHolidayYear) + " to " +
                          std::to_string(LastHolidayYear) + ", not " + Options.From + " to " + Options.To);
     const int64_t events = static_cast<int64_t>(pairs.size()) * (static_cast<int64_t>(to) - from + 1);

@@ -1,6 +1,6 @@
 #include "json_output.h"
 
-#include "calendar_unit.h"
+#include "calendar_names.h"
 #include "date_argument.h"
 #include "eclipse_words.h"
 #include "reader_layers.h"
@@ -11,7 +11,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json TermJson(const SolarTermTime& Term) {
-    return Json{{"index", Term.Term}, {"name", TermNames[Term.Term]}, {"at", DateTimeArray(Term.At)}};
+    return Json{{"index", Term.Term}, {"name", TermName(Term.Term)}, {"at", DateTimeArray(Term.At)}};
 }
 
 // Node values keep their full double precision (JSON numbers are doubles).
@@ -80,9 +80,9 @@ Json DayJson(const DayFacts& Facts) {
         {"date", DateArray(Facts.Date)},
         {"julian", DateArray(Facts.Julian)},
         {"weekday", Facts.Weekday},
-        {"weekday_name", WeekdayNames[Facts.Weekday]},
+        {"weekday_name", WeekdayName(Facts.Weekday)},
         {"mansion", Facts.Mansion},
-        {"mansion_name", MansionNames[Facts.Mansion]},
+        {"mansion_name", MansionName(Facts.Mansion)},
         {"lunar",
          {{"year", lunar.LunarYear},
           {"month", lunar.LunarMonth},
@@ -93,7 +93,7 @@ Json DayJson(const DayFacts& Facts) {
          {{"year", yearIndex},
           {"month", monthIndex},
           {"day", dayIndex},
-          {"names", Json::array({CycleNames[yearIndex], CycleNames[monthIndex], CycleNames[dayIndex]})}}},
+          {"names", Json::array({CycleName(yearIndex), CycleName(monthIndex), CycleName(dayIndex)})}}},
         {"terms", Json::array({TermJson(terms.Opening), TermJson(terms.Middle), TermJson(terms.NextOpening)})},
         {"lunation",
          {{"new", MoonJson(l.NewMoon, l.NewMoonNode)},

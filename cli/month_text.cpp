@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "calendar_unit.h"
+#include "calendar_names.h"
 #include "display_width.h"
 
 namespace velmaro::cli {
@@ -46,7 +46,7 @@ std::vector<std::string_view> DayOffCaptions(const MonthFacts& Month) {
 }  // namespace
 
 std::string WeekdayInitial(int Weekday) {
-    const std::string name = WeekdayNames[Weekday];
+    const std::string name = WeekdayName(Weekday);
     size_t length = 1;
     while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
     return name.substr(0, length);

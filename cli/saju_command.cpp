@@ -368,21 +368,21 @@ const std::string& PillarDetailsJson(Pillar P, int DayStem, bool IsDay) {
 // The birthplace's part of "birth", its longitude and zone: the same on
 // every line of a run. The last one written is kept and written again while
 // the longitude and the zone stay the same.
-void PutBirthPlace(JsonPiece& J, double Longitude, const Zone& TimeZone) {
+void PutBirthPlace(JsonPiece& J, const dates::Place& Where) {
     struct Written {
         uint64_t Longitude = 0;  // the bits of the double (-0.0 is written "-0.0000")
-        const void* Zone = nullptr;
+        std::string Zone;
         std::string Text;  // empty: none yet
     };
     thread_local Written last;
-    const auto bits = std::bit_cast<uint64_t>(Longitude);
-    if (last.Text.empty() || last.Longitude != bits || last.Zone != TimeZone.Handle()) {
+    const auto bits = std::bit_cast<uint64_t>(Where.Longitude);
+    if (last.Text.empty() || last.Longitude != bits || last.Zone != Where.Zone) {
         JsonPiece p;
         p.Put(",\"longitude\":");
-        p.Fixed4(Longitude);
+        p.Fixed4(Where.Longitude);
         p.Put(",\"zone\":");
-        p.Quoted(TimeZone.Name());
-        last = {bits, TimeZone.Handle(), std::string(p.Text())};
+        p.Quoted(Where.Zone);
+        last = {bits, std::string(Where.Zone), std::string(p.Text())};
     }
     // (Within its bound: a longitude and a zone cut at 64.)
     J.Put(last.Text, 128);
@@ -421,7 +421,7 @@ void AppendChartJson(std::string& Out, const ChartFacts& F, std::optional<std::s
     }
     j.Put("\"sex\":");
     j.Quoted(SexName(c.Of));
-    PutBirthPlace(j, b.Longitude, b.TimeZone);
+    PutBirthPlace(j, b.Where);
     j.Put(",\"zone_offset\":");
     j.Quoted(OffsetText(c.Clock.ZoneOffset));
     j.Put("},\"pillars\":{");
@@ -570,12 +570,12 @@ std::string ChartText(const ChartFacts& F) {
     if (b.Lunar)
         t += " (음력 " + std::string(b.Leap ? "윤달 " : "") + std::to_string(b.Year) + "-" + std::to_string(b.Month) +
              "-" + std::to_string(b.Day) + ")";
-    t += ", " + std::string(SexHangul(c.Of)) + ", " + F.Place + "\n";
-    t += "순간: " + IsoUtc(c.Instant) + " (" + std::string(b.TimeZone.Name()) + " UTC" +
+    t += ", " + std::string(SexHangul(c.Of)) + ", " + std::string(b.Where.Hangul) + "\n";
+    t += "순간: " + IsoUtc(c.Instant) + " (" + std::string(b.Where.Zone) + " UTC" +
          OffsetText(c.Clock.ZoneOffset) + ")\n";
     t += "시계: " + std::string(ClockHangul(c.Clock.Kind)) + " " + LocalText(c.Clock.At);
     if (c.Clock.Kind != ClockKind::Wall) {
-        const std::string longitude = Fixed4Text(b.Longitude);
+        const std::string longitude = Fixed4Text(b.Where.Longitude);
         t += " = UTC" + OffsetText(c.Clock.LongitudeOffset) + " (경도 " + longitude + ")";
         if (c.Clock.Kind == ClockKind::Apparent)
             t += " " + std::string(c.Clock.EquationOfTime < 0 ? "- " : "+ ") +
@@ -739,6 +739,42 @@ bool SajuLines::Answer(const BatchLine& Line, std::string& Out) {
     }
 }
 
+namespace {
+
+// The birthplace, resolved once: a place of the table (--place), or one
+// given by its longitude (named "경도 LONGITUDE" in Name, which the caller
+// keeps; the pillars need no latitude or height) with the zone of its wall
+// clock (--tz, Seoul's by default), the zone known to the database.
+Place BirthplaceOf(const SajuOptions& Options, std::string& Name) {
+    if (Options.Place) {
+        if (Options.Longitude || Options.Zone)
+            throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
+        const Place* place = PlaceNamed(*Options.Place);
+        if (place == nullptr) {
+            std::string known;
+            for (const Place& p : Places()) known += (known.empty() ? "" : ", ") + std::string(p.Hangul);
+            throw UsageError("unknown place " + Quoted(*Options.Place) + " (known: " + known +
+                             "; or --longitude and --tz)");
+        }
+        Zone::Named(place->Zone);
+        return *place;
+    }
+    if (Options.Zone && !Options.Longitude)
+        throw UsageError("--tz needs --longitude: the birthplace's longitude sets its mean time");
+    Place place = dates::Seoul;
+    if (Options.Longitude) {
+        place.Longitude = ParseLongitude(*Options.Longitude);
+        Name = "경도 " + *Options.Longitude;
+        place.Hangul = Name;
+        place.Latin = {};
+        place.Latitude = place.Height = 0;
+    }
+    place.Zone = Zone::Named(Options.Zone ? *Options.Zone : dates::Seoul.Zone).Name();
+    return place;
+}
+
+}  // namespace
+
 int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     if (Options.Model.Kind && *Options.Model.Kind != ModelKind::Precise)
         throw UsageError(std::string("saju always computes with the precise model (the minute of a solar term decides "
@@ -747,31 +783,8 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
     if (Options.Leap && !Options.Lunar) throw UsageError("--leap needs --lunar");
     // The settings every birth shares.
     Birth settings;
-    std::string placeName = "서울";
-    {  // the birthplace: a place of the table, or a longitude with its zone
-        if (Options.Place) {
-            if (Options.Longitude || Options.Zone)
-                throw UsageError("--place gives the longitude and zone: leave out --longitude and --tz");
-            const Place* place = PlaceNamed(*Options.Place);
-            if (place == nullptr) {
-                std::string known;
-                for (const Place& p : Places()) known += (known.empty() ? "" : ", ") + std::string(p.Hangul);
-                throw UsageError("unknown place " + Quoted(*Options.Place) + " (known: " + known +
-                                 "; or --longitude and --tz)");
-            }
-            settings.Longitude = place->Longitude;
-            settings.TimeZone = Zone::Named(place->Zone);
-            placeName = std::string(place->Hangul);
-        } else {
-            if (Options.Zone && !Options.Longitude)
-                throw UsageError("--tz needs --longitude: the birthplace's longitude sets its mean time");
-            if (Options.Longitude) {
-                settings.Longitude = ParseLongitude(*Options.Longitude);
-                placeName = "경도 " + *Options.Longitude;
-            }
-            settings.TimeZone = Zone::Named(Options.Zone ? *Options.Zone : "Asia/Seoul");
-        }
-    }
+    std::string placeName;  // a place given by its longitude: its name
+    settings.Where = BirthplaceOf(Options, placeName);
     const std::optional<ClockKind> clock = ClockNamed(Options.Clock);
     if (!clock) throw UsageError("clock " + Quoted(Options.Clock) + " is not mean, apparent or wall");
     settings.Clock = *clock;
@@ -800,7 +813,7 @@ int RunSaju(const SajuOptions& Options, ByteSource& Input, std::ostream& Out) {
         ParseTime(Options.Time, b.Hour, b.Minute);
         b.Of = ParseSex(Options.Sex);
         const Chart chart = pillars.Compute(b);
-        const ChartFacts facts = FactsOf(chart, b, placeName, from, to);
+        const ChartFacts facts = FactsOf(chart, b, from, to);
         std::string text;
         if (Options.Json) {
             AppendChartJson(text, facts);

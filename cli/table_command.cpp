@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "business_days.h"
+#include "calendar_names.h"
 #include "command.h"
 #include "date_argument.h"
 #include "line_reader.h"
@@ -57,10 +58,10 @@ DayRow RowOf(const CalendarModel& Model, const dates::CivilDate& Day, bool WithH
     const SolarMonthTerms Terms = Model.SolarTermsOfMonth(Late);
     for (const SolarTermTime* Term : {&Terms.Opening, &Terms.Middle, &Terms.NextOpening}) {
         if (dates::DateOf(Term->At) != Day) continue;
-        Row.Terms += (Row.Terms.empty() ? "" : ", ") + std::string(TermNames[Term->Term]) + " " +
+        Row.Terms += (Row.Terms.empty() ? "" : ", ") + std::string(TermName(Term->Term)) + " " +
                      TwoDigits(Term->At.Hour) + ":" + TwoDigits(Term->At.Minute);
     }
-    if (WithHolidays && Day.Year >= FirstHolidayYear && Day.Year <= LastHolidayYear) {
+    if (WithHolidays && IsHolidayYear(Day.Year)) {
         DayRow::Off Off;
         const std::vector<std::string> Names = HolidayNames(Day);
         Off.Holidays = Joined(Names);
@@ -182,7 +183,7 @@ void RunTable(const TableOptions& Options, const ModelChoice& Models, std::ostre
     const CalendarModel& model = Models.ForYears(from.Year, to.Year);
     CheckYearOf(model, from.Year, "date " + Options.From);
     CheckYearOf(model, to.Year, "date " + Options.To);
-    const bool touchesHolidays = from.Year <= LastHolidayYear && to.Year >= FirstHolidayYear;
+    const bool touchesHolidays = MeetsHolidayYears(from.Year, to.Year);
     const bool withHolidays = touchesHolidays && HolidaysAvailable();
 
     std::string block;

@@ -1,11 +1,17 @@
 // The built-in places: Korean cities (the capital, the metropolitan cities,
-// the provinces' seats, Pyongyang and a few others) at their city halls (the
-// provinces' seats at their county offices): the longitudes to a
-// ten-thousandth of a degree (about 9 m), which fix local mean time to a
-// tenth of a second; the latitudes to a thousandth (about 110 m); the heights
-// of the grounds above sea level rounded to 5 m, which move a body's rising
-// by well under a second. The clocks of each place come from the IANA zone
-// named here, never from this table.
+// the provinces' seats, Pyongyang and a few others): in the South at their
+// city halls (the provinces' seats in a county at the county office), in the
+// North at the city's centre. Source: the coordinates as commonly published
+// for those buildings and centres (maps and gazetteers), written down from
+// general knowledge and checked against it, not surveyed nor copied from one
+// dataset: take them as right to a few hundred metres (0.003 degree of
+// longitude is 0.7 second of local mean time), the North's to a kilometre or
+// two. The longitudes are kept to a ten-thousandth of a degree, the digits
+// the four pillars' mean time has used since the table was written, so that
+// a chart does not move by a second; the latitudes to a thousandth; the
+// heights of the grounds above sea level, rounded to 5 m, are estimates
+// (they move a body's rising by well under a second). The clocks of each
+// place come from the IANA zone named here, never from this table.
 #include "place.h"
 
 #include <algorithm>

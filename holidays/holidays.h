@@ -62,6 +62,13 @@ namespace velmaro {
 inline constexpr int32_t FirstHolidayYear = 1949;
 inline constexpr int32_t LastHolidayYear = 2100;
 
+// Whether the holidays of a year are known; whether a span of years (First
+// to Last) meets those years.
+inline constexpr bool IsHolidayYear(int64_t Year) { return Year >= FirstHolidayYear && Year <= LastHolidayYear; }
+inline constexpr bool MeetsHolidayYears(int64_t First, int64_t Last) {
+    return Last >= FirstHolidayYear && First <= LastHolidayYear;
+}
+
 // Thrown for a year outside FirstHolidayYear..LastHolidayYear or a date that
 // does not exist; the message names the range or the date.
 class HolidayRangeError : public Failure {

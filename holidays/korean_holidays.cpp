@@ -16,7 +16,7 @@ using holidays_internal::Precedes;
 constexpr size_t YearCount = LastHolidayYear - FirstHolidayYear + 1;
 
 void CheckYear(int32_t Year) {
-    if (Year < FirstHolidayYear || Year > LastHolidayYear) {
+    if (!IsHolidayYear(Year)) {
         throw HolidayRangeError("Korean public holidays are known for the years " + std::to_string(FirstHolidayYear) +
                                 " to " + std::to_string(LastHolidayYear) + ", not " + std::to_string(Year));
     }

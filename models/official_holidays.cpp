@@ -37,7 +37,7 @@ std::vector<PublicHoliday> HolidaysOfYear(int32_t Year) {
 }
 
 std::vector<std::string> HolidayNames(const dates::CivilDate& Day) {
-    if (Day.Year < FirstHolidayYear || Day.Year > LastHolidayYear) return {};
+    if (!IsHolidayYear(Day.Year)) return {};
     return OfficialHolidays().On({Day.Year, Day.Month, Day.Day});
 }
 

@@ -75,7 +75,7 @@ EclipseKind KindOf(p::EclipseKind Kind) {
 
 EclipseReport ReportOf(const p::Eclipse& Eclipse) {
     return {Eclipse.Body == p::EclipseBody::Sun ? EclipseReport::Body::Sun : EclipseReport::Body::Moon,
-            KindOf(Eclipse.Kind), Shown(Eclipse.Greatest), p::VisibleFromSeoul(Eclipse)};
+            KindOf(Eclipse.Kind), Shown(Eclipse.Greatest), p::VisibleFrom(Eclipse, dates::Seoul)};
 }
 
 // The eclipses on the dates First to Last that lie within the precise years:

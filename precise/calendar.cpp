@@ -472,14 +472,14 @@ std::vector<EclipseDay> EclipseDaysBetween(const CivilDate& First, const CivilDa
     return days;
 }
 
-bool VisibleFromSeoul(const Eclipse& Eclipse) {
+bool VisibleFrom(const Eclipse& Eclipse, const dates::Place& Where) {
     const double jd = Eclipse.Greatest.JulianDayUt;
     if (!std::isfinite(jd)) throw std::invalid_argument("not an eclipse: greatest eclipse is not a number");
     CheckedDay(DateOfDay(CivilDayOf(jd)));
     const bool full = Eclipse.Body == EclipseBody::Moon;
     for (int64_t k = LunationNear(jd) - 1; k <= LunationNear(jd) + 1; ++k) {
         const std::optional<velmaro::precise::Eclipse> found = EclipseAtSyzygy(k, full);
-        if (found && *found == Eclipse) return SeenFromSeoul(k, full);
+        if (found && *found == Eclipse) return SeenFrom(k, full, Where);
     }
     throw std::invalid_argument("not an eclipse the engine finds: greatest eclipse at JD " + std::to_string(jd));
 }

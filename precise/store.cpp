@@ -401,20 +401,21 @@ std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full) {
     return EclipseLocked(lunation, full);
 }
 
-bool BelowSeoulsHorizonThroughout(double greatestUt, bool full) {
+bool BelowHorizonThroughout(double greatestUt, bool full, const dates::Place& where) {
     // The eclipsed body (the Sun at a new moon, the Moon at a full moon) far
     // enough below the horizon for the whole time any phase of the eclipse
     // lasts anywhere: no phase is seen, and the library's local search, which
     // would go on to some later eclipse, is spared. The margin covers the
     // sampling and the body's motion (HighestAltitudeAround), refraction at
     // the horizon (under 0.8 degree), the body's semidiameter (0.3) and the
-    // dip of the horizon at Seoul's height (0.2); a solar eclipse lasts under
+    // dip of the horizon at the place's height (0.3 at 100 m, 1 at 1200 m);
+    // a solar eclipse lasts under
     // six and a half hours from its first contact on the Earth to its last,
     // a lunar eclipse under six and a half from the Moon's entering the
     // penumbra to its leaving it.
     constexpr double Hours = 5;
     constexpr double Below = -7;
-    return HighestAltitudeAround(full, greatestUt, Hours, SeoulLongitude, SeoulLatitude) < Below;
+    return HighestAltitudeAround(full, greatestUt, Hours, where.Longitude, where.Latitude) < Below;
 }
 
 namespace {
@@ -422,10 +423,10 @@ namespace {
 // The library's local search gives the next eclipse of which some phase is
 // visible at the place with the body above the horizon; it is this one if
 // its local maximum is within hours of the global one.
-FoundEclipse LibrarySearchFromSeoulLocked(double greatest, bool full) {
+FoundEclipse LibrarySearchLocked(double greatest, bool full, const dates::Place& where) {
     const int32_t flag = EphemerisFlag(greatest);
-    return full ? NextLunarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight)
-                : NextSolarEclipseSeenFrom(greatest - 1, flag, SeoulLongitude, SeoulLatitude, SeoulHeight);
+    return full ? NextLunarEclipseSeenFrom(greatest - 1, flag, where.Longitude, where.Latitude, where.Height)
+                : NextSolarEclipseSeenFrom(greatest - 1, flag, where.Longitude, where.Latitude, where.Height);
 }
 
 bool SeenAs(const FoundEclipse& seen, double greatest) {
@@ -478,9 +479,9 @@ void KeepSearchLocked(double greatest, bool full, const FoundEclipse& seen) {
     searches.push_back({greatest - 1, seen.GreatestUt});
 }
 
-bool LibrarySeesFromSeoulLocked(const Eclipse& eclipse, bool full) {
+bool LibrarySeesLocked(const Eclipse& eclipse, bool full, const dates::Place& where) {
     const double greatest = eclipse.Greatest.JulianDayUt;
-    return SeenAs(LibrarySearchFromSeoulLocked(greatest, full), greatest);
+    return SeenAs(LibrarySearchLocked(greatest, full, where), greatest);
 }
 
 // The civil day of a syzygy's eclipse (or none) as the library's search
@@ -573,31 +574,44 @@ std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full) {
     return TheCaches.EclipseDays.Put(key, day);
 }
 
-bool SeenFromSeoul(int64_t lunation, bool full) {
+namespace {
+
+// Seoul's place, whose answers the caches and the record of searches keep:
+// the place the sheets see eclipses from. Another place is asked afresh.
+bool IsSeoul(const dates::Place& where) {
+    return where.Longitude == dates::Seoul.Longitude && where.Latitude == dates::Seoul.Latitude &&
+           where.Height == dates::Seoul.Height;
+}
+
+}  // namespace
+
+bool SeenFrom(int64_t lunation, bool full, const dates::Place& where) {
     const auto lock = Acquire();
+    const bool seoul = IsSeoul(where);
     const int64_t key = 2 * lunation + (full ? 1 : 0);
-    if (const bool* known = TheCaches.Visibility.Find(key)) return *known;
+    if (seoul)
+        if (const bool* known = TheCaches.Visibility.Find(key)) return *known;
     const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
     bool visible = false;
     if (eclipse) {
         const double greatest = eclipse->Greatest.JulianDayUt;
-        if (!BelowSeoulsHorizonThroughout(greatest, full)) {
-            if (const std::optional<bool> known = SeenByEarlierSearchLocked(greatest, full)) {
+        if (!BelowHorizonThroughout(greatest, full, where)) {
+            if (const std::optional<bool> known = seoul ? SeenByEarlierSearchLocked(greatest, full) : std::nullopt) {
                 visible = *known;
             } else {
-                const FoundEclipse seen = LibrarySearchFromSeoulLocked(greatest, full);
-                KeepSearchLocked(greatest, full, seen);
+                const FoundEclipse seen = LibrarySearchLocked(greatest, full, where);
+                if (seoul) KeepSearchLocked(greatest, full, seen);
                 visible = SeenAs(seen, greatest);
             }
         }
     }
-    return TheCaches.Visibility.Put(key, visible);
+    return seoul ? TheCaches.Visibility.Put(key, visible) : visible;
 }
 
-bool SeenFromSeoulByLibraryForTesting(int64_t lunation, bool full) {
+bool SeenByLibraryForTesting(int64_t lunation, bool full, const dates::Place& where) {
     const auto lock = Acquire();
     const std::optional<Eclipse> eclipse = EclipseLocked(lunation, full);
-    return eclipse && LibrarySeesFromSeoulLocked(*eclipse, full);
+    return eclipse && LibrarySeesLocked(*eclipse, full, where);
 }
 
 }  // namespace velmaro::precise::detail

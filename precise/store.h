@@ -85,7 +85,8 @@ inline constexpr double MaxEclipseOffsetDays = 0.125;
 
 // The eclipse at a syzygy (new moon: solar, full moon: lunar), if any.
 std::optional<Eclipse> EclipseAtSyzygy(int64_t lunation, bool full);
-bool SeenFromSeoul(int64_t lunation, bool full);
+// Whether some phase of it is seen from a place (remembered for Seoul's).
+bool SeenFrom(int64_t lunation, bool full, const dates::Place& where);
 // The civil day of the greatest phase of that eclipse, if any: from the
 // syzygy's geometry where it leaves no doubt, else from the library search's
 // own criteria where they leave none, else from the eclipse itself.
@@ -95,17 +96,13 @@ std::optional<int64_t> EclipseDayAtSyzygy(int64_t lunation, bool full);
 // settles the day; else computed.
 int64_t PhaseDayOf(int64_t lunation, bool full);
 
-// Where an eclipse is seen from: Seoul's city hall (place.h).
-inline constexpr double SeoulLongitude = dates::Seoul.Longitude;
-inline constexpr double SeoulLatitude = dates::Seoul.Latitude;
-inline constexpr double SeoulHeight = dates::Seoul.Height;
-// Whether the eclipsed body stays so far below Seoul's horizon around an
+// Whether the eclipsed body stays so far below a place's horizon around an
 // eclipse's greatest phase that no phase of it can be seen there (then
-// SeenFromSeoul is false without the library's local search); needs the
-// library lock held.
-bool BelowSeoulsHorizonThroughout(double greatestUt, bool full);
+// SeenFrom is false without the library's local search); needs the library
+// lock held.
+bool BelowHorizonThroughout(double greatestUt, bool full, const dates::Place& where);
 // The library's own answer, without that shortcut (for the tests).
-bool SeenFromSeoulByLibraryForTesting(int64_t lunation, bool full);
+bool SeenByLibraryForTesting(int64_t lunation, bool full, const dates::Place& where);
 
 // Empties every cache; needs the library lock held.
 void ClearCachesLocked();

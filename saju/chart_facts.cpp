@@ -57,8 +57,8 @@ void FillFacts(ChartFacts& F, int32_t FromYear, int32_t ToYear) {
     for (size_t i = 0; i < F.Warnings.size(); ++i) F.Warnings[i] = WarningText(c, c.WarningList()[i]);
 }
 
-ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear, int32_t ToYear) {
-    ChartFacts f{.Of = C, .Born = Born, .Place = std::string(Place), .Years = {}, .Warnings = {}};
+ChartFacts FactsOf(const Chart& C, const Birth& Born, int32_t FromYear, int32_t ToYear) {
+    ChartFacts f{.Of = C, .Born = Born, .Years = {}, .Warnings = {}};
     FillFacts(f, FromYear, ToYear);
     return f;
 }

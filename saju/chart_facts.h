@@ -58,8 +58,8 @@ struct YearFacts {
 
 struct ChartFacts {
     Chart Of;          // the chart as computed
-    Birth Born;        // the birth it was computed from (a lunar date as given)
-    std::string Place; // the birthplace as the reader named it: 서울, "경도 127.5"
+    Birth Born;        // the birth it was computed from (a lunar date as given;
+                       // its place named as the reader named it: 서울, "경도 127.5")
     // Year, month, day, hour (the order of Chart::Pillars).
     std::array<PillarFacts, 4> Pillars{};
     std::array<int, 5> Elements{};  // counts among the eight characters, wood first
@@ -82,8 +82,7 @@ YearFacts YearFactsOf(int32_t Year, int DayStem);
 
 // The facts of a chart computed from Born, with the year pillars of
 // FromYear to ToYear (none when FromYear > ToYear).
-ChartFacts FactsOf(const Chart& C, const Birth& Born, std::string_view Place, int32_t FromYear = 1,
-                   int32_t ToYear = 0);
+ChartFacts FactsOf(const Chart& C, const Birth& Born, int32_t FromYear = 1, int32_t ToYear = 0);
 // The same worked out again in F for the chart and birth it holds (F.Of,
 // F.Born): a run of many charts fills one value, its lists keeping their room.
 void FillFacts(ChartFacts& F, int32_t FromYear = 1, int32_t ToYear = 0);

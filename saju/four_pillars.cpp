@@ -188,8 +188,9 @@ Chart FourPillars::Compute(const Birth& B) {
     if (B.Hour < 0 || B.Hour > 23 || B.Minute < 0 || B.Minute > 59)
         throw Failure(FailureKind::Input, "time " + std::to_string(B.Hour) + ":" + (B.Minute < 10 ? "0" : "") +
                          std::to_string(B.Minute) + " does not exist: hours are 0-23, minutes 0-59");
-    if (!(B.Longitude >= -180.0 && B.Longitude <= 180.0))
-        throw Failure(FailureKind::Input, "longitude " + std::to_string(B.Longitude) + " is out of range: -180 to 180 degrees east");
+    if (!(B.Where.Longitude >= -180.0 && B.Where.Longitude <= 180.0))
+        throw Failure(FailureKind::Input,
+                      "longitude " + std::to_string(B.Where.Longitude) + " is out of range: -180 to 180 degrees east");
     chart.WallHour = B.Hour;
     chart.WallMinute = B.Minute;
     chart.Of = B.Of;
@@ -199,7 +200,11 @@ Chart FourPillars::Compute(const Birth& B) {
     };
 
     // Civil time: the wall clock at the zone to the real instant.
-    const void* tz = TimeZoneOf(B.TimeZone);
+    if (zone_ == nullptr || B.Where.Zone != zoneName_) {
+        zone_ = Zone::Named(B.Where.Zone).Handle();
+        zoneName_ = std::string(B.Where.Zone);
+    }
+    const void* tz = zone_;
     const LocalSeconds wall = DaysOf(days_, chart.Date) * Day + B.Hour * 3600 + B.Minute * 60;
     VelmaroWallInfo info;
     if (Zones().AtWall(tz, wall, &info) != 0) DatabaseFailed();
@@ -258,7 +263,7 @@ Chart FourPillars::Compute(const Birth& B) {
     if (B.Clock == ClockKind::Wall) {
         clock.At = wall;
     } else {
-        clock.LongitudeOffset = static_cast<int32_t>(std::lround(B.Longitude * 240.0));
+        clock.LongitudeOffset = static_cast<int32_t>(std::lround(B.Where.Longitude * 240.0));
         if (B.Clock == ClockKind::Apparent)
             clock.EquationOfTime = static_cast<int32_t>(std::lround(EquationOfTimeSeconds(utc)));
         clock.At = utc + clock.LongitudeOffset + clock.EquationOfTime;

@@ -252,14 +252,16 @@ struct Birth {
     int16_t Hour = 0;    // 0-23, wall clock
     int16_t Minute = 0;  // 0-59
     Sex Of = Sex::Male;
-    double Longitude = dates::Seoul.Longitude;  // degrees east, -180..180
-    Zone TimeZone;                // default: Asia/Seoul
+    // The birthplace: its longitude sets local mean time, its IANA zone the
+    // wall clock (a place of the table, or one the caller makes, whose names
+    // outlive the birth).
+    Place Where = dates::Seoul;
     ClockKind Clock = ClockKind::Mean;
     ZiRule Zi = ZiRule::Split;
     Fold Repeated = Fold::First;
 };
 
-// A Birth with Seoul's longitude and zone.
+// A Birth at Seoul.
 Birth SeoulBirth();
 
 // A clock reading in seconds since 1970-01-01 00:00 of that clock.
@@ -366,6 +368,8 @@ private:
     int epochIndex_ = 0;
     std::vector<std::array<UtcSeconds, 13>> terms_;
     std::vector<bool> known_;
+    std::string zoneName_;  // the zone last looked up, and its handle
+    const void* zone_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_unit.h"
+#include "calendar_names.h"
 #include "eclipse_words.h"
 #include "month_sheet.h"
 #include "node_values.h"
@@ -39,7 +39,7 @@ std::string DateTimeText(const dates::CivilDateTime& When) {
 // A line of the three solar terms framing the day's solar month; there is no
 // blank between "양력" and the year.
 std::string TermText(const char* Caption, const SolarTermTime& Term) {
-    return std::string(Caption) + TermNames[Term.Term] + " 양력" + DateTimeText(Term.At);
+    return std::string(Caption) + TermName(Term.Term) + " 양력" + DateTimeText(Term.At);
 }
 
 // A line of the lunation: the moon's date-time, its eclipse word and its node
@@ -60,8 +60,8 @@ std::string DayDetailsText(const DayFacts& Facts, bool WithJulianLine) {
     std::string Text = ProgramTitle;
     Text += LineBreak;
     Text += LineBreak;
-    Text += "양력 " + DateText(Year, Month, Day) + " " + WeekdayNames[Facts.Weekday] + " " +
-            MansionNames[Facts.Mansion];
+    Text += "양력 " + DateText(Year, Month, Day) + " " + WeekdayName(Facts.Weekday) + " " +
+            MansionName(Facts.Mansion);
     if (WithJulianLine) {
         Text += LineBreak;
         Text += "율리우스력 " + DateText(Facts.Julian.Year, Facts.Julian.Month, Facts.Julian.Day);
@@ -70,8 +70,8 @@ std::string DayDetailsText(const DayFacts& Facts, bool WithJulianLine) {
     Text += "음력 " + DateText(Lunar.LunarYear, Lunar.LunarMonth, Lunar.LunarDay) +
             (Lunar.BigMonth ? " 대월" : " 소월") + (Lunar.Leap ? " 윤달" : " 평달");
     Text += LineBreak;
-    Text += std::string(CycleNames[Names.YearIndex]) + "년 " + CycleNames[Names.MonthIndex] +
-            "월 " + CycleNames[Names.DayIndex] + "일";
+    Text += std::string(CycleName(Names.YearIndex)) + "년 " + CycleName(Names.MonthIndex) +
+            "월 " + CycleName(Names.DayIndex) + "일";
     Text += LineBreak;
     Text += TermText("이번달 절입 : ", Solar.Opening);
     Text += LineBreak;

@@ -10,7 +10,7 @@ namespace velmaro {
 namespace {
 
 bool CoversHolidayYears(const dates::CivilDate& First, const dates::CivilDate& Last) {
-    return Last.Year >= FirstHolidayYear && First.Year <= LastHolidayYear;
+    return MeetsHolidayYears(First.Year, Last.Year);
 }
 
 // The day after Day, counted on by its month and year.

@@ -13,7 +13,7 @@
 #include "day_key_text.h"
 #include "eclipse_words.h"
 #include "month_sheet.h"
-#include "calendar_unit.h"
+#include "calendar_names.h"
 
 namespace velmaro {
 
@@ -112,14 +112,14 @@ void WriteLunarDate(CellLine& Line, const MonthDay& Day) {
 
 // Line 3: the day's name in the sexagenary cycle.
 void WriteDayName(CellLine& Line, const MonthDay& Day) {
-    Line.Text.assign(CycleNames[Day.DayIndex]);
+    Line.Text.assign(CycleName(Day.DayIndex));
     Line.Color = CellColor::Default;
 }
 
 // Line 4: the solar term that falls on the day, in fuchsia, or nothing.
 void WriteTerm(CellLine& Line, const MonthDay& Day) {
     if (Day.Term) {
-        Line.Text.assign(TermNames[*Day.Term]);
+        Line.Text.assign(TermName(*Day.Term));
         Line.Color = CellColor::Fuchsia;
     } else {
         Line.Text.clear();

@@ -176,7 +176,7 @@ TSajuForm::~TSajuForm() {
     if (SajuForm == this) SajuForm = nullptr;
 }
 
-void TSajuForm::ShowDay(const Date& Day) {
+void TSajuForm::ShowDay(const dates::CivilDate& Day) {
     day_ = Day;
     char title[64];
     std::snprintf(title, sizeof title, "사주 — %d-%02d-%02d", Day.Year, Day.Month, Day.Day);
@@ -206,7 +206,6 @@ void TSajuForm::Remember() {
 void TSajuForm::Redraw() {
     saju::Chart chart;
     saju::Birth birth;
-    std::string_view place;
     std::string problem;
     try {
         // Read as the command line reads it, said in Korean.
@@ -216,13 +215,10 @@ void TSajuForm::Redraw() {
             throw Failure(FailureKind::Input, "시각은 14:30이나 9:05처럼 시:분으로 적습니다");
         if (reading.Problem == saju::TimeProblem::NoSuchTime)
             throw Failure(FailureKind::Input, time + "은 없는 시각입니다: 시는 0-23, 분은 0-59입니다");
-        const saju::Place& named = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
-        place = named.Hangul;
+        birth.Where = saju::Places()[static_cast<size_t>(std::max(0, PlaceBox->ItemIndex()))];
         birth.Year = day_.Year, birth.Month = day_.Month, birth.Day = day_.Day;
         birth.Hour = reading.Hour, birth.Minute = reading.Minute;
         birth.Of = SexBox->ItemIndex() == 1 ? saju::Sex::Female : saju::Sex::Male;
-        birth.Longitude = named.Longitude;
-        birth.TimeZone = saju::Zone::Named(named.Zone);
         birth.Zi = static_cast<saju::ZiRule>(std::max(0, ZiBox->ItemIndex()));
         birth.Clock = static_cast<saju::ClockKind>(std::max(0, ClockBox->ItemIndex()));
         UseEphemeris(EphemerisDirectory());
@@ -252,8 +248,8 @@ void TSajuForm::Redraw() {
         WarningsLabel->SetCaption(problem);
         return;
     }
-    const saju::ChartFacts facts = saju::FactsOf(chart, birth, place);
-    std::string clock = saju::IsoUtc(chart.Instant) + " · " + std::string(birth.TimeZone.Name()) + " UTC" +
+    const saju::ChartFacts facts = saju::FactsOf(chart, birth);
+    std::string clock = saju::IsoUtc(chart.Instant) + " · " + std::string(birth.Where.Zone) + " UTC" +
                         saju::OffsetText(chart.Clock.ZoneOffset) + " · " +
                         std::string(saju::ClockHangul(chart.Clock.Kind)) + " " + saju::LocalText(chart.Clock.At);
     if (chart.Clock.Kind != saju::ClockKind::Wall) clock += " = UTC" + saju::OffsetText(chart.Clock.LongitudeOffset);
@@ -306,7 +302,7 @@ toolkit::TPopupMenu* MakeSajuMenu(toolkit::TForm* Owner) {
         if (panel == nullptr || panel->Hint().empty() || panel->Hint() == InfoCellKey) return;
         if (SajuForm == nullptr) SajuForm = new TSajuForm(Owner);
         const dates::CivilDate day = ReadDayKey(panel->Hint());
-        SajuForm->ShowDay({day.Year, day.Month, day.Day});
+        SajuForm->ShowDay(day);
     };
     menu->Add(item);
     return menu;

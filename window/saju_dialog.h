@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "calendar_unit.h"
+#include "civil_date.h"
 #include "ext_ctrls.h"
 #include "forms.h"
 #include "menus.h"
@@ -28,8 +28,8 @@ public:
     ~TSajuForm() override;
 
     // Shows the chart of a birth on Day with the inputs as they are.
-    void ShowDay(const Date& Day);
-    const Date& Day() const { return day_; }
+    void ShowDay(const dates::CivilDate& Day);
+    const dates::CivilDate& Day() const { return day_; }
 
     toolkit::TEdit* TimeEdit = nullptr;
     toolkit::TComboBox* SexBox = nullptr;
@@ -47,7 +47,7 @@ private:
     void Redraw();
     void Remember();
 
-    Date day_;
+    dates::CivilDate day_;
     toolkit::TLabel* dateLabel_ = nullptr;
     toolkit::TLabel* clockLabel_ = nullptr;
     std::array<toolkit::TLabel*, 4> headers_{}, stemGods_{}, branchGods_{}, hidden_{}, stages_{};

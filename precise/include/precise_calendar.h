@@ -65,6 +65,7 @@
 #include <vector>
 
 #include "civil_date.h"
+#include "place.h"
 
 namespace velmaro::precise {
 
@@ -306,10 +307,12 @@ struct EclipseDay {
 std::vector<EclipseDay> EclipseDaysBetween(const CivilDate& First, const CivilDate& Last);
 
 // Whether some phase of the eclipse (penumbral phases included) can be seen
-// from Seoul (37.57 N, 126.98 E, 40 m) with the eclipsed body above the
-// horizon. Costs further library searches the first time for an eclipse.
-// Throws std::invalid_argument for an eclipse EclipsesBetween does not give.
-bool VisibleFromSeoul(const Eclipse& Eclipse);
+// from a place (its longitude, latitude and height) with the eclipsed body
+// above the horizon. Costs further library searches the first time for an
+// eclipse; the answers for Seoul (dates::Seoul, where the calendar's sheets
+// see eclipses from) are remembered. Throws std::invalid_argument for an
+// eclipse EclipsesBetween does not give.
+bool VisibleFrom(const Eclipse& Eclipse, const dates::Place& Where);
 
 // Empties every cache, so that the next queries compute from scratch (for
 // measurements and tests; results do not change).

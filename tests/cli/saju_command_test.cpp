@@ -268,10 +268,9 @@ TEST(SajuCommand, EachChartsJsonNamesItsOwnPlace) {
         for (const Place& place : places) {
             saju::Birth b;
             b.Year = 2024, b.Month = 2, b.Day = 10, b.Hour = 9, b.Minute = 0;
-            b.Longitude = place.Longitude;
-            b.TimeZone = saju::Zone::Named(place.Zone);
+            b.Where = {"", "", place.Longitude, 0, 0, place.Zone};
             std::string json;
-            AppendChartJson(json, saju::FactsOf(pillars.Compute(b), b, ""));
+            AppendChartJson(json, saju::FactsOf(pillars.Compute(b), b));
             EXPECT_NE(json.find(place.Written), std::string::npos) << json;
         }
 }

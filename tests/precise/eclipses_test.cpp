@@ -274,7 +274,33 @@ TEST(Eclipses, VisibilityFromSeoul) {
         ASSERT_EQ(found.size(), 1u) << c.Date;
         EXPECT_EQ(found[0].Body, c.Body) << c.Date;
         EXPECT_EQ(found[0].Kind, c.Kind) << c.Date;
-        EXPECT_EQ(VisibleFromSeoul(found[0]), c.Visible) << c.Date;
+        EXPECT_EQ(VisibleFrom(found[0], dates::Seoul), c.Visible) << c.Date;
+    }
+}
+
+// Visibility is reckoned for the place asked about: the American eclipses
+// unseen in Seoul are seen in Dallas, the annular eclipse seen in Seoul in
+// 2012 is not seen in Lisbon; and asking of another place leaves Seoul's
+// answers as they were (the caches keep Seoul's alone).
+TEST(Eclipses, VisibilityIsThePlacesAskedAbout) {
+    constexpr dates::Place Dallas{"댈러스", "dallas", -96.797, 32.777, 140, "America/Chicago"};
+    constexpr dates::Place Lisbon{"리스본", "lisbon", -9.139, 38.711, 50, "Europe/Lisbon"};
+    struct Case {
+        CivilDate Date;
+        const dates::Place& Where;
+        bool Visible;
+    };
+    const Case cases[] = {
+        {{2024, 4, 9}, Dallas, true},  {{2017, 8, 22}, Dallas, true}, {{2012, 5, 21}, Lisbon, false},
+        {{2018, 1, 31}, Lisbon, false}, {{2022, 11, 8}, Dallas, true},
+    };
+    ClearCacheForTesting();
+    for (const Case& c : cases) {
+        const std::vector<Eclipse> found = EclipsesBetween(c.Date, c.Date);
+        ASSERT_EQ(found.size(), 1u) << c.Date;
+        const bool seoul = VisibleFrom(found[0], dates::Seoul);
+        EXPECT_EQ(VisibleFrom(found[0], c.Where), c.Visible) << c.Date << " " << c.Where.Latin;
+        EXPECT_EQ(VisibleFrom(found[0], dates::Seoul), seoul) << c.Date;
     }
 }
 
@@ -290,7 +316,7 @@ TEST(Eclipses, EclipsesBelowSeoulsHorizonAreThoseTheLibraryDoesNotSee) {
         bool below = false;
         {
             const auto lock = detail::AcquireLibrary();
-            below = detail::BelowSeoulsHorizonThroughout(e.Greatest.JulianDayUt, full);
+            below = detail::BelowHorizonThroughout(e.Greatest.JulianDayUt, full, dates::Seoul);
         }
         if (!below) continue;
         ++decided;
@@ -300,9 +326,9 @@ TEST(Eclipses, EclipsesBelowSeoulsHorizonAreThoseTheLibraryDoesNotSee) {
             const std::optional<Eclipse> found = detail::EclipseAtSyzygy(k, full);
             if (!found || !(*found == e)) continue;
             matched = true;
-            EXPECT_FALSE(detail::SeenFromSeoulByLibraryForTesting(k, full))
+            EXPECT_FALSE(detail::SeenByLibraryForTesting(k, full, dates::Seoul))
                 << BodyName(e.Body) << " " << testing::Text(e.Greatest.Shown);
-            EXPECT_FALSE(VisibleFromSeoul(e));
+            EXPECT_FALSE(VisibleFrom(e, dates::Seoul));
         }
         EXPECT_TRUE(matched) << testing::Text(e.Greatest.Shown);
     }
@@ -320,13 +346,13 @@ TEST(Eclipses, VisibilityFromEarlierSearchesIsTheLibrarys) {
     int unseen = 0;
     for (const Eclipse& e : EclipsesBetween({1900, 1, 1}, {2100, 12, 31})) {
         const bool full = e.Body == EclipseBody::Moon;
-        const bool visible = VisibleFromSeoul(e);
+        const bool visible = VisibleFrom(e, dates::Seoul);
         unseen += visible ? 0 : 1;
         const int64_t near = detail::LunationNear(e.Greatest.JulianDayUt);
         for (int64_t k = near - 1; k <= near + 1; ++k) {
             const std::optional<Eclipse> found = detail::EclipseAtSyzygy(k, full);
             if (found && *found == e) {
-                EXPECT_EQ(visible, detail::SeenFromSeoulByLibraryForTesting(k, full))
+                EXPECT_EQ(visible, detail::SeenByLibraryForTesting(k, full, dates::Seoul))
                     << BodyName(e.Body) << " " << testing::Text(e.Greatest.Shown);
             }
         }
@@ -337,10 +363,10 @@ TEST(Eclipses, VisibilityFromEarlierSearchesIsTheLibrarys) {
 TEST(Eclipses, VisibilityRejectsWhatIsNoEclipse) {
     Eclipse invented = EclipsesBetween({2018, 1, 31}, {2018, 1, 31}).at(0);
     invented.Greatest.JulianDayUt += 3;
-    EXPECT_THROW(VisibleFromSeoul(invented), std::invalid_argument);
+    EXPECT_THROW(VisibleFrom(invented, dates::Seoul), std::invalid_argument);
     Eclipse wrongBody = EclipsesBetween({2018, 1, 31}, {2018, 1, 31}).at(0);
     wrongBody.Body = EclipseBody::Sun;
-    EXPECT_THROW(VisibleFromSeoul(wrongBody), std::invalid_argument);
+    EXPECT_THROW(VisibleFrom(wrongBody, dates::Seoul), std::invalid_argument);
     EXPECT_TRUE(EclipsesBetween({2024, 1, 1}, {2023, 12, 31}).empty());
 }
 

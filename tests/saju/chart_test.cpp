@@ -157,7 +157,7 @@ TEST_F(Charts, EachBoundaryIsNamedOnTheWallClockOfItsOwnInstant) {
         Birth b;
         b.Year = c.Y, b.Month = static_cast<int16_t>(c.M), b.Day = static_cast<int16_t>(c.D);
         b.Hour = static_cast<int16_t>(c.h), b.Minute = static_cast<int16_t>(c.m);
-        b.Longitude = c.Longitude, b.TimeZone = Zone::Named(c.Zone), b.Repeated = c.F;
+        b.Where.Longitude = c.Longitude, b.Where.Zone = c.Zone, b.Repeated = c.F;
         const Chart chart = pillars.Compute(b);
         bool found = false;
         for (const Warning& w : chart.WarningList()) {
@@ -233,8 +233,10 @@ TEST_F(Charts, BadBirthsSayWhatIsWrong) {
     cases.push_back({b, "date 2024-2-30 does not exist"});
     b = base, b.Hour = 24;
     cases.push_back({b, "time 24:00 does not exist"});
-    b = base, b.Longitude = 200;
+    b = base, b.Where.Longitude = 200;
     cases.push_back({b, "longitude"});
+    b = base, b.Where.Zone = "Mars/Olympus_Mons";
+    cases.push_back({b, "unknown time zone \"Mars/Olympus_Mons\""});
     b = base, b.Lunar = true, b.Leap = true;
     cases.push_back({b, "lunar year 2024 has no leap month 2"});
     b = base, b.Lunar = true, b.Year = 2023, b.Month = 1, b.Day = 30;
@@ -257,7 +259,7 @@ TEST_F(Charts, TheChartsFactsAreTheChartsRelations) {
     Birth b;
     b.Year = 2021, b.Month = 2, b.Day = 3, b.Hour = 23, b.Minute = 59, b.Of = Sex::Female;
     const Chart chart = pillars.Compute(b);
-    const ChartFacts facts = FactsOf(chart, b, "서울", 2024, 2026);
+    const ChartFacts facts = FactsOf(chart, b, 2024, 2026);
     const int dayStem = chart.Day().Stem;
     int total = 0;
     for (size_t i = 0; i < 4; ++i) {
@@ -281,7 +283,7 @@ TEST_F(Charts, TheChartsFactsAreTheChartsRelations) {
     ASSERT_EQ(facts.Warnings.size(), static_cast<size_t>(chart.WarningCount));
     ASSERT_FALSE(facts.Warnings.empty());  // 입춘 within the minute
     EXPECT_EQ(facts.Warnings[0], WarningText(chart, chart.Warnings[0]));
-    EXPECT_TRUE(FactsOf(chart, b, "서울").Years.empty());
+    EXPECT_TRUE(FactsOf(chart, b).Years.empty());
     EXPECT_EQ(LuckStartHangul(chart.Luck), std::to_string(chart.Luck.StartYears) + "년 " +
                                                std::to_string(chart.Luck.StartMonths) + "개월 " +
                                                std::to_string(chart.Luck.StartDays) + "일");

@@ -27,7 +27,7 @@ protected:
         Birth b;
         b.Year = Day.Year, b.Month = Day.Month, b.Day = Day.Day;
         b.Hour = static_cast<int16_t>(Hour), b.Minute = static_cast<int16_t>(Minute);
-        b.Clock = Clock, b.Zi = Zi, b.Longitude = Longitude;
+        b.Clock = Clock, b.Zi = Zi, b.Where.Longitude = Longitude;
         return pillars.Compute(b).Day().Index();
     }
 

@@ -71,7 +71,7 @@ Birth BirthOf(const std::map<std::string, std::string>& Row) {
         b.Lunar = Row.at("lunar") == "1";
         b.Leap = Row.at("leap") == "1";
     }
-    b.Longitude = 126.978;
+    b.Where.Longitude = 126.978;
     return b;
 }
 

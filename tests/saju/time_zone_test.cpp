@@ -68,8 +68,8 @@ TEST_F(ZoneRule, SummerTimeGoesOnAfter2037AsZoneinfoReadsIt) {
         ASSERT_EQ(f.size(), 6u) << line;
         if (std::find(changed.begin(), changed.end(), f[0]) != changed.end()) continue;
         Birth b;
-        b.TimeZone = Zone::Named(f[0]);
-        b.Longitude = 0;
+        b.Where.Zone = f[0];
+        b.Where.Longitude = 0;
         int y = 0, mo = 0, d = 0, h = 0, mi = 0;
         ASSERT_EQ(std::sscanf(f[1].c_str(), "%d-%d-%d %d:%d", &y, &mo, &d, &h, &mi), 5) << line;
         b.Year = y, b.Month = static_cast<int16_t>(mo), b.Day = static_cast<int16_t>(d);
@@ -217,7 +217,7 @@ TEST_F(PrivateDatabase, ADamagedZoneFileIsAnUnreadableDatabase) {
     // The undamaged copy beside them is read, and rules like New York's.
     Write("Test/Good", good_);
     Birth b;
-    b.TimeZone = Zone::Named("Test/Good");
+    b.Where.Zone = "Test/Good";
     b.Year = 2060, b.Month = 7, b.Day = 1, b.Hour = 12;
     UseEphemeris(EphemerisDirectory());
     FourPillars pillars{PreciseCalendar()};

@@ -41,11 +41,11 @@
 
 namespace {
 
-bool ReadDate(const std::string& Text, velmaro::Date& Day) {
+bool ReadDate(const std::string& Text, velmaro::dates::CivilDate& Day) {
     int Year = 0, Month = 0, DayOfMonth = 0;
     char After = 0;
     if (std::sscanf(Text.c_str(), "%d-%d-%d%c", &Year, &Month, &DayOfMonth, &After) != 3) return false;
-    Day = velmaro::Date{Year, static_cast<int16_t>(Month), static_cast<int16_t>(DayOfMonth)};
+    Day = velmaro::dates::CivilDate{Year, static_cast<int16_t>(Month), static_cast<int16_t>(DayOfMonth)};
     return Month >= 1 && Month <= 12 && DayOfMonth >= 1 && DayOfMonth <= 31;
 }
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     int Click = 0;
     std::string DialogPicture;
     std::string MenuPicture;
-    velmaro::Date SajuDay;
+    velmaro::dates::CivilDate SajuDay;
     std::string SajuTime;
     bool Dark = false;
     std::vector<QKeySequence> Keys;
@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
         } else if (Argument == "--precise") {
             velmaro::TForm1::ModelOption = velmaro::ModelKind::Precise;
         } else if (Argument == "--today" && i + 1 < argc) {
-            velmaro::Date Day;
+            velmaro::dates::CivilDate Day;
             if (!ReadDate(argv[++i], Day)) return Usage(argv[0]);
-            velmaro::SetTodayForTesting(velmaro::dates::CivilDate{Day.Year, Day.Month, Day.Day});
+            velmaro::SetTodayForTesting(Day);
         } else if (Argument == "--saju" && i + 2 < argc) {
             if (!ReadDate(argv[++i], SajuDay)) return Usage(argv[0]);
             SajuTime = argv[++i];
