@@ -14,11 +14,15 @@
 
 namespace velmaro::almanac {
 
+// The almanac's days are the official calendar's, named as the precise model
+// names its days: in ISO 8601's proleptic Gregorian calendar.
+inline constexpr dates::Calendar OfficialDays = dates::Calendar::Gregorian;
+
 // The day's place in the sexagenary cycle, 0 甲子 .. 59 癸亥 (2000-01-01 was
 // 戊午, 54): its stem is the place mod 10 (0 甲 .. 9 癸), its branch the place
 // mod 12 (0 子 .. 11 亥). The cycle runs unbroken through the calendars.
 inline int CycleOfDay(const dates::CivilDate& Day) {
-    const int64_t Place = (dates::DaysFrom({2000, 1, 1}, Day, dates::Calendar::Gregorian) + 54) % 60;
+    const int64_t Place = (dates::DaysFrom({2000, 1, 1}, Day, OfficialDays) + 54) % 60;
     return static_cast<int>(Place < 0 ? Place + 60 : Place);
 }
 
@@ -30,7 +34,7 @@ inline constexpr int Mi = 7;     // 未, the eighth branch
 // branch (Modulus 12) is Value: From itself is the first possible.
 inline dates::CivilDate NthCycleDay(const dates::CivilDate& From, int Modulus, int Value, int Count) {
     const int Wait = ((Value - CycleOfDay(From) % Modulus) % Modulus + Modulus) % Modulus;
-    return dates::AddDays(From, Wait + static_cast<int64_t>(Modulus) * (Count - 1), dates::Calendar::Gregorian);
+    return dates::AddDays(From, Wait + static_cast<int64_t>(Modulus) * (Count - 1), OfficialDays);
 }
 
 // The solar terms (0 입춘 .. 23 대한) whose civil dates lie in the civil year,

@@ -108,10 +108,10 @@ constexpr Anniversary Anniversaries[] = {
 // The date of an anniversary in a year.
 dates::CivilDate DateIn(int32_t Year, const Anniversary& Day) {
     if (Day.Day > 0) return {Year, Day.Month, Day.Day};
-    const int16_t Last = static_cast<int16_t>(dates::DaysInMonth(Year, Day.Month, dates::Calendar::Gregorian));
+    const int16_t Last = static_cast<int16_t>(dates::DaysInMonth(Year, Day.Month, OfficialDays));
     const dates::CivilDate From{Year, Day.Month, Day.Nth < 0 ? static_cast<int16_t>(Last - 6) : int16_t{1}};
-    const int Wait = (Day.Weekday - dates::WeekdayOf(dates::SerialDayOf(From, dates::Calendar::Gregorian)) + 7) % 7;
-    return dates::AddDays(From, Wait + 7 * (Day.Nth < 0 ? 0 : Day.Nth - 1), dates::Calendar::Gregorian);
+    const int Wait = (Day.Weekday - dates::WeekdayOf(dates::SerialDayOf(From, OfficialDays)) + 7) % 7;
+    return dates::AddDays(From, Wait + 7 * (Day.Nth < 0 ? 0 : Day.Nth - 1), OfficialDays);
 }
 
 bool CoversTableYears(const dates::CivilDate& First, const dates::CivilDate& Last) {

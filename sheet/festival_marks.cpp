@@ -33,7 +33,8 @@ std::vector<DatedMark> FestivalsOfYear(int32_t Year) {
     std::vector<DatedMark> Marks;
     for (const Festival& Day : Festivals) {
         for (const LunarMonthSpan& Month : PreciseModel().LunarMonths(Year, Day.Month, false))
-            Marks.push_back({dates::AddDays(Month.FirstDay, Day.Day - 1, dates::Calendar::Gregorian), {Kind, Kind, Day.Name, std::nullopt, false}});
+            Marks.push_back(
+                {dates::AddDays(Month.FirstDay, Day.Day - 1, OfficialDays), {Kind, Kind, Day.Name, std::nullopt, false}});
     }
     return Marks;
 }

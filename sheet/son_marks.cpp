@@ -23,7 +23,7 @@ std::vector<DatedMark> SonDaysOfYear(int32_t Year) {
     for (;;) {
         if (WithoutSon(Lunar.LunarDay)) Marks.push_back({Day, {Kind, Kind, "손없는 날", std::nullopt, false}});
         if (Day == Last) break;
-        Day = dates::AddDays(Day, 1, dates::Calendar::Gregorian);
+        Day = dates::AddDays(Day, 1, OfficialDays);
         if (++Lunar.LunarDay > (Lunar.BigMonth ? 30 : 29)) Lunar = Official.SolarToLunar(Day);
     }
     return Marks;

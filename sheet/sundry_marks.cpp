@@ -36,7 +36,7 @@ DatedMark Sundry(const dates::CivilDate& Day, const char* Name) {
 std::vector<DatedMark> SundryDaysOfYear(int32_t Year) {
     std::vector<DatedMark> Marks;
     const CalendarModel& Official = PreciseModel();
-    if (InOfficialYears(Year - 1)) Marks.push_back(Sundry(dates::AddDays(TermDay(Year - 1, Dongji), 105, dates::Calendar::Gregorian), "한식"));
+    if (InOfficialYears(Year - 1)) Marks.push_back(Sundry(dates::AddDays(TermDay(Year - 1, Dongji), 105, OfficialDays), "한식"));
     const dates::CivilDate Haji_ = TermDay(Year, Haji);
     Marks.push_back(Sundry(NthCycleDay(Haji_, 10, Gyeong, 3), "초복"));
     Marks.push_back(Sundry(NthCycleDay(Haji_, 10, Gyeong, 4), "중복"));
@@ -55,7 +55,7 @@ std::vector<DatedMark> SundryDaysOfYear(int32_t Year) {
     // January.
     for (const int32_t Solstice : {Year - 1, Year}) {
         if (!InOfficialYears(Solstice)) continue;
-        const dates::CivilDate Day = NthCycleDay(dates::AddDays(TermDay(Solstice, Dongji), 1, dates::Calendar::Gregorian), 12, Mi, 3);
+        const dates::CivilDate Day = NthCycleDay(dates::AddDays(TermDay(Solstice, Dongji), 1, OfficialDays), 12, Mi, 3);
         if (Day.Year == Year) Marks.push_back(Sundry(Day, "납일"));
     }
     SortByDay(Marks);
